@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/layer.h"
+
+/// The game's layers, beside the engine's `Default` (buildings and props), `Water` and `UI`.
+namespace vandrel::Layer {
+
+/// The trigger around a civilian in which the player can greet it.
+inline constexpr int Greeting = 1;
+/// The player's walking capsule, as a deer or upright.
+inline constexpr int Player = 8;
+inline constexpr int PlayerRagdoll = 9;
+/// The bones of every other ragdoll.
+inline constexpr int Ragdoll = 10;
+/// Pieces and shells: they land on the world and push nobody.
+inline constexpr int Debris = 11;
+/// Zones, pickups, attack volumes and other triggers that rays should not see.
+inline constexpr int Volume = 12;
+/// Seen by the minimap's camera only.
+inline constexpr int Minimap = 13;
+inline constexpr int Ledge = 17;
+/// Hit boxes are solid colliders on layers that push nothing.
+inline constexpr int DeerHitCollider = 18;
+inline constexpr int EnemyHitCollider = 19;
+inline constexpr int Ladder = 20;
+/// The walking bodies of enemies, civilians and mounts.
+inline constexpr int Actors = 22;
+inline constexpr int Vehicle = 23;
+inline constexpr int Ground = 29;
+
+}  // namespace vandrel::Layer

@@ -1,0 +1,53 @@
+#include "drive/command.h"
+#include "engine/core/find.h"
+#include "engine/core/scene.h"
+#include "engine/core/type_name.h"
+#include "engine/storage/codec.h"
+#include "engine/storage/png.h"
+
+namespace vandrel {
+namespace {
+
+const StateField kScene("scene", [] { return Scenes::Active().Name(); });
+const StateField kTimeScale("timeScale", Time::Scale);
+const StateField kObjects("objects", ObjectCount);
+const StateField kFaults("faults", FaultCount);
+
+const Command kState("state", [](Driver&, Arguments&) {
+  Data state;
+  for (const auto& [name, read] : StateField::Table::All()) state.Set(name, read());
+  return state;
+});
+
+void Collect(Object& object, const std::string& text, Data::List& found) {
+  if (object.IsDestroyed()) return;
+  std::vector<std::string> types;
+  for (const Ref<Component>& component : object.GetAll<Component>()) types.push_back(TypeName(typeid(*component)));
+  if (object.Name() == text || std::ranges::count(types, text) > 0) {
+    found.push_back(Data::Map{{"path", object.Path()},
+                              {"active", object.IsActive()},
+                              {"position", ToData(object.Position())},
+                              {"components", ToData(types)}});
+  }
+  for (const Ref<Object>& child : object.Children()) Collect(*child, text, found);
+}
+
+const Command kFind("find", [](Driver&, Arguments& arguments) -> Data {
+  const std::string text = arguments.Word();
+  Data::List found;
+  for (const Ref<Scene>& scene : Scenes::All()) {
+    for (const Ref<Object>& root : scene->Roots()) Collect(*root, text, found);
+  }
+  return Data::Map{{"found", found}};
+});
+
+const Command kShot("shot", [](Driver& driver, Arguments& arguments) -> Data {
+  const std::string file = arguments.Word();
+  driver.host.DrawNextFrame();
+  driver.RunFrame();
+  Disk().Write(file, EncodePng(driver.host.ReadPixels(), driver.host.size.width, driver.host.size.height));
+  return {};  // TODO: the renderer's `draws` and `triangles`.
+});
+
+}  // namespace
+}  // namespace vandrel
