@@ -1,0 +1,16 @@
+#include "framework/data/data_asset_manager.h"
+
+#include "engine/storage/assets.h"
+
+namespace vandrel {
+
+void DataAssetManager::ReadTables() {
+  ReadAssetInto("data/switches.json", vandrelSetting);
+  ReadAssetInto("data/attacks.json", deerAttackData);
+  ReadAssetInto("data/enemies.json", enemyData);
+  ReadAssetInto("data/effects.json", effectData);
+  ReadAssetInto("data/constants.json", constant);
+  ReadAssetInto("data/tv_man.json", tvManData);
+}
+
+}  // namespace vandrel

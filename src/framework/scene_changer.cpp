@@ -1,0 +1,54 @@
+#include "framework/scene_changer.h"
+
+#include "engine/core/scene.h"
+#include "engine/host/screen.h"
+#include "engine/storage/store.h"
+#include "framework/load_scene_acync.h"
+#include "framework/save/save_key_utility.h"
+#include "framework/time_scale_manager.h"
+#include "framework/ui/input_utility.h"
+#include "framework/update_manager.h"
+#include "vehicles/dashel/skidmarks_manager.h"
+#include "world/steam_achievements.h"
+
+namespace vandrel {
+namespace {
+
+/// The request for the loading scene, which stands for it until it exists.
+struct LoadingSceneRequest : std::optional<SceneLoad> {};
+
+bool IsChanging() {
+  const auto& request = ProcessState<LoadingSceneRequest>();
+  return (request && !request->IsDone()) || LoadSceneAcync::IsLoading();
+}
+
+void SetAdRules(std::string_view scene) {
+  // TODO: the banner and the interstitials.
+}
+
+void QuietOldScene() {
+  UpdateManager::Instance()->ClearList();
+  Template::At(SceneChanger::kCoverPath).Instantiate();
+  Screen::SetCursorVisible(true);
+  Screen::SetCursorLocked(false);
+  InputUtility::ActiveDevice().StopVibration();
+  // TODO: BGMManager::StopBGM(); SoundManager::SceneLoadStart();
+  if (const Ref<SkidmarksManager> skidmarks = Find<SkidmarksManager>()) skidmarks->Setup();
+  TimeScaleManager::ToOne();
+  // TODO: close the settings.
+  if (SteamAchievements::IsOpen()) SteamAchievements::Instance()->DoAchievements(false);
+}
+
+}  // namespace
+
+void SceneChanger::Load(std::string_view sceneName) {
+  SetAdRules(sceneName);
+  if (IsChanging()) return;
+  QuietOldScene();
+  Preferences().Save(SaveKeyUtility::LoadScene, std::string(sceneName));
+  ProcessState<LoadingSceneRequest>().emplace(Scenes::Load(SceneName::LoadScene, LoadMode::Additive));
+}
+
+void SceneChanger::Reload() { Load(Scenes::Active().Name()); }
+
+}  // namespace vandrel

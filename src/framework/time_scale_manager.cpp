@@ -1,0 +1,31 @@
+#include "framework/time_scale_manager.h"
+
+#include "framework/ui/input_utility.h"
+#include "player/head_controller.h"
+#include "player/v_input_manager.h"
+#include "player/v_rider.h"
+#include "player/vandrel_manager.h"
+
+namespace vandrel {
+namespace {
+
+void SetPaused(bool paused) {
+  // The press that opened or closed a menu must not also act in the game.
+  VInputManager::InputStopMoment();
+  if (const Ref<VandrelManager> player = VandrelManager::Instance()) {
+    player->HeadControllerScript->TimeScaleChange(paused);
+    player->VRiderScript->TimeScaleChange(paused);
+  } else {
+    Log("{}", paused ? "ないzero！！" : "ないone！！");
+  }
+  Time::SetScale(paused ? 0 : 1);
+  InputUtility::ActiveDevice().StopVibration();
+  // TODO: the touch controls.
+}
+
+}  // namespace
+
+void TimeScaleManager::ToZero() { SetPaused(true); }
+void TimeScaleManager::ToOne() { SetPaused(false); }
+
+}  // namespace vandrel

@@ -1,0 +1,50 @@
+#pragma once
+
+namespace vandrel {
+
+/// A kind of player attack, and its row in the player-attack table.
+enum class VAttackType {
+  Other = 0,
+  Foot = 1,
+  Beam = 2,
+  Beam_Big = 3,
+  Car_Tackle = 4,
+  Human_Tackle = 5,
+  Horse_Tackle = 6,
+  Horse_Attack = 7,
+  DLC_ChainSaw = 8,
+  Truck_Tackle = 9,
+  DesertEagle = 10,
+  AK47 = 11,
+  FishWater = 12,
+  Grenade = 13,
+  RabbitGun = 14,
+  SubMachineGun = 15,
+  RoboGun = 16,
+  PunchRuch = 17,
+  PunchFinish = 18,
+  Katana = 19,
+  LightSaber = 20,
+  Revolver = 21,
+  P01 = 22,
+  GLA01 = 23,
+  GAT01 = 24,
+  SG01 = 25,
+  FT01 = 26,
+  DMR01 = 27,
+  SMG02 = 28,
+  LMG01 = 29,
+  Rocketpods = 30,
+  EG01 = 31,
+  Car_Tackle_Future = 32,
+  Shot1 = 33,
+  Shot2 = 34,
+  Dragon = 35,
+  DLC_KoalaBeam = 36,
+  DLC_KoalaBeam_Holo = 37,
+  DLC_GoldenGun = 38,
+  DLC_GatlingGun = 39,
+  DLC_Sushi = 40,
+};
+
+}  // namespace vandrel

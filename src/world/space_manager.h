@@ -1,0 +1,13 @@
+#pragma once
+
+#include "framework/singleton_behaviour.h"
+
+namespace vandrel {
+
+/// The space battle.
+class SpaceManager : public SingletonBehaviour<SpaceManager> {
+ public:
+  void DoMenu(bool open) {}  // TODO: pause the battle's timeline, or resume it unless a scene is loading.
+};
+
+}  // namespace vandrel
