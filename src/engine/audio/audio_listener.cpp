@@ -1,0 +1,28 @@
+#include "engine/audio/audio_listener.h"
+
+#include "engine/core/find.h"
+
+namespace vandrel {
+namespace {
+
+struct Listeners {
+  Refs<AudioListener> enabled;
+  float volume = 1;
+};
+
+}  // namespace
+
+float AudioListener::Volume() { return ProcessState<Listeners>().volume; }
+
+void AudioListener::SetVolume(float volume) { ProcessState<Listeners>().volume = Clamp01(volume); }
+
+Ref<Object> AudioListener::Ears() {
+  const Refs<AudioListener>& enabled = ProcessState<Listeners>().enabled;
+  return enabled.empty() ? FindTagged("MainCamera") : Ref(enabled.back()->object);
+}
+
+void AudioListener::OnEnable() { ProcessState<Listeners>().enabled.push_back(this); }
+
+void AudioListener::OnDisable() { std::erase(ProcessState<Listeners>().enabled, Ref(this)); }
+
+}  // namespace vandrel
