@@ -120,7 +120,7 @@ TEST_F(AnimatorTest, GaitsKeepInStepWithTheGround) {
   AnimationClip walk{.length = 0.5f, .loop = true, .groundSpeed = 2};
   moves.Blend("Move", "Speed", {{0, Share({.length = 4})}, {2, Share(walk)}}).InStep().Squared();
   Animator& animator = Start();
-  for (const auto [speed, passes] : {std::pair{1.f, 2.f}, {2.f, 2.f}, {6.f, 6.f}}) {
+  for (const auto& [speed, passes] : {std::pair{1.f, 2.f}, {2.f, 2.f}, {6.f, 6.f}}) {
     animator.SetFloat("Speed", speed * speed);
     animator.Play("Move");
     RunSeconds(1);

@@ -1,1 +1,0 @@
-// TODO: remove with the first package.
