@@ -4,6 +4,7 @@
 #include "engine/core/type_name.h"
 #include "engine/storage/codec.h"
 #include "engine/storage/png.h"
+#include "engine/ui/text.h"
 
 namespace vandrel {
 namespace {
@@ -28,6 +29,7 @@ void Collect(Object& object, const std::string& text, Data::List& found) {
                               {"active", object.IsActive()},
                               {"position", ToData(object.Position())},
                               {"components", ToData(types)}});
+    if (const Ref<Text> label = object.Get<Text>()) found.back().Set("text", label->text);
   }
   for (const Ref<Object>& child : object.Children()) Collect(*child, text, found);
 }
