@@ -4,6 +4,8 @@
 
 namespace vandrel {
 
+class Camera;
+
 /// What one drawn frame cost, shadows, reflections and widgets included.
 struct DrawStats {
   int draws = 0;
@@ -18,6 +20,9 @@ Event<>& Overlay();
 
 /// Of the frame being drawn, or else the last one. An overlay adds its own share.
 DrawStats& Stats();
+
+/// Shows the world through `camera`, enabled or not, in place of the cameras that draw to the screen. Null ends that.
+void SetSpectator(Ref<Camera> camera);
 
 }  // namespace Rendering
 }  // namespace vandrel

@@ -1,0 +1,62 @@
+// Facets are evenly lit, so all that can be is worked out for the vertex: fragments are dear without a graphics card.
+#include "surface.glsl"
+#include "shadows.glsl"
+
+VARYING vec4 shadedAndFog;
+VARYING vec4 sunlitAndOpacity;
+#ifdef TEXTURED
+VARYING vec2 texturePlace;
+#endif
+#ifdef POINT_LIGHTS
+VARYING vec3 worldPlace, worldNormal, albedo;
+#endif
+
+#ifdef VERTEX
+uniform vec3 emission;
+uniform vec4 _Emissive_Color;
+
+void main() {
+  vec4 world = WorldPosition();
+  vec3 n = WorldNormal();
+  vec3 own = color.rgb * tint.rgb * _Color.rgb;
+
+  // At night, glass (any cool colour) shows the lamp behind it; a warm colour shines as itself.
+  bool nightOnly = color.a > 0.25;
+  float glow = color.a > 0.75 ? 0.0 : nightOnly ? _Emissive_Color.a : 1.0;
+  vec3 shine = nightOnly && color.b >= color.r ? _Emissive_Color.rgb * (0.6 + 0.5 * color.g) : own;
+
+  shadedAndFog = vec4(mix(own * Ambient(n), shine, glow) + emission, FogDepth(world));
+  sunlitAndOpacity = vec4(own * Sunlight(n) * (1.0 - glow), tint.a * _Color.a);
+  PlaceInShadowMap(world, n);
+#ifdef TEXTURED
+  texturePlace = TextureCoordinates();
+#endif
+#ifdef POINT_LIGHTS
+  worldPlace = world.xyz;
+  worldNormal = n;
+  albedo = own * (1.0 - glow);
+#endif
+  gl_Position = worldToClip * world;
+}
+
+#else
+uniform sampler2D _MainTex;
+// Each place's w is one over its range.
+uniform vec4 pointPlaces[4], pointColors[4];
+
+void main() {
+  vec4 surface = vec4(shadedAndFog.rgb + sunlitAndOpacity.rgb * SunReach(), sunlitAndOpacity.a);
+#ifdef POINT_LIGHTS
+  for (int i = 0; i < 4; ++i) {
+    vec3 toLight = pointPlaces[i].xyz - worldPlace;
+    float away = length(toLight) + 1e-4;
+    float near = max(1.0 - away * pointPlaces[i].w, 0.0);
+    surface.rgb += albedo * pointColors[i].rgb * (near * near * max(dot(worldNormal, toLight) / away * 0.7 + 0.3, 0.0));
+  }
+#endif
+#ifdef TEXTURED
+  surface *= texture(_MainTex, texturePlace);
+#endif
+  pixel = vec4(Fogged(surface.rgb, shadedAndFog.a), max(surface.a, leastOpacity));
+}
+#endif

@@ -1,0 +1,86 @@
+#include "engine/render/camera.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/find.h"
+#include "engine/host/screen.h"
+#include "engine/render/frustum.h"
+#include "engine/render/texture.h"
+
+namespace vandrel {
+namespace {
+
+template <class Cameras>
+Ref<Camera> ChooseMain(const Cameras& cameras) {
+  Camera* oldest = nullptr;
+  for (const auto& camera : cameras) {
+    if (!camera->Enabled() || camera->targetTexture) continue;
+    if (camera->object.HasTag(Camera::kMainTag)) return *camera;
+    if (!oldest || camera->object.Serial() < oldest->object.Serial()) oldest = &*camera;
+  }
+  return oldest;
+}
+
+}  // namespace
+
+Ref<Camera> Camera::Main() {
+  const Ref<Camera> main = ChooseMain(AllEnabled());
+  // While a scene wakes, its camera may not be listed yet.
+  return main && main->object.HasTag(kMainTag) ? main : ChooseMain(FindAll<Camera>());
+}
+
+Rect Camera::PixelRect() const {
+  const Vec2 size = targetTexture ? Vec2(targetTexture->Width(), targetTexture->Height()) : Screen::Size();
+  return {viewport.min * size, viewport.max * size};
+}
+
+float Camera::Aspect() const {
+  const Vec2 size = PixelRect().Size();
+  return customAspect.value_or(size.x > 0 && size.y > 0 ? size.x / size.y : 1);
+}
+
+Mat4 Camera::WorldToCamera() const {
+  if (customWorldToCamera) return *customWorldToCamera;
+  return glm::inverse(Compose(object.Position(), object.Rotation(), {1, 1, -1}));
+}
+
+Mat4 Camera::Projection() const {
+  if (customProjection) return *customProjection;
+  if (!orthographic) return glm::perspective(fieldOfView * kDegToRad, Aspect(), nearClip, farClip);
+  const float halfWidth = orthographicSize * Aspect();
+  return glm::ortho(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearClip, farClip);
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
+  const Vec4 seen = WorldToCamera() * Vec4(point, 1), clip = Projection() * seen;
+  return {clip.w == 0 ? Vec2() : Vec2(clip) / clip.w * 0.5f + 0.5f, -seen.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
+  const Vec3 fraction = WorldToViewportPoint(point);
+  const Rect pixels = PixelRect();
+  return {pixels.min + Vec2(fraction) * pixels.Size(), fraction.z};
+}
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 point) const {
+  const Mat4 projection = Projection();
+  const Vec4 axis = projection * Vec4(0, 0, -point.z, 1);
+  const Vec2 across = ((Vec2(point) * 2 - 1.f) * axis.w - Vec2(axis)) / Vec2(projection[0][0], projection[1][1]);
+  return TransformPoint(glm::inverse(WorldToCamera()), {across, -point.z});
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 point) const {
+  const Rect pixels = PixelRect();
+  return ViewportToWorldPoint({(Vec2(point) - pixels.min) / glm::max(pixels.Size(), 1.f), point.z});
+}
+
+Ray Camera::ScreenPointToRay(Vec2 point) const {
+  const Vec3 start = ScreenToWorldPoint({point, nearClip});
+  return {start, Normalized(ScreenToWorldPoint({point, farClip}) - start)};
+}
+
+bool Camera::Sees(const Bounds& bounds) const {
+  return !bounds.IsEmpty() && Frustum(Projection() * WorldToCamera()).Touches(bounds);
+}
+
+}  // namespace vandrel

@@ -1,0 +1,103 @@
+#include "engine/render/skinned_mesh_renderer.h"
+
+#include "engine/render/draw_list.h"
+
+namespace vandrel {
+namespace {
+
+constexpr float kFullWeight = 100;
+constexpr Mesh::BoneWeights kRigid;
+
+const Mesh::BoneWeights& WeightsOf(const Mesh& mesh, size_t vertex) {
+  return mesh.boneWeights.empty() ? kRigid : mesh.boneWeights[vertex];
+}
+
+}  // namespace
+
+int SkinnedMeshRenderer::BlendShapeIndex(std::string_view name) const {
+  if (!mesh) return -1;
+  const auto found = std::ranges::find(mesh->blendShapes, name, &Mesh::BlendShape::name);
+  return found == mesh->blendShapes.end() ? -1 : static_cast<int>(found - mesh->blendShapes.begin());
+}
+
+float SkinnedMeshRenderer::BlendShapeWeight(int index) const {
+  return index >= 0 && index < std::ssize(weights) ? weights[index] : 0;
+}
+
+void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float weight) {
+  if (index < 0) return;
+  if (index >= std::ssize(weights)) weights.resize(index + 1);
+  weights[index] = weight;
+}
+
+Mat4 SkinnedMeshRenderer::BoneMatrix(size_t bone) const {
+  const bool bound = bone < bones.size() && bone < mesh->bindPoses.size() && bones[bone];
+  return bound ? bones[bone]->LocalToWorld() * mesh->bindPoses[bone] : object.LocalToWorld();
+}
+
+void SkinnedMeshRenderer::MeasureMesh() const {
+  if (measuredMesh.lock() == mesh && measuredVersion == mesh->version) return;
+  measuredMesh = mesh;
+  measuredVersion = mesh->version;
+  boneBounds.clear();
+  for (size_t vertex = 0; vertex < mesh->positions.size(); ++vertex) {
+    const Vec3 position = mesh->positions[vertex];
+    Bounds reach{position, position};
+    for (const Mesh::BlendShape& shape : mesh->blendShapes) reach.Include(position + shape.offsets.at(vertex));
+    const auto& [indices, shares] = WeightsOf(*mesh, vertex);
+    for (size_t i = 0; i < indices.size(); ++i) {
+      if (indices[i] >= boneBounds.size()) boneBounds.resize(indices[i] + 1);
+      if (shares[i] > 0) boneBounds[indices[i]].Include(reach);
+    }
+  }
+}
+
+Bounds SkinnedMeshRenderer::WorldBounds() const {
+  Bounds bounds;
+  if (!mesh) return bounds;
+  MeasureMesh();
+  for (size_t bone = 0; bone < boneBounds.size(); ++bone) {
+    if (!boneBounds[bone].IsEmpty()) bounds.Include(boneBounds[bone].Transformed(BoneMatrix(bone)));
+  }
+  return bounds;
+}
+
+std::vector<Vec3> SkinnedMeshRenderer::ShapedPositions() const {
+  std::vector<Vec3> positions = mesh->positions;
+  for (size_t shape = 0; shape < std::min(weights.size(), mesh->blendShapes.size()); ++shape) {
+    if (weights[shape] == 0) continue;
+    const std::vector<Vec3>& offsets = mesh->blendShapes[shape].offsets;
+    for (size_t i = 0; i < positions.size(); ++i) positions[i] += offsets[i] * (weights[shape] / kFullWeight);
+  }
+  return positions;
+}
+
+// Skinning here, rather than in a shader, is done once for both picture and shadow and lets a crowd share one draw.
+void SkinnedMeshRenderer::Submit(DrawList& list) const {
+  MeasureMesh();
+  std::vector<Mat4> matrices(boneBounds.size());
+  for (size_t bone = 0; bone < matrices.size(); ++bone) matrices[bone] = BoneMatrix(bone);
+
+  const std::vector<Vec3> positions = ShapedPositions();
+  const uint32_t first = list.vertices.size();
+  for (size_t i = 0; i < positions.size(); ++i) {
+    const auto& [indices, shares] = WeightsOf(*mesh, i);
+    Mat4 blended = matrices[indices[0]];
+    if (shares[0] < 1) {
+      blended *= shares[0];
+      for (size_t k = 1; k < shares.size(); ++k) {
+        if (shares[k] > 0) blended += matrices[indices[k]] * shares[k];
+      }
+    }
+    Vertex vertex = Vertex::Of(*mesh, i);
+    vertex.position = TransformPoint(blended, positions[i]);
+    vertex.normal = TransformVector(blended, vertex.normal);
+    list.vertices.push_back(vertex);
+  }
+  const bool mirrored = IsMirroring(matrices.at(0));
+  for (size_t slot = 0; slot < mesh->slots.size(); ++slot) {
+    list.AddTriangles(mesh->slots[slot], first, MaterialFor(slot), tint, mirrored);
+  }
+}
+
+}  // namespace vandrel

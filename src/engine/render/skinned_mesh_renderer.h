@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/mesh.h"
+#include "engine/render/renderer.h"
+
+namespace vandrel {
+
+/// Draws a mesh bent by bones and blend shapes. The bones may be anywhere in the scene. All that share a material cost
+/// one draw, whatever their meshes.
+class SkinnedMeshRenderer : public Renderer {
+ public:
+  /// Without bone weights, or without `bones`, it follows this object.
+  std::shared_ptr<Mesh> mesh;
+  /// One for each of the mesh's bind poses. A missing one follows this object.
+  Refs<Object> bones;
+
+  /// -1 when the mesh has no blend shape of that name.
+  int BlendShapeIndex(std::string_view name) const;
+  /// 100 is the full shape.
+  float BlendShapeWeight(int index) const;
+  void SetBlendShapeWeight(int index, float weight);
+  /// Does nothing when the mesh has no such shape.
+  void SetBlendShapeWeight(std::string_view name, float weight) { SetBlendShapeWeight(BlendShapeIndex(name), weight); }
+
+  Bounds WorldBounds() const override;
+  void Submit(DrawList& list) const override;
+
+ private:
+  /// From the mesh's space to the world.
+  Mat4 BoneMatrix(size_t bone) const;
+  void MeasureMesh() const;
+  std::vector<Vec3> ShapedPositions() const;
+
+  std::vector<float> weights;
+  /// The box around the vertices that each bone moves, in the mesh's space.
+  mutable std::vector<Bounds> boneBounds;
+  mutable std::weak_ptr<Mesh> measuredMesh;
+  mutable uint32_t measuredVersion = 0;
+};
+
+}  // namespace vandrel

@@ -1,0 +1,76 @@
+#pragma once
+
+// Working out what one camera shows. It touches no OpenGL.
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/atmosphere.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/frustum.h"
+
+namespace vandrel {
+
+class Renderer;
+
+/// What a quality level buys.
+struct QualityTier {
+  int samples;
+  /// 0 for no shadows.
+  int shadowMapSize;
+  /// Scales the distances at which things are simplified and dropped.
+  float reach;
+  /// Multiplies the render scale.
+  float resolution;
+
+  static const QualityTier& Current();
+};
+
+/// The camera, light and air of one picture.
+class View {
+ public:
+  static constexpr size_t kMaxPointLights = 4;
+
+  explicit View(const Camera& camera);
+
+  struct Member {
+    Ref<Renderer> renderer;
+    DrawList::Subject subject;
+    float depth;
+  };
+  /// The renderers that show in the picture or its shadows, from far to near.
+  std::vector<Member> Cull() const;
+
+  const Air& air = Atmosphere::Current();
+  Mat4 worldToCamera, projection, worldToClip;
+  DrawList::Eye eye;
+  Vec3 forward;
+  bool fog;
+
+  Vec3 toSun;
+  Vec3 sunlight;
+  /// To the shadow map's clip space; nothing when there are no shadows.
+  std::optional<Mat4> worldToShadow;
+  /// The width of one of its pixels, in metres.
+  float shadowTexel = 0;
+
+  struct PointLight {
+    Vec3 position;
+    float range;
+    Vec3 light;
+  };
+  std::vector<PointLight> pointLights;
+
+ private:
+  /// Answers whether it casts shadows.
+  bool ChooseSun();
+  void ChoosePointLights();
+  void PlaceShadowMap();
+
+  LayerMask mask;
+  /// Turns a distance into the one at which things look as large through a normal lens.
+  float distanceScale;
+};
+
+}  // namespace vandrel
