@@ -2,6 +2,8 @@
 #include "engine/core/find.h"
 #include "engine/core/scene.h"
 #include "engine/core/type_name.h"
+#include "engine/render/camera.h"
+#include "engine/render/rendering.h"
 #include "engine/storage/codec.h"
 #include "engine/storage/png.h"
 #include "engine/ui/text.h"
@@ -48,7 +50,23 @@ const Command kShot("shot", [](Driver& driver, Arguments& arguments) -> Data {
   driver.host.DrawNextFrame();
   driver.RunFrame();
   Disk().Write(file, EncodePng(driver.host.ReadPixels(), driver.host.size.width, driver.host.size.height));
-  return {};  // TODO: the renderer's `draws` and `triangles`.
+  return Data::Map{{"draws", Rendering::Stats().draws}, {"triangles", Rendering::Stats().triangles}};
+});
+
+const Command kView("view", [](Driver&, Arguments& arguments) -> Data {
+  constexpr const char* kName = "Free View";
+  if (const Ref<Object> old = FindNamed(kName)) old->Destroy();
+  Rendering::SetSpectator(nullptr);
+  if (!arguments.NextIsNumber()) {
+    if (arguments.Word() != "off") throw std::invalid_argument("expected two points or \"off\"");
+    return {};
+  }
+  const Vec3 position = arguments.Point(), target = arguments.Point();
+  Camera& camera = Scenes::Persistent().Create(kName, position, LookRotation(target - position)).Add<Camera>();
+  camera.SetEnabled(false);
+  if (const Ref<Camera> main = Camera::Main()) camera.cullingMask = main->cullingMask;
+  Rendering::SetSpectator(camera);
+  return {};
 });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/animation/animator.h"
 #include "engine/core/find.h"
 #include "engine/host/screen.h"
 #include "engine/render/frustum.h"
@@ -27,6 +28,10 @@ Ref<Camera> Camera::Main() {
   const Ref<Camera> main = ChooseMain(AllEnabled());
   // While a scene wakes, its camera may not be listed yet.
   return main && main->object.HasTag(kMainTag) ? main : ChooseMain(FindAll<Camera>());
+}
+
+void Camera::OnLateFrame() {
+  if (Main().Get() == this) Animator::SetViewpoint(object.Position());
 }
 
 Rect Camera::PixelRect() const {

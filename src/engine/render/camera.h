@@ -64,6 +64,7 @@ class Camera : public Listed<Camera> {
 
  private:
   void OnWake() override;
+  void OnLateFrame() override;
 };
 
 }  // namespace vandrel

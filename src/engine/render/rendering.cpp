@@ -18,6 +18,7 @@ class FrameDrawer {
   void DrawCamera(Camera& camera);
 
   Event<> overlay;
+  Event<Camera&> worldOverlay;
   DrawStats stats;
   Ref<Camera> spectator;
   bool drawing = false;
@@ -95,19 +96,23 @@ void FrameDrawer::DrawCamera(Camera& camera) {
   const std::vector<View::Member> members = view.Cull();
   // These hooks may draw other cameras, so they all come before this picture touches the list.
   for (const View::Member& member : members) {
-    if (member.subject.seen) member.renderer->object.Notify([&](Component& component) { component.OnWillRender(camera); });
+    if (member.subject.seen)
+      member.renderer->object.Notify([&](Component& component) { component.OnWillRender(camera); });
   }
   Fill(view, members);
   painter.Upload(list);
+  glDepthFunc(GL_LEQUAL);
   if (view.worldToShadow) painter.PaintShadows(view, list);
   BeginPicture(camera);
   painter.PaintPicture(view, list, camera.clear == Camera::Clear::Sky);
   list.Clear();
+  worldOverlay(camera);
 }
 
 }  // namespace
 
 Event<>& Rendering::Overlay() { return ProcessState<FrameDrawer>().overlay; }
+Event<Camera&>& Rendering::WorldOverlay() { return ProcessState<FrameDrawer>().worldOverlay; }
 DrawStats& Rendering::Stats() { return ProcessState<FrameDrawer>().stats; }
 void Rendering::SetSpectator(Ref<Camera> camera) { ProcessState<FrameDrawer>().spectator = camera; }
 

@@ -18,6 +18,10 @@ namespace Rendering {
 /// depth test, face culling, scissor and blending are off, and no vertex array is bound. Leave the scissor off.
 Event<>& Overlay();
 
+/// Raised at the end of each camera's picture, in the same state but with that camera's viewport and depth buffer
+/// bound.
+Event<Camera&>& WorldOverlay();
+
 /// Of the frame being drawn, or else the last one. An overlay adds its own share.
 DrawStats& Stats();
 

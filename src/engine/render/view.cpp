@@ -34,7 +34,9 @@ Vec3 LightOf(const Light& light) { return Vec3(light.color.r, light.color.g, lig
 
 }  // namespace
 
-const QualityTier& QualityTier::Current() { return kTiers[std::clamp(Quality().level, 0, QualitySettings::kLevels - 1)]; }
+const QualityTier& QualityTier::Current() {
+  return kTiers[std::clamp(Quality().level, 0, QualitySettings::kLevels - 1)];
+}
 
 View::View(const Camera& camera)
     : worldToCamera(camera.WorldToCamera()),
@@ -42,7 +44,8 @@ View::View(const Camera& camera)
       worldToClip(projection * worldToCamera),
       fog(camera.fog && !camera.orthographic),
       mask(camera.cullingMask),
-      distanceScale(camera.orthographic ? 0 : Min(1, kNormalLensZoom / projection[1][1]) / QualityTier::Current().reach) {
+      distanceScale(camera.orthographic ? 0
+                                        : Min(1, kNormalLensZoom / projection[1][1]) / QualityTier::Current().reach) {
   const Mat4 cameraToWorld = glm::inverse(worldToCamera);
   eye = {Vec3(cameraToWorld[3]), Vec3(cameraToWorld[0]), Vec3(cameraToWorld[1])};
   forward = -Vec3(cameraToWorld[2]);
@@ -70,8 +73,9 @@ void View::ChoosePointLights() {
       pointLights.push_back({position, light->range, LightOf(*light)});
     }
   }
-  std::ranges::stable_sort(pointLights, {},
-                           [this](const PointLight& light) { return Distance(light.position, eye.position) / light.range; });
+  std::ranges::stable_sort(pointLights, {}, [this](const PointLight& light) {
+    return Distance(light.position, eye.position) / light.range;
+  });
   if (pointLights.size() > kMaxPointLights) pointLights.resize(kMaxPointLights);
 }
 

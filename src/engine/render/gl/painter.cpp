@@ -96,7 +96,8 @@ void Painter::Draw(const Batch& batch, bool mirroredView) {
                           Offset(at.instance * sizeof(Instance) + (attribute - kFirstRow) * sizeof(Vec4)));
   }
   glFrontFace(batch.key.mirrored == mirroredView ? GL_CW : GL_CCW);
-  glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(first * sizeof(uint32_t)), batch.instances.size());
+  glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, Offset(first * sizeof(uint32_t)),
+                          batch.instances.size());
   Count(count / 3 * batch.instances.size());
 }
 
@@ -160,7 +161,6 @@ void Painter::PaintSky(const View& view) {
 }
 
 void Painter::PaintPicture(const View& view, const DrawList& list, bool sky) {
-  glDepthFunc(GL_LEQUAL);
   glPolygonOffset(-1, -2);
   PaintBatches(view, list.opaque.batches);
   // Last of the solid things, so that only the pixels left over pay for it.
