@@ -29,8 +29,7 @@ void SetAdRules(std::string_view scene) {
 void QuietOldScene() {
   UpdateManager::Instance()->ClearList();
   Template::At(SceneChanger::kCoverPath).Instantiate();
-  Screen::SetCursorVisible(true);
-  Screen::SetCursorLocked(false);
+  Screen::FreeCursor();
   InputUtility::ActiveDevice().StopVibration();
   // TODO: BGMManager::StopBGM(); SoundManager::SceneLoadStart();
   if (const Ref<SkidmarksManager> skidmarks = Find<SkidmarksManager>()) skidmarks->Setup();

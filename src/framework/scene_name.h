@@ -13,5 +13,7 @@ inline constexpr char CityFutureBossDeer2[] = "City Future BossDeer 2";
 inline constexpr char Hospital[] = "Hospital";
 inline constexpr char Space[] = "Space";
 inline constexpr char Credits[] = "Credits";
+/// The promotional video.
+inline constexpr char PV[] = "PV Scene";
 
 }  // namespace vandrel::SceneName

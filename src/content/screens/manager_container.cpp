@@ -2,6 +2,7 @@
 
 #include "framework/data/data_asset_manager.h"
 #include "framework/save/save_data_manager.h"
+#include "framework/ui/menu/selectable_button_manager.h"
 #include "framework/update_manager.h"
 
 namespace vandrel {
@@ -13,6 +14,7 @@ void Managers(Object& container) {
   container.Add<ManagerContainer>();
   container.Add<UpdateManager>();
   container.Add<DataAssetManager>().ReadTables();
+  container.Add<SelectableButtonManager>();
 }
 
 const TemplateRecipe kManagers(ManagerContainer::kTemplatePath, Managers);

@@ -32,6 +32,7 @@ bool Screen::IsCursorVisible() { return ProcessState<CursorState>().visible; }
 void Screen::SetCursorVisible(bool visible) { SetCursor(visible, IsCursorLocked()); }
 bool Screen::IsCursorLocked() { return ProcessState<CursorState>().locked; }
 void Screen::SetCursorLocked(bool locked) { SetCursor(IsCursorVisible(), locked); }
+void Screen::FreeCursor() { SetCursor(true, false); }
 
 QualitySettings& Quality() { return ProcessState<QualitySettings>(); }
 

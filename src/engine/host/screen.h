@@ -21,6 +21,8 @@ void SetCursorVisible(bool visible);
 /// A locked cursor stays in place and only reports movement.
 bool IsCursorLocked();
 void SetCursorLocked(bool locked);
+/// Shows and unlocks it.
+void FreeCursor();
 
 }  // namespace Screen
 

@@ -30,6 +30,7 @@ Vec2 MouseDelta();
 float MouseWheel();
 /// Whether any key or mouse button went down.
 bool AnyKeyPressed();
+bool AnyKeyHeld();
 
 /// A named button or axis of assets/input.json. An unknown name is never pressed.
 InputControl Button(std::string_view name);

@@ -125,6 +125,11 @@ int Input::GamepadCount() { return static_cast<int>(State().gamepads.size()); }
 InputKind Input::LastUsed() { return State().lastUsed; }
 const std::string& Input::Text() { return State().text; }
 
+bool Input::AnyKeyHeld() {
+  return std::ranges::any_of(State().keys, &InputControl::IsPressed) ||
+         std::ranges::any_of(State().mouseButtons, &InputControl::IsPressed);
+}
+
 bool Input::AnyKeyPressed() {
   return std::ranges::any_of(State().keys, &InputControl::WasPressed) ||
          std::ranges::any_of(State().mouseButtons, &InputControl::WasPressed);

@@ -34,11 +34,13 @@ bool GetButtonUp(std::string_view name) { return TestAction(name, &InputControl:
 bool GetButtonDown_Cancel() { return InputControlByName("Jump2")->WasPressed() || GetKeyDown(Key::Backspace); }
 
 bool GetButtonDown_OK(bool isPointerIn) {
-  return GetButtonDown("Jump") || (isPointerIn && Input::Mouse(MouseButton::Left).WasPressed());
+  const bool tapped = std::ranges::count(Input::Touches(), TouchPhase::Began, &Touch::phase) > 0;
+  return GetButtonDown("Jump") || (isPointerIn && (tapped || Input::Mouse(MouseButton::Left).WasPressed()));
 }
 
 bool GetButton_OK(bool isPointerIn) {
-  return GetButton("Jump") || (isPointerIn && Input::Mouse(MouseButton::Left).IsPressed());
+  const bool touched = !Input::Touches().empty();
+  return GetButton("Jump") || (isPointerIn && (touched || Input::Mouse(MouseButton::Left).IsPressed()));
 }
 
 bool GetKeyDown(Key key) {

@@ -1,0 +1,27 @@
+#include "content/screens/kit/menu_kit.h"
+
+#include "engine/ui/widgets/toggle.h"
+
+namespace vandrel {
+
+Menu AddMenu(Object& screen, std::string name, const Words& title, float width, float height) {
+  const Dialog dialog = AddDialog(screen, std::move(name), title, width, height);
+  ShowCanvasGroup(*dialog.root.Get<CanvasGroup>(), false);
+  return {dialog.root.Add<SelectableButtonParent>(), dialog.body};
+}
+
+SelectableButton& AddMenuButton(Object& parent, std::string name, const Words& words, std::function<void()> onChosen,
+                                const ButtonStyle& style) {
+  SelectableButton& entry = MakeSelectable(AddButton(parent, std::move(name), words, {}, style).object);
+  entry.ChoosedEvent.Add(std::move(onChosen));
+  return entry;
+}
+
+Toggle& AddWideToggle(Object& parent, std::string name, const Place& place) {
+  Toggle& toggle = AddToggle(parent, std::move(name), place);
+  for (const Ref<Object>& look : {toggle.onMark, toggle.offMark})
+    look->Get<UiRect>()->SetPlace(FormControl(kSwitchWidth));
+  return toggle;
+}
+
+}  // namespace vandrel
