@@ -16,12 +16,12 @@ RandomSource RandomAt(Vec3 place, int seed) {
 
 Mat4 About(Vec3 pivot, const Mat4& change) { return Compose(pivot, {}) * change * Compose(-pivot, {}); }
 
+}  // namespace
+
 std::string OtherSide(std::string bone) {
   if (bone.ends_with(".L") || bone.ends_with(".R")) bone.back() = bone.back() == 'L' ? 'R' : 'L';
   return bone;
 }
-
-}  // namespace
 
 auto Piece::Faces() const { return std::span(model->faces).subspan(first, last - first); }
 
@@ -61,6 +61,13 @@ Piece Piece::Paint(Color color) {
 Piece Piece::Paint(Color color, const std::function<bool(Vec3, Vec3)>& where) {
   for (auto& face : Faces()) {
     if (where(face.Middle(), glm::normalize(face.Area()))) face.color = color;
+  }
+  return *this;
+}
+
+Piece Piece::PaintBands(Color color) {
+  for (auto& face : Faces()) {
+    if (face.band % 2 == 1) face.color = color;
   }
   return *this;
 }
@@ -132,13 +139,13 @@ uint8_t Model::BoneIndex(const std::string& name) {
   return static_cast<uint8_t>(index);
 }
 
-void Model::AddFace(Loop corners, Vec3 outward, Color color) {
+void Model::AddFace(Loop corners, Vec3 outward, Color color, int band) {
   const auto together = [](const Corner& a, const Corner& b) { return IsZero(a.position - b.position); };
   corners.erase(std::unique(corners.begin(), corners.end(), together), corners.end());
   if (corners.size() > 1 && together(corners.front(), corners.back())) corners.pop_back();
   if (corners.size() < 3) return;
 
-  Face face{std::move(corners), color};
+  Face face{std::move(corners), color, 0, band};
   if (Dot(face.Area(), outward) < 0) std::ranges::reverse(face.corners);
   faces.push_back(std::move(face));
 }

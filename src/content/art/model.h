@@ -19,6 +19,9 @@ struct Skinning {
   float blend = 0.5f;
 };
 
+/// "Arm.L" for "Arm.R" and the reverse; a bone in the middle is its own other side.
+std::string OtherSide(std::string bone);
+
 /// One cross-section of a loft: an ellipse across the path.
 struct Section {
   Vec3 center;
@@ -46,6 +49,8 @@ class Piece {
   Piece Paint(Color color);
   /// Repaints the faces that `where` picks by their middle and normal: bellies, stripes, patches.
   Piece Paint(Color color, const std::function<bool(Vec3 middle, Vec3 normal)>& where);
+  /// Repaints every other band of its lofts.
+  Piece PaintBands(Color color);
   /// Makes each face up to `amount` lighter or darker.
   Piece Mottle(float amount);
   Piece Slot(int materialSlot);
@@ -125,6 +130,8 @@ class Model {
     std::vector<Corner> corners;
     Color color;
     int slot = 0;
+    /// On a loft, the number of the section that it ends at.
+    int band = 0;
 
     Vec3 Middle() const;
     /// Its normal times twice its area.
@@ -133,7 +140,8 @@ class Model {
   using Loop = std::vector<Corner>;
 
   uint8_t BoneIndex(const std::string& name);
-  void AddFace(Loop corners, Vec3 outward, Color color);
+  /// Keeps the order of `corners` when `outward` is zero.
+  void AddFace(Loop corners, Vec3 outward, Color color, int band = 0);
   Piece Since(size_t first) { return {*this, first, faces.size()}; }
 
   std::vector<Face> faces;

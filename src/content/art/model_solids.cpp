@@ -172,7 +172,7 @@ Piece Model::Loft(const std::vector<Section>& sections, Color color, int sides) 
 
     for (int side = 0; i > 0 && side < sides; ++side) {
       const int next = (side + 1) % sides;
-      AddFace({previous[side], loop[side], loop[next], previous[next]}, kZero, color);
+      AddFace({previous[side], loop[side], loop[next], previous[next]}, kZero, color, static_cast<int>(i));
     }
     color = section.color.value_or(color);
     if (i == 0) AddFace(loop, -along, color);

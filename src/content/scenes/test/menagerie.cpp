@@ -1,0 +1,45 @@
+// Every animal on the two rigs, side by side.
+
+#include "content/actors/animals/deer.h"
+#include "content/actors/animals/farm_animals.h"
+#include "content/actors/animals/wild_animals.h"
+#include "content/actors/person.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace vandrel {
+namespace {
+
+void AddLawn(Scene& scene) {
+  const auto mesh = Shared<Mesh>("Test/Lawn", [] {
+    Model lawn;
+    lawn.Panel(kZero, {120, 120}, kUp, Palette::Grass);
+    return lawn.Build();
+  });
+  scene.Create("Lawn").Add<MeshRenderer>(mesh).castShadows = false;
+  scene.Create("Camera", {0, 5, -14}, Euler(12, 0, 0)).Add<Camera>();
+}
+
+void Menagerie(Scene& scene) {
+  AddLawn(scene);
+  const auto place = [&](const std::string& name, int index, float z) -> Object& {
+    return scene.Create(name, {2.2f * (index % 7 - 3), 0, z + 4 * (index / 7)}, Euler(0, 140, 0));
+  };
+  int index = 0;
+  for (const QuadrupedLook& look :
+       {DeerLook(), SheepLook(), DogLook(), RabbitLook(), RaccoonLook(), TigerLook(), BearLook(), PandaLook(),
+        CowLook(), HorseLook(), ZebraLook(), GiraffeLook(), RhinoLook(), ElephantLook()}) {
+    Quadruped(place(look.name, index++, 0), look);
+  }
+  index = 0;
+  for (const BipedLook& look : {UprightDeerLook(), PersonLook(1), PersonLook(2), KoalaLook(), MonkeyLook(),
+                                Upright(TigerLook()), Upright(GiraffeLook())}) {
+    Biped(place(look.name, index++, -6), look);
+  }
+}
+
+const SceneRecipe kMenagerie("Test/Menagerie", Menagerie);
+
+}  // namespace
+}  // namespace vandrel
