@@ -1,7 +1,10 @@
 #include "engine/audio/audio_clip.h"
 
+#include <cmath>
+
+#include <fmt/format.h>
+
 #include "engine/core/resources.h"
-#include "engine/storage/codec.h"
 
 namespace vandrel {
 
@@ -21,13 +24,5 @@ std::vector<float> AudioClip::Samples() const {
   samples.resize(static_cast<size_t>(frames) * channels);
   return samples;
 }
-
-void Codec<AudioClipPtr>::Read(const DataReader& reader, AudioClipPtr& clip) {
-  const std::string& path = reader.Text();
-  clip = Resources::Load<AudioClip>(path);
-  if (!clip && !path.empty()) reader.Fail(fmt::format("there is no sound \"{}\"", path));
-}
-
-Data Codec<AudioClipPtr>::Write(const AudioClipPtr& clip) { return clip ? clip->Name() : ""; }
 
 }  // namespace vandrel

@@ -9,16 +9,12 @@
 namespace vandrel {
 
 class AudioClip;
-class Data;
-class DataReader;
-template <class T>
-struct Codec;
-
 using AudioClipPtr = std::shared_ptr<AudioClip>;
 
 inline constexpr int kSampleRate = 44100;
 
 /// A sound of known length whose samples are worked out only when somebody first hears it, so holding one is free.
+/// Data tables name one with a `ResourceRef<AudioClip>`.
 class AudioClip {
  public:
   /// Answers interleaved samples in -1..1. It may run on another thread, so it must not touch the game.
@@ -43,13 +39,6 @@ class AudioClip {
   int frames;
   int channels;
   Synthesis synthesis;
-};
-
-/// Tables name a clip by its resource path. An empty path is no clip; any other must be registered.
-template <>
-struct Codec<AudioClipPtr> {
-  static void Read(const DataReader& reader, AudioClipPtr& clip);
-  static Data Write(const AudioClipPtr& clip);
 };
 
 }  // namespace vandrel

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/math.h"
+#include "engine/storage/bytes.h"
 
 namespace vandrel {
 
@@ -12,9 +13,7 @@ std::string EncodeWave(std::span<const float> samples, int channels) {
   constexpr int kUncompressed = 1;
 
   std::string file;
-  const auto put = [&](int value, int bytes) {
-    for (int i = 0; i < bytes; ++i) file += static_cast<char>(value >> 8 * i);
-  };
+  const auto put = [&](int value, int bytes) { AppendLittleEndian(file, value, bytes); };
   const int dataBytes = static_cast<int>(samples.size()) * kSampleBytes;
   file += "RIFF";
   put(kHeaderBytesAfterSize + dataBytes, 4);

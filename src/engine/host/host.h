@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/math.h"
@@ -7,6 +8,7 @@
 namespace vandrel {
 
 class Application;
+class DeviceBridge;
 class Disk;
 class InputSystem;
 
@@ -69,6 +71,8 @@ class Host {
   virtual void ShowMessage(const std::string& title, const std::string& text) = 0;
   /// Opens an http or https address. Anything else is refused with a warning, and an empty one silently.
   void OpenLink(const std::string& address);
+  /// The way to a phone's services; null on a host that has none. Reach it through `DeviceBridge::Current`.
+  std::shared_ptr<DeviceBridge> device;
 
  private:
   virtual void OpenWebAddress(const std::string& address) = 0;

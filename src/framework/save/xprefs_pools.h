@@ -1,0 +1,120 @@
+#pragma once
+
+#include "engine/storage/bytes.h"
+#include "engine/storage/codec.h"
+
+namespace vandrel {
+
+template <class T>
+struct UValue {
+  std::string Key;
+  T Value{};
+
+  void Fields(auto& field) {
+    field("Key", Key);
+    field("Value", Value);
+  }
+};
+
+using UString = UValue<std::string>;
+using UFloat = UValue<float>;
+using UInteger = UValue<int>;
+using UBoolean = UValue<bool>;
+
+struct UVector2 {
+  std::string Key;
+  float ValueX = 0, ValueY = 0;
+
+  void Fields(auto& field) {
+    field("Key", Key);
+    field("ValueX", ValueX);
+    field("ValueY", ValueY);
+  }
+};
+
+struct UVector3 {
+  std::string Key;
+  float ValueX = 0, ValueY = 0, ValueZ = 0;
+
+  void Fields(auto& field) {
+    field("Key", Key);
+    field("ValueX", ValueX);
+    field("ValueY", ValueY);
+    field("ValueZ", ValueZ);
+  }
+};
+
+/// Entries by a name whose case does not matter, in the order and the spelling in which they were first set.
+template <class Entry>
+class XPrefsPool {
+ public:
+  const Entry* Find(std::string_view name) const {
+    const auto found = std::ranges::find_if(entries, Named(name));
+    return found == entries.end() ? nullptr : &found->second;
+  }
+
+  /// An entry with no `Key` of its own takes that of the one it replaces, or else `name`.
+  void Set(std::string_view name, Entry entry) {
+    const auto found = std::ranges::find_if(entries, Named(name));
+    if (entry.Key.empty()) entry.Key = found == entries.end() ? name : found->second.Key;
+    (found == entries.end() ? entries.emplace_back(name, Entry()) : *found).second = std::move(entry);
+  }
+
+  void Remove(std::string_view name) { std::erase_if(entries, Named(name)); }
+
+ private:
+  friend struct Codec<XPrefsPool>;
+
+  static auto Named(std::string_view name) {
+    return [name](const auto& entry) { return EqualIgnoringCase(entry.first, name); };
+  }
+
+  std::vector<std::pair<std::string, Entry>> entries;
+};
+
+template <class Entry>
+struct Codec<XPrefsPool<Entry>> {
+  static void Read(const DataReader& reader, XPrefsPool<Entry>& pool) {
+    for (const auto& [name, inner] : reader.data.Entries()) {
+      Entry entry;
+      reader.At(inner, name).Read(entry);
+      pool.Set(name, std::move(entry));
+    }
+  }
+  static Data Write(const XPrefsPool<Entry>& pool) {
+    Data::Map map;
+    for (const auto& [name, entry] : pool.entries) map.emplace_back(name, ToData(entry));
+    return map;
+  }
+};
+
+/// What the key-value file holds. One key may be in several pools.
+struct XPrefsPools {
+  XPrefsPool<UString> strPool;
+  XPrefsPool<UFloat> floatPool;
+  XPrefsPool<UInteger> intPool;
+  XPrefsPool<UBoolean> boolPool;
+  XPrefsPool<UVector2> vector2Pool;
+  XPrefsPool<UVector3> vector3Pool;
+
+  bool HasKey(std::string_view key) const {
+    return boolPool.Find(key) || strPool.Find(key) || intPool.Find(key) || floatPool.Find(key) ||
+           vector2Pool.Find(key) || vector3Pool.Find(key);
+  }
+
+  void DeleteKey(std::string_view key) {
+    auto remove = [key](std::string_view, auto& pool) { pool.Remove(key); };
+    Fields(remove);
+  }
+
+  void Fields(auto& field) {
+    field("strPool", strPool);
+    field("floatPool", floatPool);
+    field("intPool", intPool);
+    field("boolPool", boolPool);
+    field("vector2Pool", vector2Pool);
+    field("vector3Pool", vector3Pool);
+  }
+};
+
+}  // namespace vandrel

@@ -1,0 +1,91 @@
+#include "framework/save/xprefs_save_model.h"
+
+#include "engine/host/host.h"
+#include "engine/storage/disk.h"
+#include "engine/storage/store.h"
+#include "framework/framework_utils.h"
+
+namespace vandrel {
+namespace {
+
+constexpr std::string_view kTags = "SAVE" "DATA";
+constexpr size_t kChecksumOffset = 8;
+constexpr size_t kLengthOffset = 12;
+constexpr size_t kHeaderSize = 16;
+
+std::string BackupKey(const std::string& name) { return name + "_bkdata"; }
+
+std::optional<std::string_view> SoundPayload(std::string_view image) {
+  if (image.size() < kHeaderSize || !image.starts_with(kTags)) return std::nullopt;
+  // Read as unsigned, a negative length is just another one that is too long.
+  const size_t length = ReadLittleEndian(image.substr(kLengthOffset));
+  if (length > image.size() - kHeaderSize) return std::nullopt;
+  const std::string_view payload = image.substr(kHeaderSize, length);
+  if (Crc32(payload) != ReadLittleEndian(image.substr(kChecksumOffset))) return std::nullopt;
+  return payload;
+}
+
+}  // namespace
+
+void XPrefsSaveModel::LoadFromData(const std::string& directory, const std::string& name) {
+  isChanged = true;
+  try {
+    const std::optional<std::string> image = Host::Current().GetDisk().Read(directory + "/" + name);
+    if (!image || TakeOver(*image)) return;
+    LoadFromBackup(name);
+  } catch (const std::runtime_error& error) {
+    LogError("{}", error.what());
+  }
+  isLoaded = true;
+}
+
+void XPrefsSaveModel::LoadFromBackup(const std::string& name) try {
+  TakeOver(FromBase64(Preferences().Load(BackupKey(name), std::string())).value_or(""));
+} catch (const DataError&) {
+  // There is nothing else to fall back on: the store stays empty.
+}
+
+bool XPrefsSaveModel::TakeOver(std::string_view image) {
+  const std::optional<std::string_view> payload = SoundPayload(image);
+  if (!payload) return false;
+  std::optional<XPrefsPools> read = FrameworkUtils::JsonDeserialize<XPrefsPools>(*payload);
+  Require(read.has_value(), "the key-value file's payload is empty");
+  pools = std::move(*read);
+  return true;
+}
+
+void XPrefsSaveModel::Save(const std::string& directory, const std::string& name, const std::function<void()>& completion) {
+  if (!isChanged || inFSWrite) return;
+  inFSWrite = true;
+  isChanged = false;
+  try {
+    Write(directory, name);
+  } catch (const std::exception& error) {
+    LogError("{}", error.what());
+    isChanged = true;
+  }
+  inFSWrite = false;
+  if (!isChanged) completion();
+}
+
+void XPrefsSaveModel::Write(const std::string& directory, const std::string& name) {
+  Data content = ToData(pools);
+  content.Set("IsLoaded", IsLoaded());
+  const std::string payload = content.ToJson();
+  const uint32_t crc = Crc32(payload);
+  if (crc == lastCrc) return;
+
+  std::string chunkdata(kTags);
+  AppendLittleEndian(chunkdata, crc);
+  AppendLittleEndian(chunkdata, payload.size());
+  chunkdata += payload;
+
+  lastCrc.reset();  // If this fails half way, the copy and the file differ, whatever is saved next.
+  Disk& disk = Host::Current().GetDisk();
+  disk.MakeFolders(directory);
+  Preferences().Save(BackupKey(name), ToBase64(chunkdata));
+  disk.Replace(directory + "/" + name, chunkdata);
+  lastCrc = crc;
+}
+
+}  // namespace vandrel

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include "framework/save/xprefs_pools.h"
+
+namespace vandrel {
+
+/// The pools of `XPrefs` and their file: "SAVE", "DATA", the payload's CRC-32, its length (both 32 bits, little-endian),
+/// then the payload, which is JSON. A Base64 copy of the whole file is kept among the preferences.
+class XPrefsSaveModel {
+ public:
+  const XPrefsPools& Pools() const { return pools; }
+  XPrefsPools& EditPools() {
+    isChanged = true;
+    return pools;
+  }
+  /// Despite its name, whether loading went wrong.
+  bool IsLoaded() const { return isLoaded; }
+
+  /// A damaged file is replaced by its copy; a missing one is an empty store.
+  void LoadFromData(const std::string& directory, const std::string& name);
+  /// Writes if the content differs from what was last written. `completion` runs if there was a change and it is safe.
+  void Save(const std::string& directory, const std::string& name, const std::function<void()>& completion);
+
+ private:
+  void LoadFromBackup(const std::string& name);
+  /// False for a damaged image; throws for a sound one whose payload is not a store.
+  bool TakeOver(std::string_view image);
+  void Write(const std::string& directory, const std::string& name);
+
+  XPrefsPools pools;
+  bool isLoaded = false;
+  bool isChanged = false;
+  bool inFSWrite = false;
+  /// Of the last payload that reached the disk.
+  std::optional<uint32_t> lastCrc;
+};
+
+}  // namespace vandrel
