@@ -59,7 +59,8 @@ bool GameEventMgr::Fire(const Key& key, TEventLayer::LayerEnum layer, EventParam
 }
 
 void GameEventMgr::CleanUp(TEventLayer::LayerEnum layer) {
-  listeners.erase(listeners.lower_bound(EventId(layer, 0)), listeners.upper_bound(EventId(layer, TEventLayer::maxEventCount)));
+  listeners.erase(listeners.lower_bound(EventId(layer, 0)),
+                  listeners.upper_bound(EventId(layer, TEventLayer::maxEventCount)));
 }
 
 }  // namespace vandrel

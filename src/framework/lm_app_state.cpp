@@ -58,7 +58,8 @@ void LMAppState::OnApplicationFocus(bool state) {
   isFocus = state;
   LogState();
   if (!isPause) return;
-  GameEventMgr::Instance().Send(isFocus ? TGlobalEvents::APP_ISFOCUS : TGlobalEvents::APP_ISBACKGROUND, TEventLayer::KERNEL_EVT);
+  GameEventMgr::Instance().Send(isFocus ? TGlobalEvents::APP_ISFOCUS : TGlobalEvents::APP_ISBACKGROUND,
+                                TEventLayer::KERNEL_EVT);
 }
 
 void LMAppState::LogState() const { Log("[LMAppState]isPause: {}, isFocus: {}", isPause, isFocus); }

@@ -27,7 +27,8 @@ Data DesktopBridge::Call(DeviceService service, std::string_view method, const D
   return nullptr;
 }
 
-std::shared_ptr<const DeviceTask> DesktopBridge::Begin(DeviceService service, std::string_view method, const Data::List& arguments) {
+std::shared_ptr<const DeviceTask> DesktopBridge::Begin(DeviceService service, std::string_view method,
+                                                       const Data::List& arguments) {
   return std::make_shared<DeviceTask>(DeviceTask{.done = true});
 }
 

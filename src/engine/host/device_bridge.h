@@ -43,7 +43,8 @@ class DeviceBridge {
 
   /// Throws `DeviceError`.
   virtual Data Call(DeviceService service, std::string_view method, const Data::List& arguments = {}) = 0;
-  virtual std::shared_ptr<const DeviceTask> Begin(DeviceService service, std::string_view method, const Data::List& arguments = {}) = 0;
+  virtual std::shared_ptr<const DeviceTask> Begin(DeviceService service, std::string_view method,
+                                                  const Data::List& arguments = {}) = 0;
 };
 
 /// Answers what a desktop can: packaged text, the alert, a checksum that says nothing about the machine. It has no ads,
@@ -51,7 +52,8 @@ class DeviceBridge {
 class DesktopBridge : public DeviceBridge {
  public:
   Data Call(DeviceService service, std::string_view method, const Data::List& arguments) override;
-  std::shared_ptr<const DeviceTask> Begin(DeviceService service, std::string_view method, const Data::List& arguments) override;
+  std::shared_ptr<const DeviceTask> Begin(DeviceService service, std::string_view method,
+                                          const Data::List& arguments) override;
 };
 
 }  // namespace vandrel

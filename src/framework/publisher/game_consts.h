@@ -4,7 +4,8 @@
 
 namespace vandrel {
 
-/// The publisher's ids and addresses: assets/publisher/constants.json. They are empty until the publisher fills them in.
+/// The publisher's ids and addresses: assets/publisher/constants.json. They are empty until the publisher fills them
+/// in.
 struct GameConsts {
   static const GameConsts& Get();
 

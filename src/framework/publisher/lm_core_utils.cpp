@@ -47,7 +47,8 @@ void LMCoreUtils::BroadcastCommand(int code, const std::string& command) { Call(
 
 bool LMCoreUtils::IsAppOnDevice(const std::string& packageName) { return Call("isAppOnDevice", {packageName}).Bool(); }
 
-void LMCoreUtils::SocialShare(const std::string& title, const std::string& desc, const std::string& url, const std::string& imagePath) {
+void LMCoreUtils::SocialShare(const std::string& title, const std::string& desc, const std::string& url,
+                              const std::string& imagePath) {
   const std::string heading = title.empty() ? "" : fmt::format("【{}】\n", title);
   Call("openShareDialog", {fmt::format("{}{} {}", heading, desc, url), imagePath});
 }

@@ -20,7 +20,8 @@ struct GameConf {
   }
 };
 
-/// The game's calls to the device. A failed one answers an empty text, "unknown" or false unless it says that it throws.
+/// The game's calls to the device. A failed one answers an empty text, "unknown" or false unless it says that it
+/// throws.
 class LMCoreUtils {
  public:
   // Codes for `BroadcastCommand`.
@@ -35,7 +36,8 @@ class LMCoreUtils {
   // These throw `DeviceError`.
   static void BroadcastCommand(int code, const std::string& command = "");
   static bool IsAppOnDevice(const std::string& packageName);
-  static void SocialShare(const std::string& title, const std::string& desc, const std::string& url, const std::string& imagePath);
+  static void SocialShare(const std::string& title, const std::string& desc, const std::string& url,
+                          const std::string& imagePath);
 
   static std::string GetDeviceCRC();
   static std::string GetAppName();

@@ -11,7 +11,9 @@ struct RateState {
 
 }  // namespace
 
-void LumorasAppRate::Init() { ProcessState<RateState>().isPCEditor = Host::Current().Info().platform != Platform::Android; }
+void LumorasAppRate::Init() {
+  ProcessState<RateState>().isPCEditor = Host::Current().Info().platform != Platform::Android;
+}
 
 void LumorasAppRate::ShowRateApp() {
   if (!ProcessState<RateState>().isPCEditor) LogWarning("Show RateApp");

@@ -40,7 +40,8 @@ void OrvaneRec::OnWake() {
   XPrefs::Init();
   LumorasAppRate::Init();
   LMAppState::Instance()->Initialize();
-  LMAppState::Instance()->BindEvent_OnGameIsFocused([self = Ref(this)] { self->OnGameRefocused(); }, "OrvaneRec->OnGameRefocused");
+  LMAppState::Instance()->BindEvent_OnGameIsFocused([self = Ref(this)] { self->OnGameRefocused(); },
+                                                    "OrvaneRec->OnGameRefocused");
   GameAdManager::Instance()->Init();
   Run(CountThisStart());
 }

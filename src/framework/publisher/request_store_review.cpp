@@ -16,7 +16,8 @@ Routine RequestStoreReview::Review() {
   Data::List arguments;
   // The first step's answer is the second one's argument.
   for (const char* step : {"requestReviewFlow", "launchReviewFlow"}) {
-    const std::shared_ptr<const DeviceTask> task = DeviceBridge::Current().Begin(DeviceService::Review, step, arguments);
+    const std::shared_ptr<const DeviceTask> task =
+        DeviceBridge::Current().Begin(DeviceService::Review, step, arguments);
     while (!task->done) co_await NextFrame();
     if (!task->errorCode.empty()) co_return LogError("レビュー依頼エラー {}", task->errorCode);
     arguments.push_back(task->result);

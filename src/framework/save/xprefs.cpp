@@ -53,7 +53,9 @@ bool XPrefs::TrySetFloat(std::string_view key, float value) {
   return AreFinite(key, Vec3(value)) && TrySet(EditPools().floatPool, key, {.Value = value});
 }
 
-bool XPrefs::TrySetBool(std::string_view key, bool value) { return TrySet(EditPools().boolPool, key, {.Value = value}); }
+bool XPrefs::TrySetBool(std::string_view key, bool value) {
+  return TrySet(EditPools().boolPool, key, {.Value = value});
+}
 
 bool XPrefs::TrySetString(std::string_view key, std::string value) {
   return TrySet(EditPools().strPool, key, {.Value = std::move(value)});

@@ -8,7 +8,9 @@
 namespace vandrel {
 namespace {
 
-constexpr std::string_view kTags = "SAVE" "DATA";
+constexpr std::string_view kTags =
+    "SAVE"
+    "DATA";
 constexpr size_t kChecksumOffset = 8;
 constexpr size_t kLengthOffset = 12;
 constexpr size_t kHeaderSize = 16;
@@ -54,7 +56,8 @@ bool XPrefsSaveModel::TakeOver(std::string_view image) {
   return true;
 }
 
-void XPrefsSaveModel::Save(const std::string& directory, const std::string& name, const std::function<void()>& completion) {
+void XPrefsSaveModel::Save(const std::string& directory, const std::string& name,
+                           const std::function<void()>& completion) {
   if (!isChanged || inFSWrite) return;
   inFSWrite = true;
   isChanged = false;

@@ -6,8 +6,8 @@
 
 namespace vandrel {
 
-/// The pools of `XPrefs` and their file: "SAVE", "DATA", the payload's CRC-32, its length (both 32 bits, little-endian),
-/// then the payload, which is JSON. A Base64 copy of the whole file is kept among the preferences.
+/// The pools of `XPrefs` and their file: "SAVE", "DATA", the payload's CRC-32, its length (both 32 bits,
+/// little-endian), then the payload, which is JSON. A Base64 copy of the whole file is kept among the preferences.
 class XPrefsSaveModel {
  public:
   const XPrefsPools& Pools() const { return pools; }

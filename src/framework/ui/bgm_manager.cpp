@@ -60,12 +60,18 @@ void BGMManager::PlayTrack(Track track) {
 void BGMManager::PlayBGM(DisasterLevel level) {
   if (!Instance()) return;
   switch (level) {
-    case DisasterLevel::E: return PlayBGM(Instance()->BGM_Normal);
-    case DisasterLevel::D: return PlayBGM(IsFuture() ? BGM().BGM_D_Future : BGM().BGM_D);
-    case DisasterLevel::C: return PlayBGM(IsFuture() ? BGM().BGM_C_Future : BGM().BGM_C);
-    case DisasterLevel::B: return PlayBGM(IsFuture() ? BGM().BGM_B_Future : BGM().BGM_B);
-    case DisasterLevel::A: return PlayBGM(BGM().BGM_A);
-    case DisasterLevel::S: return;
+    case DisasterLevel::E:
+      return PlayBGM(Instance()->BGM_Normal);
+    case DisasterLevel::D:
+      return PlayBGM(IsFuture() ? BGM().BGM_D_Future : BGM().BGM_D);
+    case DisasterLevel::C:
+      return PlayBGM(IsFuture() ? BGM().BGM_C_Future : BGM().BGM_C);
+    case DisasterLevel::B:
+      return PlayBGM(IsFuture() ? BGM().BGM_B_Future : BGM().BGM_B);
+    case DisasterLevel::A:
+      return PlayBGM(BGM().BGM_A);
+    case DisasterLevel::S:
+      return;
   }
 }
 

@@ -70,7 +70,9 @@ void GameAdManager::ShowVideo(AdAction success, AdAction fail) {
   Interstitials().ShowInterstitial(onSeen, onFailed);
 }
 
-bool GameAdManager::IsVideoAdAvaliable() const { return LumorasAdMgr::Instance()->GetRewardPlugin().IsVideoAdAvaliable(); }
+bool GameAdManager::IsVideoAdAvaliable() const {
+  return LumorasAdMgr::Instance()->GetRewardPlugin().IsVideoAdAvaliable();
+}
 
 void GameAdManager::OnPhysicsStep() {
   if (IsAdBoxDue()) {

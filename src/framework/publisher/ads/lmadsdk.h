@@ -18,8 +18,8 @@ class ILMADSDKBannerCallback {
   ~ILMADSDKBannerCallback() = default;
 };
 
-/// The device's ad bridge, `VessaBridge`: the calls to it, which throw `DeviceError`, and the callbacks that it sends to
-/// this object by name.
+/// The device's ad bridge, `VessaBridge`: the calls to it, which throw `DeviceError`, and the callbacks that it sends
+/// to this object by name.
 class LMADSDK : public Component {
  public:
   static constexpr char kObjectName[] = "LMADVessaMgr";
@@ -29,7 +29,9 @@ class LMADSDK : public Component {
   bool Initialized() const { return m_bInitialized; }
 
   void Initialize() { Call("initialize"); }
-  void SetBannerLayoutGravity(LMADBannerGravity gravity) { Call("setBannerLayoutGravity", {static_cast<int>(gravity)}); }
+  void SetBannerLayoutGravity(LMADBannerGravity gravity) {
+    Call("setBannerLayoutGravity", {static_cast<int>(gravity)});
+  }
   void SetBannerListener(Ref<ILMADSDKBannerCallback> listener) { bannerListener = listener; }
   void ShowBannerAd() { Call("showBannerAd"); }
   void HideBannerAd() { Call("hideBannerAd"); }
@@ -68,7 +70,9 @@ class LumorasLMADSDKAndroid : public LumorasAdTemplate {
   void ShowBanner() override { LMADSDK::Instance()->ShowBannerAd(); }
   void HideBanner() override { LMADSDK::Instance()->HideBannerAd(); }
   void ShowRewardAd(AdAction success, AdAction fail) override { LMADSDK::Instance()->ShowVideoAd(success, fail); }
-  void ShowInterstitial(AdAction success, AdAction fail) override { LMADSDK::Instance()->ShowInterstitialAd(success, fail); }
+  void ShowInterstitial(AdAction success, AdAction fail) override {
+    LMADSDK::Instance()->ShowInterstitialAd(success, fail);
+  }
   void ReportCustomEvent(const std::string& eventId, const std::optional<AdEventParameters>& parameters) override {
     LMADSDK::Instance()->ReportCustomEvent(eventId, parameters);
   }

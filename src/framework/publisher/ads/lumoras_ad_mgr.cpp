@@ -45,7 +45,8 @@ ScriptableLMADConfig* LumorasAdMgr::GetConfig() {
   return config ? &*config : nullptr;
 }
 
-LumorasAdTemplate& LumorasAdMgr::Choose(Ref<LumorasAdTemplate>& slot, E_AndroidAdPlatform ScriptableLMADConfig::*platform) {
+LumorasAdTemplate& LumorasAdMgr::Choose(Ref<LumorasAdTemplate>& slot,
+                                        E_AndroidAdPlatform ScriptableLMADConfig::*platform) {
   if (UsesDevice(platform)) return *(slot = GetAdComponent<LumorasLMADSDKAndroid>(object));
   return *(slot = GetAdComponent<LumorasAdPCStub>(object));
 }

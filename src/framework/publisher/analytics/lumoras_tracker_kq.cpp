@@ -15,9 +15,12 @@ void Call(std::string_view method, const Data::List& arguments) {
 
 Data AdParameters(ADAnalyticsType adType, bool isSuccess) {
   switch (adType) {
-    case ADAnalyticsType::BANNER: return Data::Map{{"ad_type", "banner"}, {"ad_banner_show_success", int{isSuccess}}};
-    case ADAnalyticsType::INST: return Data::Map{{"ad_type", "inst"}, {"ad_inst_show_success", int{isSuccess}}};
-    case ADAnalyticsType::VIDEO: return Data::Map{{"ad_type", "video"}, {isSuccess ? "ad_video_show_success" : "ad_video_show_fail", 1}};
+    case ADAnalyticsType::BANNER:
+      return Data::Map{{"ad_type", "banner"}, {"ad_banner_show_success", int{isSuccess}}};
+    case ADAnalyticsType::INST:
+      return Data::Map{{"ad_type", "inst"}, {"ad_inst_show_success", int{isSuccess}}};
+    case ADAnalyticsType::VIDEO:
+      return Data::Map{{"ad_type", "video"}, {isSuccess ? "ad_video_show_success" : "ad_video_show_fail", 1}};
   }
   return nullptr;
 }
