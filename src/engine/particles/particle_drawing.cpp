@@ -5,8 +5,8 @@
 namespace vandrel {
 namespace {
 
-struct StockSprite {
-  std::shared_ptr<Material> material = SpriteMaterial(Sprite::Glow);
+struct StockStamp {
+  std::shared_ptr<Material> material = StampMaterial(Stamp::Glow);
 };
 
 float SizeNow(const ParticleSystem& system, const Particle& particle) {
@@ -36,7 +36,7 @@ Quat MeshRotation(const ParticleSystem& system, const Particle& particle) {
 }  // namespace
 
 const std::shared_ptr<Material>& ParticleSystem::StockMaterial() const {
-  return mesh ? Renderer::StockMaterial() : ProcessState<StockSprite>().material;
+  return mesh ? Renderer::StockMaterial() : ProcessState<StockStamp>().material;
 }
 
 Bounds ParticleSystem::WorldBounds() const {

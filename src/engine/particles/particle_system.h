@@ -52,7 +52,7 @@ struct EmitterShape {
 };
 
 /// Emits, moves and draws particles. They are sprites facing the camera (a soft glow, unless it is given a material
-/// such as a `SpriteMaterial`), or copies of `mesh`. Sizes, speeds and the shape follow the object's scale. Disabling
+/// such as a `StampMaterial`), or copies of `mesh`. Sizes, speeds and the shape follow the object's scale. Disabling
 /// it only hides the particles; deactivating its object removes them.
 class ParticleSystem : public EffectRenderer {
  public:

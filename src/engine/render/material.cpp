@@ -6,23 +6,23 @@
 namespace vandrel {
 namespace {
 
-constexpr int kSpriteSize = 64;
+constexpr int kStampSize = 64;
 
-/// The opacity of `sprite` at `p`, which runs from -1 to 1.
-float Coverage(Sprite sprite, Vec2 p) {
+/// The opacity of `stamp` at `p`, which runs from -1 to 1.
+float Coverage(Stamp stamp, Vec2 p) {
   const float radius = Length(p);
-  switch (sprite) {
-    case Sprite::Glow:
+  switch (stamp) {
+    case Stamp::Glow:
       return std::pow(Clamp01(1 - radius), 1.7f);
-    case Sprite::Disc:
+    case Stamp::Disc:
       return InverseLerp(0.98f, 0.9f, radius);
-    case Sprite::Ring:
+    case Stamp::Ring:
       return InverseLerp(0.12f, 0.06f, std::abs(radius - 0.85f));
-    case Sprite::Star:
+    case Stamp::Star:
       return InverseLerp(1.05f, 0.9f, std::sqrt(std::abs(p.x)) + std::sqrt(std::abs(p.y)));
-    case Sprite::Streak:
+    case Stamp::Streak:
       return SmoothStep(0, 1, 1 - std::abs(p.y));
-    case Sprite::Square:
+    case Stamp::Square:
       break;
   }
   return 1;
@@ -50,14 +50,14 @@ std::shared_ptr<Material> Material::Clone() const {
   return copy;
 }
 
-std::shared_ptr<Material> SpriteMaterial(Sprite sprite, Blend blend) {
-  return Shared<Material>(fmt::format("Sprites/{}/{}", ToInt(sprite), ToInt(blend)), [=] {
+std::shared_ptr<Material> StampMaterial(Stamp stamp, Blend blend) {
+  return Shared<Material>(fmt::format("Stamps/{}/{}", ToInt(stamp), ToInt(blend)), [=] {
     auto material = Material::Unlit(kWhite, blend);
     material->doubleSided = true;
-    if (sprite == Sprite::Square) return material;
-    material->SetTexture(Shared<Texture>(fmt::format("Sprites/{}", ToInt(sprite)), [=] {
-      return Texture::Painted(kSpriteSize, kSpriteSize,
-                              [=](Vec2 uv) { return kWhite.WithAlpha(Coverage(sprite, uv * 2 - 1.f)); });
+    if (stamp == Stamp::Square) return material;
+    material->SetTexture(Shared<Texture>(fmt::format("Stamps/{}", ToInt(stamp)), [=] {
+      return Texture::Painted(kStampSize, kStampSize,
+                              [=](Vec2 uv) { return kWhite.WithAlpha(Coverage(stamp, uv * 2 - 1.f)); });
     }));
     return material;
   });

@@ -76,9 +76,9 @@ class Material {
 };
 
 /// The stock white shapes for particles, lines and marks.
-enum class Sprite { Square, Glow, Disc, Ring, Star, Streak };
+enum class Stamp { Square, Glow, Disc, Ring, Star, Streak };
 
-/// The shared unlit material that shows `sprite`. `Streak` is soft along its two long edges, for lines and trails.
-std::shared_ptr<Material> SpriteMaterial(Sprite sprite, Blend blend = Blend::Alpha);
+/// The shared unlit material that shows `stamp`. `Streak` is soft along its two long edges, for lines and trails.
+std::shared_ptr<Material> StampMaterial(Stamp stamp, Blend blend = Blend::Alpha);
 
 }  // namespace vandrel

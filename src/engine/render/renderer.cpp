@@ -7,7 +7,7 @@ namespace {
 
 struct StockMaterials {
   std::shared_ptr<Material> lit = Material::Lit();
-  std::shared_ptr<Material> blended = SpriteMaterial(Sprite::Square);
+  std::shared_ptr<Material> blended = StampMaterial(Stamp::Square);
 };
 
 }  // namespace
