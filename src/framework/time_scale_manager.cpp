@@ -1,6 +1,7 @@
 #include "framework/time_scale_manager.h"
 
 #include "framework/ui/input_utility.h"
+#include "framework/ui/touch/touch_button_manager.h"
 #include "player/head_controller.h"
 #include "player/v_input_manager.h"
 #include "player/v_rider.h"
@@ -20,7 +21,7 @@ void SetPaused(bool paused) {
   }
   Time::SetScale(paused ? 0 : 1);
   InputUtility::ActiveDevice().StopVibration();
-  // TODO: the touch controls.
+  if (const auto touch = TouchButtonManager::Instance()) touch->AllButtonSetActive(!paused);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "framework/selectable.h"
 #include "framework/singleton_behaviour.h"
+#include "player/skin_type.h"
 #include "player/vstate.h"
 
 namespace vandrel {
@@ -17,6 +18,8 @@ class VandrelManager : public SingletonBehaviour<VandrelManager> {
  public:
   /// `Normal` when there is no player.
   static VSTATE CurrentSTATEValue() { return Instance() ? Instance()->CurrentSTATE.Value() : VSTATE::Normal; }
+  /// `Deer` when there is no player.
+  static SkinType CurrentSkin() { return SkinType::Deer; }  // TODO: the mesh's skin.
   /// Zero when there is no player.
   static Vec3 VPosition() { return Instance() ? Instance()->object.Position() : kZero; }  // TODO: the hit box's.
 

@@ -5,6 +5,7 @@
 #include "framework/save/save_data_manager.h"
 #include "framework/sound_pause_components.h"
 #include "framework/ui/bgm_manager.h"
+#include "framework/ui/controller/controller_manager.h"
 #include "framework/ui/menu/selectable_button_manager.h"
 #include "framework/ui/sound_manager.h"
 #include "framework/update_manager.h"
@@ -44,6 +45,7 @@ void Managers(Object& container) {
   AddSound(container);
   container.AddChild("Publisher").Add<OrvaneRec>();
   container.Add<SelectableButtonManager>();
+  container.Add<ControllerManager>();
 }
 
 const TemplateRecipe kManagers(ManagerContainer::kTemplatePath, Managers);

@@ -30,6 +30,12 @@ enum class ControlType {
   LeftBumper,
   RightBumper,
   Command,
+  LeftStickButton,
+  RightStickButton,
+  /// The small buttons in the middle, beside `Command`.
+  Back,
+  Capture,
+  Home,
   Count,
 };
 

@@ -19,7 +19,7 @@ class Text : public Graphic, public UiContent {
   bool bold = true;
   /// From one baseline to the next, in font sizes.
   float lineSpacing = 1.3f;
-  /// In font sizes, up to about 0.12.
+  /// In font sizes, up to 0.1.
   float outlineWidth = 0;
   Color outlineColor = kBlack;
   /// A language tag such as "zh-TW", which picks the shapes of Han characters. Empty means the default.

@@ -73,12 +73,18 @@ class Coverage {
 
 Drawing& Drawing::Ink(Color color) {
   ink = color;
-  erasing = false;
+  blend = Blend::Over;
+  return *this;
+}
+
+Drawing& Drawing::InkBehind(Color color) {
+  ink = color;
+  blend = Blend::Behind;
   return *this;
 }
 
 Drawing& Drawing::Erase() {
-  erasing = true;
+  blend = Blend::Erase;
   return *this;
 }
 
@@ -89,10 +95,10 @@ Drawing& Drawing::Mirror(bool on) {
 
 Drawing& Drawing::Add(Points points, bool filled, float reach) {
   if (points.empty()) return *this;
-  shapes.push_back({points, filled, reach, ink, erasing});
+  shapes.push_back({points, filled, reach, ink, blend});
   if (!mirrored) return *this;
   for (Vec2& point : points) point.x = 2 * kPageCentre.x - point.x;
-  shapes.push_back({std::move(points), filled, reach, ink, erasing});
+  shapes.push_back({std::move(points), filled, reach, ink, blend});
   return *this;
 }
 
@@ -125,7 +131,7 @@ Drawing& Drawing::Stamp(const Drawing& other, Vec2 centre, float scale, float de
     for (Vec2& point : shape.points) point = centre + Turned(point - kPageCentre, degrees) * scale;
     shape.reach *= scale;
     shape.color = shape.color * ink;
-    shape.erases |= erasing;
+    if (blend != Blend::Over) shape.blend = blend;
     shapes.push_back(std::move(shape));
   }
   return *this;
@@ -143,12 +149,14 @@ Sprite::Pixels Drawing::Rasterise(int width, int height, float scale) const {
     Points points = shape.points;
     for (Vec2& point : points) point *= scale;
     Coverage coverage(points, shape.filled, shape.reach * scale, {width, height});
-    const Vec4 paint = shape.erases ? Vec4() : Vec4(shape.color.r, shape.color.g, shape.color.b, 1);
-    const float opacity = shape.erases ? 1 : shape.color.a;
+    const bool erases = shape.blend == Blend::Erase;
+    const Vec4 paint = erases ? Vec4() : Vec4(shape.color.r, shape.color.g, shape.color.b, 1);
+    const float opacity = erases ? 1 : shape.color.a;
     for (int y = coverage.begin.y; y < coverage.end.y; ++y) {
       for (int x = coverage.begin.x; x < coverage.end.x; ++x) {
         Vec4& pixel = premultiplied[y * width + x];
-        if (const float cover = coverage.At(x, y); cover > 0) pixel += (paint - pixel) * (cover * opacity);
+        const float cover = coverage.At(x, y) * opacity;
+        if (cover > 0) pixel += (shape.blend == Blend::Behind ? paint * (1 - pixel.a) : paint - pixel) * cover;
       }
     }
   }

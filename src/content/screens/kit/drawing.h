@@ -18,6 +18,8 @@ class Drawing {
   Drawing& Ink(Color color);
   /// The next shapes cut holes, until `Ink` is called.
   Drawing& Erase();
+  /// The next shapes go under all that is there, and so show through its holes.
+  Drawing& InkBehind(Color color);
   /// The next shapes also appear reflected in the line x = 50.
   Drawing& Mirror(bool on = true);
 
@@ -37,13 +39,15 @@ class Drawing {
   Sprite ToSprite(int pixels = 128, Vec2 page = {100, 100}) const;
 
  private:
+  enum class Blend { Over, Behind, Erase };
+
   struct Shape {
     Points points;
     bool filled;
     /// How far it extends beyond its points' outline.
     float reach;
     Color color;
-    bool erases;
+    Blend blend;
   };
 
   Drawing& Add(Points points, bool filled, float reach);
@@ -51,7 +55,7 @@ class Drawing {
 
   std::vector<Shape> shapes;
   Color ink = kWhite;
-  bool erasing = false;
+  Blend blend = Blend::Over;
   bool mirrored = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/process_state.h"
 #include "engine/host/screen.h"
+#include "engine/render/camera.h"
 #include "engine/render/rendering.h"
 #include "engine/ui/draw/atlas.h"
 #include "engine/ui/draw/ui_painter.h"
@@ -15,10 +16,29 @@ namespace {
 
 constexpr int kGlyphUnit = 0, kSpriteUnit = 1, kTextureUnit = 2;
 
+Mat4 WorldPlacement(const Canvas& canvas, const Camera& camera) {
+  const Object& object = canvas.object;
+  const Mat4 frame = canvas.mode == Canvas::Mode::Billboard
+                         ? Compose(object.Position(), camera.object.Rotation(), object.Scale())
+                         : object.LocalToWorld();
+  const float scale = canvas.metresPerUnit;
+  return frame * Compose(Vec3(canvas.Size() * (-scale / 2), 0), {}, {scale, scale, 0});
+}
+
+/// A canvas has no back.
+bool IsSeen(const Canvas& canvas, const Camera& camera) {
+  const Object& object = canvas.object;
+  const bool fromBehind =
+      canvas.mode == Canvas::Mode::World && Dot(object.Forward(), object.Position() - camera.object.Position()) < 0;
+  return !fromBehind && camera.cullingMask.Has(object.Layer()) &&
+         camera.Sees(Bounds{kZero, Vec3(canvas.Size(), 0)}.Transformed(WorldPlacement(canvas, camera)));
+}
+
 class CanvasRenderer {
  public:
   CanvasRenderer() {
     Rendering::Overlay().Add([this] { DrawScreen(); });
+    Rendering::WorldOverlay().Add([this](Camera& camera) { DrawWorld(camera); });
   }
 
  private:
@@ -29,6 +49,24 @@ class CanvasRenderer {
       }
     });
     Submit(glm::ortho(0.f, Screen::Size().x, 0.f, Screen::Size().y));
+  }
+
+  void DrawWorld(const Camera& camera) {
+    const Vec3 eye = camera.object.Position();
+    const auto distance = [&](const Ref<Canvas>& canvas) { return Distance(canvas->object.Position(), eye); };
+    Refs<Canvas> canvases = ShownCanvases(false);
+    std::erase_if(canvases, [&](const Ref<Canvas>& canvas) {
+      return distance(canvas) > canvas->drawDistance || !IsSeen(*canvas, camera);
+    });
+    std::ranges::stable_sort(canvases, std::greater(), distance);
+    Paint([&] {
+      for (const Ref<Canvas>& canvas : canvases) painter.PaintCanvas(*canvas, WorldPlacement(*canvas, camera));
+    });
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(false);
+    Submit(camera.Projection() * camera.WorldToCamera());
+    glDepthMask(true);
+    glDisable(GL_DEPTH_TEST);
   }
 
   void Paint(const std::function<void()>& paint) {

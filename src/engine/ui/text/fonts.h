@@ -29,8 +29,8 @@ struct GlyphField {
 class Font {
  public:
   /// The font size at which glyph fields are made, in pixels.
-  static constexpr int kFieldSize = 56;
-  static constexpr int kSpread = 8;
+  static constexpr int kFieldSize = 48;
+  static constexpr int kSpread = 6;
   /// The shaper's units in one font size.
   static constexpr int kShapingUnits = 1000;
 

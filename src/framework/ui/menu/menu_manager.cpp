@@ -1,0 +1,34 @@
+#include "framework/ui/menu/menu_manager.h"
+
+#include "combat/enemy_editor_manager.h"
+#include "framework/time_scale_manager.h"
+#include "framework/ui/ui_manager.h"
+#include "world/space_manager.h"
+
+namespace vandrel {
+namespace {
+
+void ShowAndPause(SelectableButtonParent& panel, bool open) {
+  panel.SetActive(open);
+  open ? TimeScaleManager::ToZero() : TimeScaleManager::ToOne();
+}
+
+}  // namespace
+
+bool MenuManager::IsOpen() { return Instance() && UIManager::Instance()->MenuParent->IsOpen(); }
+
+void MenuManager::DoMenu(bool open) {
+  if (const auto editor = EnemyEditorManager::Instance(); editor && open) editor->PanelClose();
+  if (const auto space = SpaceManager::Instance()) space->DoMenu(open);
+  ShowAndPause(*UIManager::Instance()->MenuParent, open);
+}
+
+void MenuManagerWithoutUIManager::DoMenu(bool open) { ShowAndPause(*MenuParent, open); }
+
+Routine MenuCall::DoMenuNextFrame(bool open) {
+  co_await NextFrame();
+  if (const auto menu = MenuManager::Instance()) menu->DoMenu(open);
+  if (const auto menu = MenuManagerWithoutUIManager::Instance()) menu->DoMenu(open);
+}
+
+}  // namespace vandrel

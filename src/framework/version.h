@@ -1,0 +1,7 @@
+#pragma once
+
+namespace vandrel {
+
+inline constexpr char kGameVersion[] = "1.0.0";
+
+}  // namespace vandrel
