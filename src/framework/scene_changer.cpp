@@ -4,15 +4,25 @@
 #include "engine/host/screen.h"
 #include "engine/storage/store.h"
 #include "framework/load_scene_acync.h"
+#include "framework/publisher/ads/game_ad_manager.h"
 #include "framework/save/save_key_utility.h"
 #include "framework/time_scale_manager.h"
+#include "framework/ui/bgm_manager.h"
 #include "framework/ui/input_utility.h"
+#include "framework/ui/settings/settings_gui_manager.h"
+#include "framework/ui/sound_manager.h"
 #include "framework/update_manager.h"
 #include "vehicles/dashel/skidmarks_manager.h"
 #include "world/steam_achievements.h"
 
 namespace vandrel {
 namespace {
+
+constexpr std::string_view kScenesWithoutBanner[] = {SceneName::Title, SceneName::CharacterEdit, SceneName::Hospital,
+                                                     SceneName::Credits};
+/// No automatic interstitial breaks into these.
+constexpr std::string_view kBattleScenes[] = {SceneName::CityFutureBossDeer, SceneName::CityFutureBossDeer2,
+                                              SceneName::Space};
 
 /// The request for the loading scene, which stands for it until it exists.
 struct LoadingSceneRequest : std::optional<SceneLoad> {};
@@ -23,7 +33,9 @@ bool IsChanging() {
 }
 
 void SetAdRules(std::string_view scene) {
-  // TODO: the banner and the interstitials.
+  GameAdManager& ads = *GameAdManager::Instance();
+  std::ranges::count(kScenesWithoutBanner, scene) > 0 ? ads.RemoveBanner() : ads.ShowBanner();
+  ads.canShowInst = std::ranges::count(kBattleScenes, scene) == 0;
 }
 
 void QuietOldScene() {
@@ -31,10 +43,11 @@ void QuietOldScene() {
   Template::At(SceneChanger::kCoverPath).Instantiate();
   Screen::FreeCursor();
   InputUtility::ActiveDevice().StopVibration();
-  // TODO: BGMManager::StopBGM(); SoundManager::SceneLoadStart();
+  BGMManager::StopBGM();
+  SoundManager::SceneLoadStart();
   if (const Ref<SkidmarksManager> skidmarks = Find<SkidmarksManager>()) skidmarks->Setup();
   TimeScaleManager::ToOne();
-  // TODO: close the settings.
+  if (SettingsGUIManager::IsOpen()) SettingsGUIManager::Instance()->DoSettings(false);
   if (SteamAchievements::IsOpen()) SteamAchievements::Instance()->DoAchievements(false);
 }
 

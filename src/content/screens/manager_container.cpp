@@ -6,7 +6,10 @@
 #include "framework/sound_pause_components.h"
 #include "framework/ui/bgm_manager.h"
 #include "framework/ui/controller/controller_manager.h"
+#include "framework/ui/language/language_utility.h"
 #include "framework/ui/menu/selectable_button_manager.h"
+#include "framework/ui/settings/screen_manager.h"
+#include "framework/ui/settings/settings_manager.h"
 #include "framework/ui/sound_manager.h"
 #include "framework/update_manager.h"
 
@@ -46,6 +49,9 @@ void Managers(Object& container) {
   container.AddChild("Publisher").Add<OrvaneRec>();
   container.Add<SelectableButtonManager>();
   container.Add<ControllerManager>();
+  container.Add<SettingsManager>();
+  container.Add<ScreenManager>();
+  container.Add<LanguageTextUtility>();
 }
 
 const TemplateRecipe kManagers(ManagerContainer::kTemplatePath, Managers);

@@ -17,6 +17,10 @@ struct GameConsts {
   /// What comes before the bundle id in the address of the game's store page.
   std::string storeAddress;
   std::string webSite;
+  // The forum's app, and the game's post as that app and as a browser open it.
+  std::string forumAppId;
+  std::string forumPostInApp;
+  std::string forumPostOnWeb;
 
   /// The store's page on a phone, else the web site; empty if that is not set.
   std::string GAME_INFO_URL() const;
@@ -30,6 +34,9 @@ struct GameConsts {
     field("analyticsAppKey", analyticsAppKey);
     field("storeAddress", storeAddress);
     field("webSite", webSite);
+    field("forumAppId", forumAppId);
+    field("forumPostInApp", forumPostInApp);
+    field("forumPostOnWeb", forumPostOnWeb);
   }
 };
 

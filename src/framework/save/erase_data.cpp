@@ -3,6 +3,7 @@
 #include "engine/storage/store.h"
 #include "framework/save/save_data_manager.h"
 #include "framework/scene_changer.h"
+#include "framework/ui/settings/settings_manager.h"
 #include "player/human/you_manager.h"
 #include "world/steam_achievements.h"
 
@@ -14,7 +15,7 @@ void EraseData::StaticEraseDataAll() {
   Preferences().DeleteFile();
   SteamAchievements::DeleteData();
   YouManager::DeleteData();
-  // TODO: SettingsManager::Save();
+  SettingsManager::Save();
   SceneChanger::Load(SceneName::Title);
 }
 

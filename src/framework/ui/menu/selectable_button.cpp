@@ -3,6 +3,7 @@
 #include "engine/ui/widgets/slider.h"
 #include "framework/ui/input_utility.h"
 #include "framework/ui/menu/selectable_button_manager.h"
+#include "framework/ui/sound_manager.h"
 
 namespace vandrel {
 
@@ -25,7 +26,7 @@ void SelectableButton::OnPointerEnter(const PointerEvent&) {
 
 void SelectableButton::UpdateInput() {
   if (!InputUtility::GetButtonDown_OK(IsPointerIn)) return;
-  // TODO: the menu sound.
+  SoundManager::PlaySound(SoundNumber::Click);
   ChoosedEvent();
 }
 

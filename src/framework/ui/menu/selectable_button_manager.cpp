@@ -1,5 +1,6 @@
 #include "framework/ui/menu/selectable_button_manager.h"
 
+#include "framework/ui/sound_manager.h"
 #include "framework/ui/stick_input_manager.h"
 
 namespace vandrel {
@@ -49,7 +50,7 @@ void SelectableButtonManager::Change(SelectableButton& button) {
 }
 
 void SelectableButtonManager::MoveTo(int index) {
-  // TODO: the menu sound.
+  SoundManager::PlaySound(SoundNumber::Click);
   DeselectCurrent();
   currentButtonIndex = index;
   if (const Ref<SelectableButton> button = CurrentSelectedButton()) button->Select();

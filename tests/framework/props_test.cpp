@@ -1,0 +1,77 @@
+#include "engine/render/camera.h"
+#include "framework/props/auto_rotate.h"
+#include "framework/title/promotional_video.h"
+#include "framework/ui/credits_sort.h"
+#include "framework/ui/deer_map_position.h"
+#include "play/play_through.h"
+
+namespace vandrel {
+namespace {
+
+const SceneRecipe kProps("Test/Props", [](Scene&) {});
+
+class Props : public testing::Test {
+ protected:
+  PlayThrough game{{.scene = "Test/Props"}};
+};
+
+TEST_F(Props, ARotatorTurnsInThePauseOnlyIfAskedAndBrakesToAStop) {
+  AutoRotate& wheel = Object::Create("Wheel").Add<AutoRotate>();
+  wheel.RotationSpeed = {0, 30, 0};
+  Time::SetScale(0);
+  game.Wait(1);
+  EXPECT_EQ(wheel.object.EulerAngles().y, 0);
+  wheel.ignoreTimeScale = true;
+  game.Wait(1);
+  EXPECT_NEAR(wheel.object.EulerAngles().y, 30, 0.1f);
+  Time::SetScale(1);
+  wheel.DoStop(2);
+  game.Wait(2.1);
+  EXPECT_EQ(wheel.RotationSpeed, kZero);
+}
+
+TEST_F(Props, CreditsAreSortedBetweenTheirOpeningAndClosingLines) {
+  Object& list = Object::Create("List");
+  for (const char* name : {"z", "y", "d", "b", "c", "a"}) list.AddChild(name);
+  WakeTogether([&] {
+    CreditsSort& sort = list.Add<CreditsSort>();
+    sort.targetParent = list;
+    sort.startIndex = 2;
+  });
+  std::string order;
+  for (const Ref<Object>& line : list.Children()) order += line->Name();
+  EXPECT_EQ(order, "zybcda");
+}
+
+TEST_F(Props, TheMapMarkerLiesBetweenItsReferencePointsAndTurnsWithTheView) {
+  Scene& scene = Scenes::Active();
+  scene.Create("Camera", kZero, Euler(0, 90, 0)).Add<Camera>();
+  Object& map = scene.Create("Map");
+  UiRect& marker = AddRect(map, "Marker");
+  WakeTogether([&] {
+    DeerMapPosition& position = marker.object.Add<DeerMapPosition>();
+    position.world00 = scene.Create("Corner", {-10, 0, -30});
+    position.world11 = scene.Create("Corner", {30, 5, 10});
+    position.canvas00 = AddRect(map, "Corner", {.position = {100, 0}});
+    position.canvas11 = AddRect(map, "Corner", {.position = {200, 200}});
+  });
+  game.Wait(0.1);
+  EXPECT_TRUE(Near(marker.object.LocalPosition(), {125, 150, 0}));  // With no player, the origin.
+  EXPECT_NEAR(marker.object.LocalEulerAngles().z, 270, 0.1f);
+}
+
+TEST_F(Props, AnyInputButTheLeftStickPutsOffThePromotionalVideo) {
+  PVTimeChecker& timer = Object::Create("Timer").Add<PVTimeChecker>();
+  timer.pvRemainingTimeText = timer.object.Add<Text>();
+  game.Do("pad LeftStick 1 0");
+  game.Wait(10.5);
+  EXPECT_EQ(timer.pvRemainingTimeText->text, "50");
+  for (const char* input : {"key Q", "pad RightStick 1 0"}) {
+    game.Wait(2);
+    game.Do(input);
+    EXPECT_EQ(timer.pvRemainingTimeText->text, "60") << input;
+  }
+}
+
+}  // namespace
+}  // namespace vandrel

@@ -1,0 +1,125 @@
+#include "engine/core/find.h"
+#include "engine/host/device_bridge.h"
+#include "engine/host/screen.h"
+#include "engine/render/camera.h"
+#include "engine/storage/store.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text/typesetter.h"
+#include "framework/save/save_key_utility.h"
+#include "framework/scene_name.h"
+#include "framework/title/title_manager.h"
+#include "framework/ui/language/language_utility.h"
+#include "framework/ui/settings/settings_gui_manager.h"
+#include "framework/ui/settings/settings_manager.h"
+#include "packages/localization/localization.h"
+#include "play/play_through.h"
+
+namespace vandrel {
+namespace {
+
+/// A desktop on which every feature flag is on.
+struct RegionalBridge : DesktopBridge {
+  Data Call(DeviceService service, std::string_view method, const Data::List& arguments) override {
+    if (method == "readTextFileFromAssets" && arguments.back() == Data("GameConf.json")) {
+      return R"({"ShowContact": true, "ShowExternalLinks": true})";
+    }
+    return DesktopBridge::Call(service, method, arguments);
+  }
+};
+
+DriverOptions Regional(PixelSize size = {1280, 720}) {
+  return {.size = size, .prepare = [](OffscreenHost& host) { host.device = std::make_shared<RegionalBridge>(); }};
+}
+
+void Play(Driver& game, std::initializer_list<const char*> lines) {
+  for (const char* line : lines) {
+    game.Wait(0.1);
+    game.Do(line);
+  }
+  game.Wait(0.2);
+}
+
+bool Shows(const char* name) { return static_cast<bool>(FindNamed(name)); }
+
+TEST(Title, StartLeadsToTheEditorOnceAndThenStraightToTheCity) {
+  PlayThrough game;
+  Play(game, {});
+  EXPECT_FALSE(Shows("Boss") || Shows("Consent") || Shows("Age Badge"));
+  Play(game, {"key Return"});
+  EXPECT_EQ(game.Count("sceneName : Character Edit"), 1);
+
+  Play(game, {"save DoneCharaEdit true", "save ReachedSpace true", "restart"});
+  EXPECT_TRUE(Shows("Boss"));
+  Play(game, {"click Start"});
+  EXPECT_EQ(game.Count("sceneName : Character Edit"), 1);
+  EXPECT_EQ(Scenes::Active().Name(), SceneName::City);
+}
+
+TEST(Title, WhereConsentIsWantedStartWaitsForItAndItIsRemembered) {
+  PlayThrough game(Regional());
+  Play(game, {"click Start"});
+  ASSERT_EQ(game.host.messages.size(), 1);
+  EXPECT_EQ(game.host.messages[0].first, "提示");
+  EXPECT_EQ(game.Count("sceneName"), 0);
+
+  Play(game, {"click Consent", "click Hints", "click \"Hint Toggle\"", "restart"});
+  EXPECT_FALSE(Shows("Reminder"));
+  Play(game, {"click Start"});
+  EXPECT_EQ(game.Count("sceneName : Character Edit"), 1);
+}
+
+TEST(Title, ErasingKeepsTheSettingsAndNothingElse) {
+  PlayThrough game;
+  Play(game, {"click \"Choose Language\"", "click 简体中文", "save RecordEasy 5", "save KeyCount 3"});
+  Preferences().Save("Other", 1);
+
+  // Pressing OK twice must not erase anything.
+  Play(game, {"key Down", "key Down", "key Down", "key Down", "key Right", "key Right", "key Space"});
+  ASSERT_TRUE(Shows("Delete Data Panel"));
+  Play(game, {"key Space"});
+  EXPECT_FALSE(Shows("Delete Data Panel"));
+  EXPECT_TRUE(SaveFile().KeyExists(SaveKeyUtility::RecordEasy));
+
+  Play(game, {"click \"Delete Data\"", "click \"Erase Data\"", "restart"});
+  EXPECT_FALSE(SaveFile().KeyExists(SaveKeyUtility::RecordEasy) || SaveFile().KeyExists(SaveKeyUtility::KeyCount));
+  EXPECT_FALSE(Preferences().KeyExists("Other"));
+  EXPECT_EQ(Localization::CurrentLanguage(), "简体中文");
+  EXPECT_TRUE(Shows("Logo Simplified"));
+  EXPECT_FALSE(Shows("Logo Latin") || Shows("Logo Traditional"));
+}
+
+TEST(Title, TheLogoFollowsALanguageChosenInTheSettings) {
+  PlayThrough game;
+  Play(game, {"click Settings", "click Language", "click Language", "key Escape"});
+  EXPECT_TRUE(Shows("Logo Traditional"));
+  EXPECT_EQ(FindNamed("Choose Language")->GetInChildren<Text>()->text, "繁體中文");
+}
+
+TEST(Title, EveryTextFitsInEveryLanguage) {
+  PlayThrough game(Regional({960, 720}));
+  Play(game, {"save ReachedSpace true", "restart", "click Settings"});
+  for (std::string_view language : LanguageUtility::LanguageList) {
+    ASSERT_TRUE(Localization::HasLanguage(language));
+    LanguageUtility::SetLanguage(language);
+    for (const Ref<Text>& text : FindAll<Text>(Inactive::Include)) {
+      // A hidden panel has no layout.
+      for (Ref<Object> at = text->object; at; at = at->Parent()) at->SetActive(true);
+      EXPECT_TRUE(text->Block().fits) << text->text;
+      EXPECT_GE(text->Block().fontSize, 0.6f * text->fontSize) << text->text;
+    }
+  }
+}
+
+TEST(Title, TheStickSteersTheCursorAndTheHeadFollowsIt) {
+  PlayThrough game;
+  Play(game, {"wait 2"});
+  const Object& head = *FindNamed("Deer Head");
+  const Vec3 before = head.Position();
+  for (const char* line : {"pad LeftStick 0 -1", "wait 0.15", "pad LeftStick 0 0", "wait 2"}) game.Do(line);
+  EXPECT_LT(head.Position().y, before.y - 0.15f);
+  Play(game, {"pad Action1 1"});
+  EXPECT_TRUE(SettingsGUIManager::IsOpen());
+}
+
+}  // namespace
+}  // namespace vandrel
