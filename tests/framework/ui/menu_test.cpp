@@ -53,7 +53,8 @@ TEST_F(MenuTest, AClickOrTapChoosesOnlyWhatItLandsOn) {
                            "touch 0 up", "mouse 0.5 0.5 left down"}) {
     game.Do(line);
   }
-  EXPECT_EQ(chosen, "CB");
+  for (const char* line : {"mouse 0.5 0.5 left up", "key Up", "mouse 0.5 0.5 left down"}) game.Do(line);
+  EXPECT_EQ(chosen, "CBB");
 }
 
 TEST_F(MenuTest, AClosedMenuTakesNoInput) {

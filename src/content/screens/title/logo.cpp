@@ -60,15 +60,15 @@ Sprite LatinLogo() {
       {{{6.5f, 0}, {0, 0}, {0, 13}, {6.5f, 13}}, {{0, 6.5f}, {5, 6.5f}}},
       {{{0, 0}, {0, 13}, {6.5f, 13}}},
   };
-  constexpr Vec2 kCorners[] = {{11, 19},       {23.4f, 19.6f}, {36.6f, 18.8f}, {49.6f, 19.6f},
-                               {61.8f, 18.8f}, {74, 19.6f},    {85.8f, 18.8f}};
+  constexpr Vec2 kCorners[] = {{11, 19},       {23.2f, 19.6f}, {37, 18.8f},   {50.6f, 19.6f},
+                               {63.2f, 18.8f}, {76.2f, 19.6f}, {88.4f, 18.8f}};
 
   Lettering logo;
   logo.Antlers(kCorners[0] + Vec2{4, -2}, 5);
   for (size_t i = 0; i < letters.size(); ++i) {
     for (Points path : letters[i]) {
       for (Vec2& point : path) point += kCorners[i];
-      logo.Stroke(path, 3.5f, i == 0 ? Theme::Accent : Theme::Light);
+      logo.Stroke(path, 3.f, i == 0 ? Theme::Accent : Theme::Light);
     }
   }
   return logo.ToSprite();

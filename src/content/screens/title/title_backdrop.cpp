@@ -1,5 +1,6 @@
 #include "content/screens/title/title_backdrop.h"
 
+#include "content/actors/animals/farm_animals.h"
 #include "content/art/model.h"
 #include "content/screens/title/title_deer.h"
 #include "engine/core/random.h"
@@ -8,13 +9,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
-#include "framework/props/auto_rotate.h"
+#include "packages/tween/tweens.h"
 
 namespace vandrel {
 namespace {
 
 /// The town lies this far below the top of the hill.
 constexpr float kValley = -7;
+constexpr float kCloudLapSeconds = 1200;
 
 float HillHeight(float x, float z) {
   const float beyondTop = Max(0, Length(Vec2{x * 0.45f, z}) - 2.5f);
@@ -24,7 +26,7 @@ float HillHeight(float x, float z) {
 Vec3 OnHill(float x, float z) { return {x, HillHeight(x, z), z}; }
 
 void Tree(Model& model, Vec3 foot, float height, RandomSource& random) {
-  constexpr Color kLeaves[] = {Palette::Green, Palette::Green, Palette::Lime, Palette::Pine, Palette::Pink};
+  constexpr Color kLeaves[] = {Palette::Green, Palette::Green, Palette::Lime, Palette::Grass, Palette::Pink};
   model.Tube(foot, foot + kUp * height * 0.5f, height * 0.05f, height * 0.035f, Palette::Brown, 5);
   model.Ball(foot + kUp * height * 0.68f, height * 0.33f, random.Pick(kLeaves), 6)
       .Roughen(height * 0.04f)
@@ -63,7 +65,7 @@ Mesh Hill() {
     for (float lean : {-0.04f, 0.f, 0.04f})
       hill.Tube(foot, foot + Vec3{lean, random.Range(0.06f, 0.12f), 0}, 0.014f, 0, Palette::Green, 3);
   }
-  for (Vec2 at : {Vec2{-6.6f, 6}, {-8.5f, 4}, {6.9f, 5.5f}, {8.8f, 7}})
+  for (Vec2 at : {Vec2{-7.9f, 6.5f}, {-8.2f, 4}, {8.2f, 7.5f}, {8.8f, 5.5f}})
     Tree(hill, OnHill(at.x, at.y), random.Range(3, 3.8f), random);
   return hill.Build();
 }
@@ -135,6 +137,19 @@ Mesh Clouds() {
   return sky.Build();
 }
 
+void AddOfficer(Object& sheep, Vec3 position) {
+  QuadrupedLook look = SheepLook();
+  look.name = "Sheep on watch";
+  look.head.extras = [wool = look.head.extras](Model& head) {
+    if (wool) wool(head);
+    head.Lathe({0, 0.85f, 0}, {{0.8f, 0}, {0.8f, 0.4f}, {1.15f, 0.75f}, {0.9f, 0.95f}}, Palette::Blue, 10);
+    head.Ball({0, 0.92f, 0.75f}, {0.7f, 0.08f, 0.55f}, Palette::Black);
+    head.Ball({0, 1.35f, 0.92f}, {0.2f, 0.22f, 0.1f}, Palette::Gold, 5);
+  };
+  Quadruped(sheep, look);
+  sheep.SetPositionAndRotation(position, Euler(0, -135, 0));
+}
+
 MeshRenderer& AddScenery(Scene& scene, const char* name, Mesh (*make)()) {
   return scene.Create(name).Add<MeshRenderer>(Shared<Mesh>(fmt::format("Title/{}", name), make));
 }
@@ -142,18 +157,21 @@ MeshRenderer& AddScenery(Scene& scene, const char* name, Mesh (*make)()) {
 }  // namespace
 
 void AddTitleBackdrop(Scene& scene, CursorController& cursor) {
-  Camera& camera = scene.Create("Camera", {0, 1.25f, -4.8f}, Euler(-2.5f, 0, 0)).Add<Camera>();
+  Camera& camera = scene.Create("Camera", {0, 1.25f, -4.8f}, Euler(-1.5f, 0, 0)).Add<Camera>();
   camera.object.SetTag(std::string(Camera::kMainTag));
   camera.fieldOfView = 40;
   scene.Create("Sun", kZero, Euler(42, 32, 0)).Add<Light>().type = Light::Type::Sun;
-  scene.Create("Air").Add<Atmosphere>().shadowRange = 10;
+  Atmosphere& air = scene.Create("Air").Add<Atmosphere>();
+  air.shadowRange = 10;
+  air.fogEnd = 420;
+  air.clouds = Shared<Mesh>("Title/Clouds", Clouds);
+  Tweens::Field(air, air.cloudYaw, 360, kCloudLapSeconds).SetEase(Ease::Linear).SetLoops(Tween::kForever);
 
   AddScenery(scene, "Hill", Hill);
   AddScenery(scene, "Town", Town).castShadows = false;
-  MeshRenderer& clouds = AddScenery(scene, "Clouds", Clouds);
-  clouds.castShadows = false;
-  clouds.object.Add<AutoRotate>().RotationSpeed = {0, 0.25f, 0};
-  AddTitleDeer(scene, {1.55f, 0, 0.2f}, -108, cursor);
+  // The police are keeping an eye on things.
+  AddOfficer(scene.Create("Officer"), OnHill(4.3f, 4.4f));
+  AddTitleDeer(scene, {1.75f, 0, 0.9f}, -108, cursor);
 }
 
 }  // namespace vandrel

@@ -13,12 +13,14 @@ namespace {
 
 constexpr int kNeckSections = 22;
 constexpr float kNeckRadius = 0.085f;
-constexpr float kHeadScale = 1.35f;
-constexpr float kHeadDepth = 3.7f;
+constexpr float kHeadScale = 1.5f;
+constexpr float kHeadDepth = 4.1f;
 /// How far right of the cursor the head keeps, in screen heights: just clear of the menu.
-constexpr float kHeadOffset = 0.46f;
+constexpr float kHeadOffset = 0.5f;
+/// And how far above it.
+constexpr float kHeadLift = 0.1f;
 /// The part of the screen that the head stays in, antlers and all.
-constexpr Rect kHeadRoom{{0.3f, 0.22f}, {0.9f, 0.72f}};
+constexpr Rect kHeadRoom{{0.5f, 0.3f}, {0.9f, 0.68f}};
 
 Vec3 Bezier(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float t) {
   const Vec3 middle = Lerp(b, c, t);
@@ -43,7 +45,7 @@ class LongNeck : public Component {
   }
 
   void PlaceHead(const Camera& camera) {
-    const Vec2 wanted(camera.WorldToViewportPoint(lure->object.Position()));
+    const Vec2 wanted = Vec2(camera.WorldToViewportPoint(lure->object.Position())) + Vec2{0, kHeadLift};
     const Vec3 place = camera.ViewportToWorldPoint({glm::clamp(wanted, kHeadRoom.min, kHeadRoom.max), kHeadDepth});
     head->SetPosition(place + kUp * 0.025f * std::sin(1.7f * Time::Now()));
 
@@ -56,8 +58,8 @@ class LongNeck : public Component {
   Model Neck() const {
     const Vec3 from = shoulders->Position(), to = head->Position();
     const float length = Distance(from, to);
-    const Vec3 rise = from + kUp * (0.3f + 0.75f * length);
-    const Vec3 nape = to + (kDown * 0.9f - head->Forward() * 0.5f) * (0.2f + 0.35f * length);
+    const Vec3 rise = from + kUp * (0.3f + 0.7f * length);
+    const Vec3 nape = to + (kDown * 0.15f - head->Forward()) * (0.25f + 0.3f * length);
     std::vector<Section> sections;
     for (int i = 0; i <= kNeckSections; ++i) {
       const float t = static_cast<float>(i) / kNeckSections;

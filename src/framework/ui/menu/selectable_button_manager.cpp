@@ -64,6 +64,12 @@ void SelectableButtonManager::DeselectCurrent() {
 void SelectableButtonManager::UpdateInput() {
   // Asked anew each time, since choosing a button may close its menu.
   const auto selected = [this] { return SelectableButtonList.empty() ? nullptr : CurrentSelectedButton(); };
+  if (Input::Mouse(MouseButton::Left).WasPressed()) {
+    // The keys may have moved the selection away from under a resting mouse.
+    const auto pointed =
+        std::ranges::find_if(SelectableButtonList, [](auto& button) { return button && button->IsPointerIn; });
+    if (pointed != SelectableButtonList.end() && *pointed != selected()) Change(**pointed);
+  }
   if (selected()) selected()->UpdateInput();
 
   const auto step = [&](bool pressed, int SelectableButton::*offset) {
