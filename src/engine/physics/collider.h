@@ -32,7 +32,7 @@ class Collider : public Component {
   void SetTrigger(bool value);
   Vec3 Center() const { return center; }
   void SetCenter(Vec3 value) { Reshape(center, value); }
-  Surface GetSurface() const { return surface; }
+  Surface GetSurface() const;
   void SetSurface(Surface value);
 
   /// The body it belongs to, or null.
@@ -67,7 +67,6 @@ class Collider : public Component {
   void OnLayerChanged() override;
 
   Vec3 center;
-  Surface surface;
   bool trigger = false;
   std::unique_ptr<physics::ColliderProxy> proxy;
 };

@@ -105,8 +105,8 @@ class RigidBody final : public Component {
   void OnDisable() override;
   void OnTransformChanged() override;
   void OnParentChanged() override;
-  /// Whether `value` may act on it; one that is not finite is a fault.
-  bool Accepts(Vec3 value) const;
+  /// Whether a force or velocity may act on it, for which it is then woken. One that is not finite is a fault.
+  bool Admit(Vec3 push);
 
   float mass = 1;
   bool kinematic = false;

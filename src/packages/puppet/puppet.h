@@ -26,7 +26,7 @@ enum class PuppetMode {
 /// bone taken out of its rig is left alone. On coming alive the bones ease from where they lay into the animation.
 class Puppet final : public Component {
  public:
-  /// Takes the rig's present pose as the middle of its joints.
+  /// Takes the rig's present pose as the rest pose of its joints.
   explicit Puppet(const std::vector<Muscle>& muscles);
 
   /// How far the limp pose replaces the animated one, in 0..1.
@@ -57,10 +57,7 @@ class Puppet final : public Component {
     Ref<RigidBody> body;
     Ref<Collider> collider;
     Ref<Joint> joint;
-    /// The bone's local rotation as animated, and as last written here.
-    Quat animated;
-    Quat shown;
-    /// Its local rotation when the body last lay limp.
+    /// The bone's local rotation when the body last lay limp.
     Quat fallen;
 
     bool InRig() const { return bone && bone->Parent() == boneParent; }
@@ -69,9 +66,10 @@ class Puppet final : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void AddLimb(const Muscle& muscle);
+  /// Brings bodies, colliders and joints into line with state and mode.
   void Apply();
-  void FollowAnimation();
-  void Unpose();
+  void PlaceOnBone(const Limb& limb);
+  void Collapse();
   void Pose();
   void PoseLimp();
   void PoseGettingUp();
@@ -80,12 +78,11 @@ class Puppet final : public Component {
   PuppetState state = PuppetState::Alive;
   PuppetMode mode = PuppetMode::Kinematic;
   bool limp = false;
-  bool posed = false;
-  /// The share of the fallen pose that is left while getting up.
+  /// The muscles hold a fallen pose, which outlasts being disabled.
+  bool collapsed = false;
+  /// How much of the fallen pose is left: 1 while limp, then falling to 0.
   float fallenShare = 0;
-  Vec3 animatedPelvis;
-  Vec3 shownPelvis;
-  /// The pelvis as it lay, in the world.
+  /// The pelvis as it lay: in the world until getting up begins, then under its parent.
   Vec3 fallenPosition;
   Quat fallenRotation;
 };

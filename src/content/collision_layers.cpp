@@ -1,0 +1,33 @@
+#include "engine/core/application.h"
+#include "engine/physics/physics.h"
+#include "framework/layers.h"
+
+namespace vandrel {
+namespace {
+
+/// Triggers are raised between all layers unless that is pointless; what blocks what is listed.
+void SetCollisionLayers() {
+  using namespace Layer;
+  using Physics::SetLayerContact;
+
+  for (const int layer :
+       {Greeting, Volume, Water, DeerHitCollider, EnemyHitCollider, Player, PlayerRagdoll, Ragdoll, Actors}) {
+    SetLayerContact(layer, LayerMask::All(), LayerContact::TriggersOnly);
+  }
+  for (const int layer : {UI, Minimap, Debris}) SetLayerContact(layer, LayerMask::All(), LayerContact::None);
+  SetLayerContact(Greeting, ~LayerMask::Of(Player, PlayerRagdoll, DeerHitCollider, Volume), LayerContact::None);
+
+  const LayerMask scenery = LayerMask::Of(Default, Ground, Ledge, Ladder);
+  const LayerMask obstacles = scenery | LayerMask::Of(Vehicle);
+  SetLayerContact(Debris, scenery | LayerMask::Of(Debris), LayerContact::Full);
+  SetLayerContact(Player, obstacles | LayerMask::Of(Actors), LayerContact::Full);
+  SetLayerContact(Actors, obstacles | LayerMask::Of(Actors), LayerContact::Full);
+  // A limp body starts out inside its owner's walking body, so the two kinds never meet.
+  SetLayerContact(PlayerRagdoll, obstacles | LayerMask::Of(Ragdoll), LayerContact::Full);
+  SetLayerContact(Ragdoll, obstacles | LayerMask::Of(Ragdoll), LayerContact::Full);
+}
+
+const LaunchHook kCollisionLayers("Collision layers", SetCollisionLayers);
+
+}  // namespace
+}  // namespace vandrel
