@@ -16,11 +16,12 @@ bool TouchStick::Accepts(const Touch& touch) const {
 
 void TouchStick::OnGrab(const Touch& touch) {
   restPosition = base->Position();
-  if (touch.id != kMouse) base->SetScreenPosition(touch.position);
+  origin = touch.id == kMouse ? base->ScreenPosition() : touch.position;
   OnMove(touch);
 }
 
 void TouchStick::OnMove(const Touch& touch) {
+  base->SetScreenPosition(origin);  // Anew each frame, in case the layout has changed under the finger.
   push = ClampLength(base->FractionAt(touch.position) * 2 - 1.f, 1);
   if (knob) knob->SetPosition(push * base->LocalRect().Size() / 2);
 }

@@ -22,6 +22,8 @@ class TouchStick : public TouchControl {
   void Feed(InputDevice& device) override;
 
   Vec2 restPosition;
+  /// On the screen.
+  Vec2 origin;
   Vec2 push;
 };
 

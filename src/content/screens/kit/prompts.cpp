@@ -20,8 +20,8 @@ struct Caps {
 
 /// In the order of `PromptAction`. The keys are those of assets/input.json.
 constexpr Caps kCaps[] = {
-    {"W A S D", {"@StickLeft", "@StickLeft", "@StickLeft"}, "StickLeft"},
-    {"@MouseRight", {"@StickRight", "@StickRight", "@StickRight"}, "Finger"},
+    {"W A S D", {"@StickLeft", "@StickLeft", "@StickLeft"}, "Stick"},
+    {"@MouseRight", {"@StickRight", "@StickRight", "@StickRight"}, "Swipe"},
     {"Space", {"A", "@Close", "B"}, "Jump"},
     {"@MouseLeft", {"RT", "R2", "ZR"}, "Attack"},
     {"F", {"LB", "L1", "L"}, "Neck"},
@@ -50,11 +50,20 @@ std::function<void(Drawing&)> ThumbStick(std::vector<Points> letter) {
   };
 }
 
+void Swipe(Drawing& d) {
+  d.Stamp(IconDrawing("Finger"), {55, 54}, 0.9f).Mirror().Fill({{4, 28}, {20, 15}, {20, 41}}, 2);
+}
+
 const IconRecipe kIcons[] = {
     {"PadUp", DirectionPad(0)},
     {"PadRight", DirectionPad(90)},
     {"PadDown", DirectionPad(180)},
     {"PadLeft", DirectionPad(270)},
+    {"Stick",
+     [](Drawing& d) {
+       d.Ring({50, 50}, 44, 7).Disc({58, 42}, 22);
+     }},
+    {"Swipe", Swipe},
     {"StickLeft", ThumbStick({{{41, 32}, {41, 67}, {63, 67}}})},
     {"StickRight", ThumbStick({{{39, 68}, {39, 32}, {56, 32}, {62, 41}, {55, 51}, {40, 51}}, {{52, 52}, {63, 68}}})},
     {"Triangle",
