@@ -1,6 +1,10 @@
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "framework/physics_extentsion.h"
 #include "framework/props/auto_rotate.h"
+#include "framework/props/deer_warp.h"
 #include "framework/title/promotional_video.h"
+#include "framework/transform_extension.h"
 #include "framework/ui/credits_sort.h"
 #include "framework/ui/deer_map_position.h"
 #include "play/play_through.h"
@@ -28,6 +32,34 @@ TEST_F(Props, ARotatorTurnsInThePauseOnlyIfAskedAndBrakesToAStop) {
   wheel.DoStop(2);
   game.Wait(2.1);
   EXPECT_EQ(wheel.RotationSpeed, kZero);
+}
+
+TEST_F(Props, OneAxisChangesAlone) {
+  Object& child = Scenes::Active().Create("Parent", {10, 10, 10}).AddChild("Child", {1, 2, 3});
+  TransformExtension::SetPositionY(child, 5);
+  TransformExtension::AddLocalPositionZ(child, 1);
+  TransformExtension::AddLocalScaleX(child, 0.5f);
+  EXPECT_TRUE(Near(child.LocalPosition(), {1, -5, 4}));
+  EXPECT_TRUE(Near(child.LocalScale(), {1.5f, 1, 1}));
+}
+
+TEST_F(Props, AWarpLetsRaysAndStrangersThroughAndReloadsForThePlayer) {
+  const Ref<Object> warp = Object::Create("Warp");
+  warp->Add<BoxCollider>().SetTrigger(true);
+  warp->Add<DeerWarp>();
+  RayHit hit;
+  EXPECT_FALSE(PhysicsExtentsion::RaycastAndDraw(kUp * 5, kDown, hit, 10, LayerMask::All()));
+
+  for (const char* tag : {"Civil", ConstantScriptable::Tag_VHitBox}) {
+    EXPECT_TRUE(warp);
+    Object& visitor = Object::Create("Visitor");
+    visitor.SetTag(tag);
+    visitor.Add<SphereCollider>();
+    visitor.Add<RigidBody>();
+    game.Wait(0.3);
+  }
+  EXPECT_FALSE(warp);
+  EXPECT_EQ(Scenes::Active().Name(), "Test/Props");
 }
 
 TEST_F(Props, CreditsAreSortedBetweenTheirOpeningAndClosingLines) {

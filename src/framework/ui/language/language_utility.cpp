@@ -26,8 +26,10 @@ std::optional<int> LanguageUtility::IndexForLocale(std::string_view locale) {
 void LanguageUtility::SetLanguage(int index) { SetLanguage(NameOf(index)); }
 void LanguageUtility::SetLanguage(std::string_view name) { Localization::SetCurrentLanguage(name); }
 
+const TranslationSource& LanguageTextUtility::languageSource() { return Localization::Source(); }
+
 std::string LanguageTextUtility::GetTermTextCurrentLanguage(std::string_view termName) {
-  return Localization::Source().Find(termName, NameOf(SettingsManager::Current().Language)).value_or("");
+  return languageSource().Find(termName, NameOf(SettingsManager::Current().Language)).value_or("");
 }
 
 }  // namespace vandrel

@@ -7,6 +7,8 @@
 
 namespace vandrel {
 
+class TranslationSource;
+
 namespace LanguageUtility {
 
 /// In the order of the settings; the names are those of assets/languages.json.
@@ -29,6 +31,7 @@ void SetLanguage(std::string_view name);
 
 class LanguageTextUtility : public SingletonBehaviour<LanguageTextUtility> {
  public:
+  static const TranslationSource& languageSource();
   /// In the language of the settings; empty for an unknown term.
   static std::string GetTermTextCurrentLanguage(std::string_view termName);
 };

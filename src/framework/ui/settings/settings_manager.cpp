@@ -52,7 +52,7 @@ void UseDisplayScale(int index) {
   Quality() = {.level = index, .renderScale = SettingsManager::ResolitionScaleList.at(index), .skinWeights = 1};
   Host::Current().SetVSync(true);
   const PixelSize display = Screen::DisplaySize();
-  Log("QualityLevel = {}, DEVICE DPI = {}, Current DPI = {}, RESOLUTION = {}, {}", Quality().level, Screen::Dpi(),
+  Log("QualityLevel = {0}, DEVICE DPI = {1}, Current DPI = {2}, RESOLUTION = {3}, {4}", Quality().level, Screen::Dpi(),
       Quality().renderScale, display.width, display.height);
 }
 
