@@ -2,6 +2,7 @@
 #include "engine/host/screen.h"
 #include "engine/storage/store.h"
 #include "framework/save/save_key_utility.h"
+#include "framework/ui/debug/debug_manager.h"
 #include "framework/ui/menu/selectable_button_manager.h"
 #include "framework/ui/settings/screen_manager.h"
 #include "framework/ui/settings/setting_button.h"
@@ -76,6 +77,7 @@ class SettingsPanel : public testing::Test {
       EXPECT_EQ(Localization::CurrentLanguage(), "日本語");
       EXPECT_NEAR(AudioListener::Volume(), kAllChanged.Volume, 0.01f);
       EXPECT_FALSE(Screen::IsFullScreen());
+      EXPECT_EQ(DebugManager::Instance()->DebugMode, run == 0);  // It is not a saved setting.
       game.Do("restart");
     }
   }

@@ -1,3 +1,4 @@
+#include "content/screens/hud/hud_parts.h"
 #include "content/screens/kit/menu_kit.h"
 #include "content/screens/settings_panel.h"
 #include "content/screens/title/logo.h"
@@ -148,6 +149,7 @@ void Title(Scene& scene) {
   const Logos logos = Heading(side);
   MainMenu(side, title, settings);
   Corner(panel, title);
+  AddDebugPanel(AddGroup(panel, "Debug Corner", Place::At(Anchor::Right, {}, {280, 0})));
   VDropDown& languages = LanguageSelector(panel, logos);
   AddTitleDialogs(screen, title);
   HintReminder(title);
