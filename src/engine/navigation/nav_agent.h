@@ -67,13 +67,19 @@ class NavAgent final : public Component {
   void OnDisable() override;
   /// The crowd that it is in, after trying to join; else null.
   navigation::Crowd* Joined();
+  void Leave();
+  void PlaceObject();
 
   int slot = -1;
+  /// Its place on the mesh, at the height of the true ground.
   Vec3 ground;
   /// Where it last left its object, which shows a move by hand.
   Vec3 placed;
   std::optional<Vec3> destination;
+  /// The destination that its path was made for.
+  std::optional<Vec3> routedTo;
   bool pending = false;
+  bool climbing = false;
   float remaining = 0;
   Vec3 corner;
   Vec3 velocity;

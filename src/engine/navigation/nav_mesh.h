@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <optional>
-#include <vector>
+#include <span>
 
 #include "engine/core/component.h"
 #include "engine/core/geometry.h"
 
 namespace vandrel {
+
+class NavAgent;
 
 namespace navigation {
 class Crowd;
@@ -22,7 +24,7 @@ class NavMesh final : public Component {
   ~NavMesh() override;
 
   LayerMask layers = LayerMask::All();
-  /// The part of the world to bake. Left empty, it is all that the colliders cover.
+  /// The part of the world to bake. Left empty, it is what the colliders cover. At most 600 m a side.
   Bounds area;
   /// The walker that it is made for.
   float agentRadius = 0.5f;
@@ -38,11 +40,11 @@ class NavMesh final : public Component {
   navigation::Crowd& GetCrowd();
   /// Has the mesh within `bounds` baked again over the next frames.
   void Invalidate(const Bounds& bounds);
-  void Advance(float seconds);
+  void Advance(std::span<NavAgent* const> agents, float seconds);
 
  private:
   void OnEnable() override;
-  void OnStart() override { GetCrowd(); }
+  void OnStart() override;
   void OnDisable() override;
 
   std::unique_ptr<navigation::TileSet> tiles;

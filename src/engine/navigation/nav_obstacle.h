@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "engine/core/component.h"
@@ -17,19 +16,26 @@ class NavObstacle final : public Component {
   Vec3 size;
   Vec3 center;
 
-  /// Where the box stood when it was cut out; empty while it moves.
-  const std::optional<Mat4>& Cut() const { return cut; }
+  /// A box in the world.
+  struct Block {
+    Vec3 center;
+    Quat rotation;
+    Vec3 size;
+
+    Bounds GetBounds() const { return Bounds::Around(kZero, size).Transformed(Compose(center, rotation)); }
+  };
+  /// What is cut out; empty while it moves.
+  const std::optional<Block>& Cut() const { return cut; }
 
  private:
   void OnEnable() override;
   void OnFrame() override;
   void OnDisable() override { SetCut(std::nullopt); }
-  /// Takes the unit cube to the box.
-  Mat4 BoxToWorld() const;
-  void SetCut(const std::optional<Mat4>& value);
+  Block Placed() const;
+  void SetCut(const std::optional<Block>& value);
 
-  std::optional<Mat4> cut;
-  Mat4 restingPlace;
+  std::optional<Block> cut;
+  Block resting;
   float restingSince = 0;
 };
 

@@ -29,6 +29,8 @@ class ColliderProxy {
 
   bool IsPresent() const { return id != 0; }
   bool IsOnDynamicBody() const;
+  /// It blocks something and has no body.
+  bool IsScenery() const { return scenery; }
   bool Blocks(const ColliderProxy& other) const;
   bool RaisesTriggerWith(const ColliderProxy& other) const;
   /// In world space.

@@ -49,8 +49,8 @@ class Shape {
   bool Overlaps(const Capsule& capsule) const;
   /// `other` is convex and lies at `otherPose`.
   bool Overlaps(const Shape& other, const Pose& otherPose) const;
-  /// Three corners each; round shapes come out faceted.
-  std::vector<Vec3> Triangles() const;
+  /// At least those that touch `near`, three corners each. Round shapes come out faceted.
+  std::vector<Vec3> Triangles(const Bounds& near) const;
 
  private:
   void MakeHull();

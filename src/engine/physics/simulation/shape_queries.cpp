@@ -187,11 +187,11 @@ bool Shape::Overlaps(const Shape& other, const Pose& otherPose) const {
   return found;
 }
 
-std::vector<Vec3> Shape::Triangles() const {
+std::vector<Vec3> Shape::Triangles(const Bounds& near) const {
   std::vector<Vec3> corners;
   if (IsEmpty()) return corners;
   if (!IsConvex()) {
-    ForEachTriangle(*bullet, bounds, [&](const btVector3* triangle) {
+    ForEachTriangle(*bullet, near, [&](const btVector3* triangle) {
       for (int i = 0; i < 3; ++i) corners.push_back(FromBullet(triangle[i]));
     });
   } else if (form.kind == Form::Kind::Box) {
