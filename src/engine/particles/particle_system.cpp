@@ -2,11 +2,13 @@
 
 #include "engine/core/phase.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
 
 namespace vandrel {
 namespace {
 
-constexpr Vec3 kFall{0, -9.81f, 0};
+/// How close a particle comes to a collider, and the share of its speed along the surface that a bounce leaves it.
+constexpr float kSkin = 0.02f, kSlide = 0.8f;
 constexpr float kShortestDuration = 0.01f;
 
 /// A starting place and direction.
@@ -156,7 +158,8 @@ void ParticleSystem::EmitOverTime(float seconds) {
 }
 
 void ParticleSystem::Move(float seconds) {
-  const Vec3 pull = (localSpace ? object.InverseTransformDirection(kFall) : kFall) * (gravity * seconds);
+  const Vec3 fall = Physics::kGravity * (gravity * seconds);
+  const Vec3 pull = localSpace ? object.InverseTransformDirection(fall) : fall;
   const float slowing = 1 / (1 + drag * seconds);
   Refs<Object> struck;
   for (Particle& particle : particles) {
@@ -175,7 +178,17 @@ void ParticleSystem::Move(float seconds) {
 }
 
 void ParticleSystem::Collide(Particle& particle, Vec3 from, Refs<Object>& struck) {
-  // TODO: cast a ray along the particle's move.
+  const Mat4 toWorld = localSpace ? object.LocalToWorld() : Mat4();
+  const Vec3 start = TransformPoint(toWorld, from), move = TransformPoint(toWorld, particle.position) - start;
+  const auto hit = Physics::Raycast(start, move, Length(move) + kSkin, collisionMask, Triggers::Ignore);
+  if (!hit) return;
+  const Ref<Object> other = hit->collider->object;
+  if (std::ranges::count(struck, other) == 0) struck.push_back(other);
+
+  const Vec3 normal = localSpace ? object.InverseTransformDirection(hit->normal) : hit->normal;
+  particle.position = from;
+  particle.velocity = ProjectOnPlane(particle.velocity, normal) * kSlide - Project(particle.velocity, normal) * bounce;
+  if (dieOnCollision) particle.age = particle.lifetime;
 }
 
 }  // namespace vandrel

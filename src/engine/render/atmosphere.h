@@ -11,14 +11,14 @@ namespace vandrel {
 /// Ambient light, fog and sky. The defaults are a clear day.
 struct Air {
   /// The light on a shaded face that looks up, and on one that looks down.
-  Color ambientSky{0.64f, 0.68f, 0.82f};
-  Color ambientGround{0.56f, 0.50f, 0.50f};
+  Color ambientSky{0.68f, 0.72f, 0.85f};
+  Color ambientGround{0.63f, 0.58f, 0.56f};
 
   Color zenith = Color::Hex(0x3f97ec);
   /// Also the colour of the fog.
   Color horizon = Color::Hex(0xcdeaf7);
-  float fogStart = 30;
-  float fogEnd = 520;
+  float fogStart = 40;
+  float fogEnd = 900;
 
   /// Toward each; a zero vector hides it.
   Vec3 sunDirection;

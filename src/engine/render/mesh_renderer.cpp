@@ -11,10 +11,9 @@ MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material>
 Bounds MeshRenderer::WorldBounds() const { return mesh ? mesh->bounds.Transformed(object.LocalToWorld()) : Bounds(); }
 
 void MeshRenderer::Submit(DrawList& list) const {
-  const std::shared_ptr<Mesh>& simple = simpleMesh ? simpleMesh : mesh;
-  const std::shared_ptr<Mesh>& shown = list.subject.distance > simpleDistance ? simple : mesh;
+  const std::shared_ptr<Mesh>& shown = simpleMesh && list.subject.distance > simpleDistance ? simpleMesh : mesh;
   for (size_t slot = 0; slot < mesh->slots.size(); ++slot) {
-    list.AddInstance(shown, simple, slot, MaterialFor(slot), object.LocalToWorld(), tint);
+    list.AddInstance(shown, shadowMesh ? shadowMesh : shown, slot, MaterialFor(slot), object.LocalToWorld(), tint);
   }
 }
 

@@ -13,9 +13,10 @@ class MeshRenderer : public Renderer {
 
   /// Its `bounds` must be up to date.
   std::shared_ptr<Mesh> mesh;
-  /// Optional, with fewer triangles: casts the shadow, and stands in for `mesh` beyond `simpleDistance`.
+  /// Optional, with fewer triangles: one stands in for `mesh` beyond `simpleDistance`, the other casts its shadow.
   std::shared_ptr<Mesh> simpleMesh;
-  float simpleDistance = 70;
+  std::shared_ptr<Mesh> shadowMesh;
+  float simpleDistance = 55;
 
   Bounds WorldBounds() const override;
   void Submit(DrawList& list) const override;

@@ -19,7 +19,7 @@ constexpr QualityTier kTiers[QualitySettings::kLevels] = {
 constexpr Vec3 kStockToSun{-0.42f, 0.76f, -0.5f};
 constexpr Vec3 kStockSunColor{1, 0.9f, 0.66f};
 /// The rest of a sunlit surface's light is ambient.
-constexpr float kSunShare = 0.48f;
+constexpr float kSunShare = 0.43f;
 
 constexpr float kNormalLensZoom = 1.732f;
 /// A thing is drawn up to this many times its radius away, and casts a shadow up to the second.

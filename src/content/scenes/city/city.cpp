@@ -1,12 +1,47 @@
-#include "engine/core/scene.h"
+#include "content/scenes/city/city_feature.h"
+#include "content/scenes/city/sites.h"
+#include "engine/core/enum.h"
+#include "engine/core/registry.h"
 #include "engine/render/camera.h"
-#include "framework/scene_name.h"
+#include "world/era_manager.h"
 
 namespace vandrel {
 namespace {
 
-// TODO: the city and the player.
-const SceneRecipe kCity(SceneName::City, [](Scene& scene) { scene.Create("Camera").Add<Camera>(); });
+struct Entry {
+  CityStage stage;
+  CityFeature::Build build;
+};
+using Features = Registry<Entry, CityFeature>;
+
+// TODO: the future, once the player has travelled there.
+EraType EraToBuild() { return EraType::Normal; }
+
+const SceneRecipe kCity("City Future", [](Scene& scene) { BuildCity(scene, EraToBuild()); });
+
+const CityFeature kEra("Era", CityStage::Managers,
+                       [](Scene& scene, EraType era) { scene.Create("EraManager").Add<EraManager>().era = era; });
+
+void EmptyTown(Scene& scene, EraType era) {
+  BuildCity(scene, era, CityStage::Ground, CityStage::Scenery);
+  scene.Create("Camera", Sites::kPlayerStart.position + Vec3(0, 2.4f, -4.5f)).Add<Camera>();
+}
+
+const SceneRecipe kTown("Test/Town", [](Scene& scene) { EmptyTown(scene, EraType::Normal); });
+const SceneRecipe kFutureTown("Test/Future Town", [](Scene& scene) { EmptyTown(scene, EraType::Future); });
 
 }  // namespace
+
+CityFeature::CityFeature(const std::string& name, CityStage stage, Build build) {
+  Features::Add(name, {stage, std::move(build)});
+}
+
+void BuildCity(Scene& scene, EraType era, CityStage first, CityStage last) {
+  for (int stage = ToInt(first); stage <= ToInt(last); ++stage) {
+    for (const auto& [name, feature] : Features::All()) {
+      if (ToInt(feature.stage) == stage) feature.build(scene, era);
+    }
+  }
+}
+
 }  // namespace vandrel

@@ -1,0 +1,15 @@
+#include "drive/command.h"
+#include "world/time_manager.h"
+
+namespace vandrel {
+namespace {
+
+const Command kClock("clock", [](Driver&, Arguments& arguments) -> Data {
+  const float hours = arguments.Number();
+  if (!TimeManager::Instance()) throw std::invalid_argument("this scene has no clock");
+  TimeManager::ChangeTime(0, RoundToInt(Repeat(hours, 24) * 60));
+  return {};
+});
+
+}  // namespace
+}  // namespace vandrel
