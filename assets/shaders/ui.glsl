@@ -1,4 +1,5 @@
 // Widgets: rounded rectangles and glyphs, both as a distance to their edge. Writes premultiplied alpha.
+// ATLAS adds glyphs and sprites; PICTURE shows a camera's texture.
 
 #ifdef VERTEX
 
@@ -28,7 +29,7 @@ void main() {
 #endif
 #ifdef FRAGMENT
 
-const float kSprite = 1.0, kTexture = 2.0, kGlyph = 3.0;
+const float kSprite = 1.0, kGlyph = 2.0;
 
 uniform sampler2D glyphs;
 uniform sampler2D sprites;
@@ -47,18 +48,20 @@ void main() {
   vec2 across = dFdx(point), up = dFdy(point);
   float pixel = sqrt(0.5 * (dot(across, across) + dot(up, up)));
   vec4 paint = color;
-  float outside;
+  vec2 corner = abs(point) - halfSize + style.x;
+  float outside = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - style.x;
+  if (style.y > 0.0) outside = max(outside, -outside - style.y);
+#ifdef PICTURE
+  paint.rgb *= textureLod(picture, uv, 0.0).rgb;
+#endif
+#ifdef ATLAS
+  if (style.w == kSprite) paint *= textureLod(sprites, uv, 0.0);
   if (style.w == kGlyph) {
     outside = (0.5 - textureLod(glyphs, uv, 0.0).r) * 2.0 * glyphSpread - style.x;
     // Far off, the edge must still fade out within the reach of the distances.
     pixel = min(pixel, 2.0 * (glyphSpread - style.x));
-  } else {
-    vec2 corner = abs(point) - halfSize + style.x;
-    outside = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - style.x;
-    if (style.y > 0.0) outside = max(outside, -outside - style.y);
-    if (style.w == kSprite) paint *= textureLod(sprites, uv, 0.0);
-    if (style.w == kTexture) paint.rgb *= textureLod(picture, uv, 0.0).rgb;
   }
+#endif
   float cover = clamp(0.5 - outside / (pixel + 2.0 * style.z), 0.0, 1.0);
   result = paint * (style.z > 0.0 ? smoothstep(0.0, 1.0, cover) : cover);
 }

@@ -32,7 +32,7 @@ class UiDrawingTest : public WidgetTest {
   std::vector<uint8_t> pixels;
 };
 
-TEST_F(UiDrawingTest, ShapesFillsSpritesAndTextShareOneDraw) {
+TEST_F(UiDrawingTest, ShapesFillsSpritesAndTextAreBatched) {
   Solid(screen, {}).color = kBlack;
   Solid(screen, Box(0, 0, 100, 100)).cornerRadius = 40;
   Solid(screen, Box(200, 0, 100, 100)).fillAmount = 0.3f;
@@ -57,7 +57,7 @@ TEST_F(UiDrawingTest, ShapesFillsSpritesAndTextShareOneDraw) {
       {"sprite top", 650, 90, kRight}, {"sprite bottom", 650, 10, kForward}, {"faded", 850, 50, Vec3(0.5f)},
       {"letter", 200, 500, kOne},      {"beside it", 260, 500, kZero}};
   for (const auto& point : kExpected) EXPECT_TRUE(Near(At(point.x, point.y), point.color, 0.02f)) << point.what;
-  EXPECT_EQ(Rendering::Stats().draws, 1);
+  EXPECT_EQ(Rendering::Stats().draws, 2) << "the backdrop, then all the rest";
 }
 
 TEST_F(UiDrawingTest, AClipCutsItsChildrenOnly) {

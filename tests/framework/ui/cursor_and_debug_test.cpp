@@ -1,7 +1,10 @@
 #include "content/screens/kit/kit.h"
 #include "engine/ui/widgets/slider.h"
+#include "framework/data/data_asset_manager.h"
 #include "framework/ui/controller/cursor_controller.h"
 #include "framework/ui/debug/debug_manager.h"
+#include "framework/ui/debug/testers.h"
+#include "packages/timeline/timeline.h"
 #include "play/play_through.h"
 
 namespace vandrel {
@@ -44,6 +47,22 @@ TEST(DebugPanelTest, ShowsTheFrameRateUntilItsSwitchIsFlipped) {
   EXPECT_EQ(game.Do("find FPSUI")["found"][size_t{0}]["text"].Text(), "FPS:30.00");
   game.Do("click \"Debug Toggle\"");
   EXPECT_FALSE(DebugManager::Instance()->DebugMode || DebugManager::Instance()->debugPanel->IsActive());
+}
+
+TEST(TimelineTesterTest, TPlaysAndStopsOnlyInADebugBuild) {
+  for (const bool debug : {false, true}) {
+    PlayThrough game({.scene = "Test/Pause Menu"});
+    DataAssetManager::Instance()->vandrelSetting.IsDebug = debug;
+    Timeline& timeline = Object::Create("Cut-scene").Add<Timeline>();
+    auto track = std::make_unique<TimelineTrack>();
+    track->length = 10;
+    timeline.Add(std::move(track));
+    timeline.object.Add<TimelineTester>();
+    for (const bool playing : {debug, false, debug}) {
+      game.Do("key T");
+      EXPECT_EQ(timeline.IsPlaying(), playing);
+    }
+  }
 }
 
 }  // namespace

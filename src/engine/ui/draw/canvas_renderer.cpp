@@ -96,27 +96,27 @@ class CanvasRenderer {
 
   void Submit(const Mat4& toClip) {
     if (painter.indices.empty()) return;
-    const ShaderProgram& shader = ShaderProgram::Get("ui");
-    shader.Use();
-    shader.Set("toClip", toClip);
-    shader.Set("glyphSpread", static_cast<float>(Font::kSpread));
-    shader.Set("glyphs", kGlyphUnit);
-    shader.Set("sprites", kSpriteUnit);
-    shader.Set("picture", kTextureUnit);
     atlas.glyphPage.Bind(kGlyphUnit);
     atlas.spritePage.Bind(kSpriteUnit);
     Upload();
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    for (const UiPainter::Batch& batch : painter.batches) Draw(batch);
+    for (const UiPainter::Batch& batch : painter.batches) Draw(batch, toClip);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
   }
 
-  void Draw(const UiPainter::Batch& batch) {
-    batch.texture ? void(GpuTexture::Bind(*batch.texture, kTextureUnit)) : atlas.spritePage.Bind(kTextureUnit);
+  void Draw(const UiPainter::Batch& batch, const Mat4& toClip) {
+    const ShaderProgram& shader = ShaderProgram::Get("ui", batch.texture ? "PICTURE" : batch.plain ? "" : "ATLAS");
+    shader.Use();
+    shader.Set("toClip", toClip);
+    shader.Set("glyphSpread", static_cast<float>(Font::kSpread));
+    shader.Set("glyphs", kGlyphUnit);
+    shader.Set("sprites", kSpriteUnit);
+    shader.Set("picture", kTextureUnit);
+    if (batch.texture) GpuTexture::Bind(*batch.texture, kTextureUnit);
     if (batch.clip) {
       const glm::ivec2 corner(glm::round(batch.clip->min)), size(glm::max(glm::round(batch.clip->Size()), Vec2()));
       glEnable(GL_SCISSOR_TEST);

@@ -45,6 +45,9 @@ class UiPainter {
     /// In screen pixels.
     std::optional<Rect> clip;
     std::shared_ptr<Texture> texture;
+    /// It samples nothing. Large plain shapes are kept apart, because a software renderer pays for every sampler in a
+    /// shader at every pixel.
+    bool plain = false;
   };
 
   explicit UiPainter(UiAtlas& atlas) : atlas(atlas) {}
@@ -66,8 +69,10 @@ class UiPainter {
 
  private:
   void AddVertex(Vec2 point, Vec2 uv, Color color, Vec4 box, Vec4 style);
+  /// Starts a new batch unless the last one suits what comes next.
+  void ChooseBatch(bool plain, bool large, const std::shared_ptr<Texture>& texture);
   /// Joins the last `count` vertices.
-  void AddFan(size_t count, const std::shared_ptr<Texture>& texture = nullptr);
+  void AddFan(size_t count);
 
   UiAtlas& atlas;
   Mat4 transform;

@@ -1,14 +1,19 @@
 #include "framework/ui/debug/testers.h"
 
+#include "combat/object_has_health_bar.h"
 #include "engine/core/enum.h"
 #include "engine/core/find.h"
 #include "engine/render/camera.h"
+#include "framework/data/data_asset_manager.h"
 #include "framework/ui/input_utility.h"
+#include "packages/legs/hit_scanner.h"
+#include "packages/timeline/timeline.h"
 
 namespace vandrel {
 namespace {
 
 constexpr size_t kCamerasNamed = 3;
+constexpr float kTestDamage = 50;
 
 constexpr std::pair<ControlType, const char*> kLabels[] = {
     {ControlType::DPadLeft, "十字ボタンの左"},
@@ -51,6 +56,25 @@ void GamepadInputExample::UpdateMe() {
 void Testes::OnWake() {
   const Refs<Object> cameras = FindAllTagged(Camera::kMainTag);
   for (size_t i = 0; i < std::min(cameras.size(), kCamerasNamed); ++i) Log("Name:{}", cameras[i]->Name());
+}
+
+void TimelineTester::OnWake() {
+  if (!DataAssetManager::VANDRELSetting().IsDebug) SetEnabled(false);
+  director = object.Get<Timeline>();
+}
+
+void TimelineTester::OnFrame() {
+  if (!InputUtility::GetKeyDown(Key::T)) return;
+  const bool atStart = director->Time() == 0;
+  Log("{}", atStart ? "TL再生" : "TL終了");
+  director->SetTime(0);
+  atStart ? director->Play() : director->Stop();
+}
+
+void FireTest::Fire() {
+  const std::optional<RayHit>& hit = object.Get<HitScanner>()->lastHit;
+  if (!hit || !hit->collider) return;
+  if (const auto target = hit->collider->object.Get<ObjectHasHealthBar>()) target->GetDamage(kTestDamage);
 }
 
 }  // namespace vandrel

@@ -6,6 +6,8 @@
 
 namespace vandrel {
 
+class Timeline;
+
 /// Logs every press on the active device, and its sticks.
 class GamepadInputExample : public UpdateFromEx {
  public:
@@ -16,6 +18,21 @@ class GamepadInputExample : public UpdateFromEx {
 class Testes : public UpdateFromEx {
  private:
   void OnWake() override;
+};
+
+/// Plays and stops the cut-scene on its object with the T key, when the `IsDebug` switch is on.
+class TimelineTester : public Component {
+ private:
+  void OnWake() override;
+  void OnFrame() override;
+
+  Ref<Timeline> director;
+};
+
+/// Damages what the `HitScanner` on its object last hit.
+class FireTest : public Component {
+ public:
+  void Fire();
 };
 
 }  // namespace vandrel
