@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "packages/animal/animal_hooks.h"
 #include "packages/animal/animal_input.h"
 #include "packages/animal/animal_sounds.h"
@@ -133,6 +134,24 @@ TEST_F(AnimalTest, LandsOnItsFeetFromAGreatHeightAndRidesWhatItLandsOn) {
   for (int frame = 0; frame < 120; ++frame, RunFrames()) roof.Translate({0.1f, 0, 0});
   RunSeconds(0.2);
   EXPECT_TRUE(Near(At(), {12, 2.1f, 0}, 0.3f));
+}
+
+TEST_F(AnimalTest, AmongRubbleItNeverSinksIsNeverLaunchedAndNeverHangs) {
+  RandomSource random(3);
+  for (int i = 0; i < 150; ++i) {
+    const Vec2 at = random.InsideUnitCircle() * 25;
+    const Vec3 size{random.Range(0.3f, 3), random.Range(0.3f, 3), random.Range(0.3f, 3)};
+    if (Length(at) > 4) Block({at.x, 0, at.y}, size, i % 2 ? random.Rotation() : Quat());
+  }
+  int framesInAir = 0;
+  for (int frame = 0; frame < 120 * fps; ++frame, RunFrames()) {
+    if (frame % 45 == 0) stick = Normalized(random.InsideUnitCircle() * 20 - Vec2(At().x, At().z));
+    if (frame % 200 == 0) animal->Jump();
+    framesInAir = animal->IsInAir() ? framesInAir + 1 : 0;
+    ASSERT_LT(framesInAir, 3 * fps) << frame;
+    ASSERT_GT(At().y, -0.25f) << frame;
+    ASSERT_LT(At().y, 7) << frame;
+  }
 }
 
 TEST_F(AnimalTest, FliesHoversAndLands) {

@@ -70,6 +70,29 @@ TEST_F(TimelineTest, ASeekLeavesTheSceneAsPlayingWould) {
   EXPECT_TRUE(wall.IsActive() && !banner.IsActive());
 }
 
+TEST_F(TimelineTest, SoundsClipsAndControlsFollowASeek) {
+  struct Dial : Component, TimeControl {
+    double time = -1;
+    void SetTime(double seconds) override { time = seconds; }
+  };
+  auto& dial = Make<Dial>();
+  AnimationClip rise{.length = 4};
+  rise.Bone("").position = {{0, kZero}, {4, kUp * 4}};
+  const auto twoSeconds = std::make_shared<AudioClip>("Silence", 2, 1, [] { return std::vector<float>(); });
+  Storyboard(timeline).Sound(twoSeconds).At(2).Sound(twoSeconds).Animate(banner, Share(rise)).Control(dial, 2);
+  timeline.Play();
+  timeline.SetTime(3);
+
+  const Refs<AudioSource> sources = timeline.object.GetAll<AudioSource>();
+  EXPECT_FALSE(sources[0]->IsPlaying());
+  EXPECT_TRUE(sources[1]->IsPlaying());
+  EXPECT_NEAR(sources[1]->Time(), 1, 0.01f);
+  EXPECT_TRUE(Near(banner.Position(), kUp));
+  EXPECT_EQ(dial.time, 1);
+  timeline.Stop();
+  EXPECT_FALSE(sources[1]->IsPlaying());
+}
+
 TEST_F(TimelineTest, StartsFromATimeSetBeforehandAndMayBeStoppedByItsOwnSignal) {
   Storyboard(timeline).At(3.5f).Signal([this] { timeline.object.SetActive(false); });
   timeline.SetTime(3);
