@@ -1,6 +1,7 @@
 #include "engine/core/application.h"
 #include "engine/physics/physics.h"
 #include "framework/layers.h"
+#include "packages/fracture/fracture.h"
 
 namespace vandrel {
 namespace {
@@ -25,6 +26,8 @@ void SetCollisionLayers() {
   // A limp body starts out inside its owner's walking body, so the two kinds never meet.
   SetLayerContact(PlayerRagdoll, obstacles | LayerMask::Of(Ragdoll), LayerContact::Full);
   SetLayerContact(Ragdoll, obstacles | LayerMask::Of(Ragdoll), LayerContact::Full);
+
+  Fracture::Settings().pieceLayer = Debris;
 }
 
 const LaunchHook kCollisionLayers("Collision layers", SetCollisionLayers);

@@ -122,6 +122,7 @@ class CapsuleCollider final : public Collider {
 enum class MeshFit {
   /// The triangles themselves: hollow, and seen by rays from the front only.
   Exact,
+  /// Shrink-wrapped around its points; it needs no triangles.
   Convex,
 };
 

@@ -12,6 +12,18 @@ const Mesh::BoneWeights& WeightsOf(const Mesh& mesh, size_t vertex) {
   return mesh.boneWeights.empty() ? kRigid : mesh.boneWeights[vertex];
 }
 
+inline Mat4 BlendBones(const std::vector<Mat4>& matrices, const Mesh::BoneWeights& weights) {
+  const auto& [indices, shares] = weights;
+  Mat4 blended = matrices[indices[0]];
+  if (shares[0] < 1) {
+    blended *= shares[0];
+    for (size_t k = 1; k < shares.size(); ++k) {
+      if (shares[k] > 0) blended += matrices[indices[k]] * shares[k];
+    }
+  }
+  return blended;
+}
+
 }  // namespace
 
 int SkinnedMeshRenderer::BlendShapeIndex(std::string_view name) const {
@@ -72,23 +84,29 @@ std::vector<Vec3> SkinnedMeshRenderer::ShapedPositions() const {
   return positions;
 }
 
-// Skinning here, rather than in a shader, is done once for both picture and shadow and lets a crowd share one draw.
-void SkinnedMeshRenderer::Submit(DrawList& list) const {
+std::vector<Mat4> SkinnedMeshRenderer::BoneMatrices() const {
   MeasureMesh();
   std::vector<Mat4> matrices(boneBounds.size());
   for (size_t bone = 0; bone < matrices.size(); ++bone) matrices[bone] = BoneMatrix(bone);
+  return matrices;
+}
 
+std::vector<Vec3> SkinnedMeshRenderer::WorldPositions() const {
+  const std::vector<Mat4> matrices = BoneMatrices();
+  std::vector<Vec3> positions = ShapedPositions();
+  for (size_t i = 0; i < positions.size(); ++i) {
+    positions[i] = TransformPoint(BlendBones(matrices, WeightsOf(*mesh, i)), positions[i]);
+  }
+  return positions;
+}
+
+// Skinning here, rather than in a shader, is done once for both picture and shadow and lets a crowd share one draw.
+void SkinnedMeshRenderer::Submit(DrawList& list) const {
+  const std::vector<Mat4> matrices = BoneMatrices();
   const std::vector<Vec3> positions = ShapedPositions();
   const uint32_t first = list.vertices.size();
   for (size_t i = 0; i < positions.size(); ++i) {
-    const auto& [indices, shares] = WeightsOf(*mesh, i);
-    Mat4 blended = matrices[indices[0]];
-    if (shares[0] < 1) {
-      blended *= shares[0];
-      for (size_t k = 1; k < shares.size(); ++k) {
-        if (shares[k] > 0) blended += matrices[indices[k]] * shares[k];
-      }
-    }
+    const Mat4 blended = BlendBones(matrices, WeightsOf(*mesh, i));
     Vertex vertex = Vertex::Of(*mesh, i);
     vertex.position = TransformPoint(blended, positions[i]);
     vertex.normal = TransformVector(blended, vertex.normal);

@@ -22,12 +22,15 @@ class SkinnedMeshRenderer : public Renderer {
   /// Does nothing when the mesh has no such shape.
   void SetBlendShapeWeight(std::string_view name, float weight) { SetBlendShapeWeight(BlendShapeIndex(name), weight); }
 
+  /// Where each vertex is now.
+  std::vector<Vec3> WorldPositions() const;
   Bounds WorldBounds() const override;
   void Submit(DrawList& list) const override;
 
  private:
   /// From the mesh's space to the world.
   Mat4 BoneMatrix(size_t bone) const;
+  std::vector<Mat4> BoneMatrices() const;
   void MeasureMesh() const;
   std::vector<Vec3> ShapedPositions() const;
 

@@ -7,22 +7,29 @@
 
 namespace vandrel {
 
+/// The look of the faces that a cut lays open.
+struct CutFace {
+  /// Their texture coordinates run from (x, y) to (z, w).
+  Vec4 mapping{0, 0, 1, 1};
+  /// Left out, it is a darker shade of the part that was cut.
+  std::optional<Color> color;
+};
+
 /// How one object breaks, where that differs from the usual.
 class FractureOptions final : public Component {
  public:
-  /// The texture coordinates of cut faces: the corners (x, y) and (z, w).
-  Vec4 cutFaceMapping{0, 0, 1, 1};
-  /// Left out, a cut face is a darker shade of the part that it was cut from.
-  std::optional<Color> cutFaceColor;
+  CutFace cutFace;
   /// Left out, it follows from the object's size.
   std::optional<int> pieceCount;
 };
 
 struct FractureSettings {
   int pieceLayer = Layer::Default;
+  /// How many pieces each metre across an object adds to the few that everything breaks into.
+  int targetFragments = 2;
   /// For one object, and for all that lie about; the oldest go first.
   int maxPiecesPerObject = 24;
-  int maxPieces = 160;
+  int maxPieces = 120;
   /// How fast pieces fly apart.
   float burstSpeed = 5;
   /// Pieces shrink away after about this long.
@@ -33,7 +40,7 @@ namespace Fracture {
 
 FractureSettings& Settings();
 
-/// Cuts the meshes shown on and below `target` into loose pieces, throws them apart and deactivates `target`.
+/// Cuts the opaque meshes shown on and below `target` into loose pieces, throws them apart and deactivates `target`.
 Refs<Object> Explode(Object& target);
 
 }  // namespace Fracture

@@ -1,3 +1,5 @@
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "support/physics_test.h"
 
 namespace vandrel {
@@ -98,6 +100,23 @@ TEST_F(QueryTest, AWrittenTransformIsSeenAtOnce) {
   parent.SetPosition({0, 0, 8});
   EXPECT_FALSE(Physics::Raycast(kZero, kForward));
   EXPECT_TRUE(Near(collider.GetBounds().Center(), {0, 0, 8}));
+}
+
+TEST_F(QueryTest, TheNearestColliderUnderThePointerGetsTheMouseHooks) {
+  struct Hover : Component {
+    void OnMouseEnter() override { heard += "enter "; }
+    void OnMouseOver() override { heard += "over "; }
+    void OnMouseExit() override { heard += "exit "; }
+    std::string heard;
+  };
+  const Ray pointer = Make<Camera>().ScreenPointToRay(Input::MousePosition());
+  Hover& near = Box(pointer.At(5)).object.Add<Hover>();
+  Hover& far = Box(pointer.At(10)).object.Add<Hover>();
+  RunFrames(2);
+  near.object.Translate(kUp * 5);
+  RunFrames();
+  EXPECT_EQ(near.heard, "enter over over exit ");
+  EXPECT_EQ(far.heard, "enter over ");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ Shape::Shape(const Form& given) : form(given) {
     form.radius = Max(form.radius, kSmallestExtent);
     bounds = AsCapsule().GetBounds();
     bullet = MakeRound(form.extents, form.radius);
-  } else if (!form.mesh || form.mesh->TriangleCount() == 0) {
+  } else if (!form.mesh || (IsConvex() ? form.mesh->positions.empty() : form.mesh->TriangleCount() == 0)) {
     bullet = std::make_unique<btEmptyShape>();
   } else {
     for (Vec3 position : form.mesh->positions) bounds.Include(position * form.meshScale);

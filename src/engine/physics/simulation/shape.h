@@ -38,7 +38,7 @@ class Shape {
 
   btCollisionShape& Bullet() const { return *bullet; }
   bool IsConvex() const { return form.kind != Form::Kind::Triangles; }
-  /// A mesh collider with no triangles.
+  /// A mesh collider with nothing in it.
   bool IsEmpty() const { return bounds.IsEmpty(); }
   const Bounds& LocalBounds() const { return bounds; }
   Bounds WorldBounds(const Pose& pose) const;

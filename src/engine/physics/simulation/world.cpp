@@ -24,6 +24,7 @@ World::World() {
   blocking.fill(LayerMask::All());
   sensing.fill(LayerMask::All());
   ground.Park({});
+  AtPhase(Phase::Pointer).Add([this] { mouse.Update(); });
   AtPhase(Phase::BeforeSteps).Add([this] { Show(1); });
   AtPhase(Phase::Simulate).Add([this] { Step(); });
   AtPhase(Phase::AfterSteps).Add([this] { Show(Time::StepFraction()); });

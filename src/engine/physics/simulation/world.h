@@ -3,6 +3,7 @@
 #include "engine/core/process_state.h"
 #include "engine/physics/simulation/contact_tracker.h"
 #include "engine/physics/simulation/joint_proxy.h"
+#include "engine/physics/simulation/mouse_hover.h"
 
 namespace vandrel::physics {
 
@@ -53,6 +54,7 @@ class World {
   std::vector<BodyProxy*> movingBodies;
   bool movingInOrder = true;
   ContactTracker contacts;
+  MouseHover mouse;
 };
 
 }  // namespace vandrel::physics

@@ -102,7 +102,7 @@ void SettingsManager::ApplySettings() {
   SoundManager::VolumeChange(ConstantScriptable::Sound_BGM, settings.Volume_BGM);
   SoundManager::VolumeChange(ConstantScriptable::Sound_SE, settings.Volume_SE);
   SoundManager::VolumeChange(ConstantScriptable::Sound_SE_Timeline, settings.Volume_SE);
-  // TODO: Fracture::Settings().targetFragments = kTargetFragments;
+  Fracture::Settings().targetFragments = kTargetFragments;
 
   const Ref<VandrelManager> player = VandrelManager::Instance();
   if (!player) return;
