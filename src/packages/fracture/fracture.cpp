@@ -14,6 +14,9 @@ namespace vandrel::Fracture {
 namespace {
 
 constexpr int kFewestPieces = 3;
+/// What keeps a break within a frame: an intricate mesh is cut in its simple form, and into fewer pieces.
+constexpr int kMostTrianglesInFull = 1500;
+constexpr size_t kMostAddedFaces = 6000;
 /// How far a cut strays from halving a shard across its longest side.
 constexpr float kCutTilt = 0.55f;
 constexpr float kCutShift = 0.15f;
@@ -52,9 +55,11 @@ class Whole {
   explicit Whole(const Object& target) : toLocal(glm::inverse(Compose(target.Position(), target.Rotation()))) {
     for (const Ref<MeshRenderer>& renderer : target.GetAllInChildren<MeshRenderer>()) {
       if (!renderer->Enabled() || !renderer->mesh) continue;
-      std::vector<Vec3> positions = renderer->mesh->positions;
+      const bool simplify = renderer->simpleMesh && renderer->mesh->TriangleCount() > kMostTrianglesInFull;
+      const Mesh& mesh = simplify ? *renderer->simpleMesh : *renderer->mesh;
+      std::vector<Vec3> positions = mesh.positions;
       for (Vec3& position : positions) position = renderer->object.TransformPoint(position);
-      Add(*renderer, *renderer->mesh, positions);
+      Add(*renderer, mesh, positions);
     }
     for (const Ref<SkinnedMeshRenderer>& renderer : target.GetAllInChildren<SkinnedMeshRenderer>()) {
       if (renderer->Enabled() && renderer->mesh) Add(*renderer, *renderer->mesh, renderer->WorldPositions());
@@ -91,9 +96,11 @@ class Whole {
 /// Halves the biggest shard again and again.
 std::vector<Shard> Shatter(Shard whole, int count, const CutFace& look) {
   std::vector<Shard> shards;
+  shards.reserve(std::max(count, 1));
   shards.push_back(std::move(whole));
+  size_t addedFaces = 0;
   // A cut may miss a sparse shard.
-  for (int tries = 2 * count; std::ssize(shards) < count && tries > 0; --tries) {
+  for (int tries = 2 * count; std::ssize(shards) < count && addedFaces < kMostAddedFaces && tries > 0; --tries) {
     Shard& biggest = *std::ranges::max_element(shards, {}, [](const Shard& one) { return Length(one.bounds.Size()); });
     const Vec3 size = biggest.bounds.Size();
     const Vec3 longest = size.x >= Max(size.y, size.z) ? kRight : size.y >= size.z ? kUp : kForward;
@@ -101,6 +108,7 @@ std::vector<Shard> Shatter(Shard whole, int count, const CutFace& look) {
     const Vec3 point = biggest.bounds.Center() + Random().InsideUnitSphere() * size * kCutShift;
     auto [behind, before] = biggest.Split(point, normal, look);
     if (behind.faces.empty() || before.faces.empty()) continue;
+    addedFaces += behind.faces.size() + before.faces.size() - biggest.faces.size();
     biggest = std::move(behind);
     shards.push_back(std::move(before));
   }

@@ -124,6 +124,11 @@ std::array<Shard, 2> Shard::Split(Vec3 point, Vec3 normal, const CutFace& look) 
 Mesh Shard::ToMesh(size_t slotCount) const {
   Mesh mesh;
   mesh.slots.resize(slotCount);
+  const size_t cornerCount = faces.size() * 3;
+  mesh.positions.reserve(cornerCount);
+  mesh.normals.reserve(cornerCount);
+  mesh.colors.reserve(cornerCount);
+  mesh.uvs.reserve(cornerCount);
   const Vec3 middle = bounds.Center();
   for (const Face& face : faces) {
     const auto& [a, b, c] = face.corners;
