@@ -23,8 +23,9 @@ std::vector<float> Synthesise(const Tones& tones, Loudness loudness, SoundShape 
   std::vector<float> samples(FrameAt(RingingSeconds(tones, shape)));
   for (const Tone& tone : tones) tone.AddTo(samples, shape.loop);
   if (shape.room > 0) {
-    const std::vector<float> room = Reverberation(samples, shape.room);
-    for (size_t i = 0; i < samples.size(); ++i) samples[i] += room[i] * kRoomShare;
+    std::vector<float> sent = samples;
+    for (float& sample : sent) sample *= kRoomShare;
+    AddReverberation(samples, sent, shape.room);
     for (int i = 0; i < kFadeOutFrames; ++i) samples.rbegin()[i] *= static_cast<float>(i) / kFadeOutFrames;
   }
   if (shape.loop > 0) WrapAround(samples, FrameAt(shape.loop));

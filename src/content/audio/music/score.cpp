@@ -137,7 +137,7 @@ class ScoreReader {
   std::vector<Words> Bars(const std::string& text) {
     std::vector<Words> bars;
     for (const std::string& bar : SplitTrimmed(text, '|')) {
-      const std::vector<Words> more = bar.starts_with('$') ? Named(phrases, bar) : std::vector{Steps(bar)};
+      const std::vector<Words> more = bar.starts_with('$') ? Named(phrases, bar) : std::vector<Words>(1, Steps(bar));
       bars.insert(bars.end(), more.begin(), more.end());
     }
     Require(!bars.empty(), "there are no bars");

@@ -1,5 +1,7 @@
 #include "content/audio/music/sequencer.h"
 
+#include <map>
+
 #include "content/audio/synth/mixdown.h"
 #include "engine/core/math.h"
 
@@ -53,7 +55,7 @@ std::vector<float> RenderScore(const Score& score) {
 
   const int frames = FrameAt(score.seconds);
   for (int side : {0, 1}) {
-    MixInto(sides[side], 0, Reverberation(room, kRoomSeconds, side), 1);
+    AddReverberation(sides[side], room, kRoomSeconds, side);
     WrapAround(sides[side], frames);
   }
   const float gain = DecibelsToGain(kMusicDecibels) * 2 / (MeanLoudness(sides[0]) + MeanLoudness(sides[1]));

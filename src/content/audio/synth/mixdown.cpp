@@ -1,7 +1,5 @@
 #include "content/audio/synth/mixdown.h"
 
-#include <numeric>
-
 #include "engine/core/math.h"
 
 namespace vandrel {
@@ -9,20 +7,38 @@ namespace {
 
 constexpr float kFaintest = 1e-6f;
 
-/// The square of each sample once the deepest bass is taken out and the treble raised.
-std::vector<float> WeightedPower(std::vector<float> samples) {
-  constexpr float kBassRate = 2 * kPi * 60 / kSampleRate;
-  constexpr float kMiddleRate = 2 * kPi * 1500 / kSampleRate;
-  float bass = 0;
-  float middle = 0;
-  for (float& sample : samples) {
+/// The square of each sample in turn, once the deepest bass is taken out and the treble raised.
+class WeightedPower {
+ public:
+  float operator()(float sample) {
     bass += (sample + kFaintest - bass) * kBassRate;
     middle += (sample + kFaintest - middle) * kMiddleRate;
     const float weighted = sample - bass + 0.8f * (sample - middle);
-    sample = weighted * weighted;
+    return weighted * weighted;
   }
-  return samples;
-}
+
+ private:
+  static constexpr float kBassRate = 2 * kPi * 60 / kSampleRate;
+  static constexpr float kMiddleRate = 2 * kPi * 1500 / kSampleRate;
+  float bass = 0;
+  float middle = 0;
+};
+
+class DelayLine {
+ public:
+  explicit DelayLine(size_t length) : samples(length) {}
+
+  size_t Length() const { return samples.size(); }
+  float Oldest() const { return samples[next]; }
+  void Push(float sample) {
+    samples[next] = sample;
+    if (++next == samples.size()) next = 0;
+  }
+
+ private:
+  std::vector<float> samples;
+  size_t next = 0;
+};
 
 }  // namespace
 
@@ -31,53 +47,58 @@ int FrameAt(double seconds) { return static_cast<int>(std::lround(seconds * kSam
 float DecibelsToGain(float decibels) { return std::pow(10.f, decibels / 20); }
 
 float PeakLoudness(const std::vector<float>& samples) {
-  constexpr size_t kWindow = kSampleRate / 20;
-  const std::vector<float> power = WeightedPower(samples);
+  WeightedPower weigh;
+  DelayLine window(kSampleRate / 20);
   double sum = 0;
   double most = 0;
-  for (size_t i = 0; i < power.size(); ++i) {
-    sum += power[i] - (i >= kWindow ? power[i - kWindow] : 0);
+  for (float sample : samples) {
+    const float power = weigh(sample);
+    sum += power - window.Oldest();
+    window.Push(power);
     most = std::max(most, sum);
   }
-  return Max(kFaintest, std::sqrt(most / kWindow));
+  return Max(kFaintest, std::sqrt(most / window.Length()));
 }
 
 float MeanLoudness(const std::vector<float>& samples) {
-  const std::vector<float> power = WeightedPower(samples);
-  return Max(kFaintest, std::sqrt(std::accumulate(power.begin(), power.end(), 0.0) / power.size()));
+  WeightedPower weigh;
+  double sum = 0;
+  for (float sample : samples) sum += weigh(sample);
+  return Max(kFaintest, std::sqrt(sum / samples.size()));
 }
 
-std::vector<float> Reverberation(const std::vector<float>& samples, float seconds, int side) {
-  // Delays in samples, with no common factor, so that the echoes do not line up into a pitch.
-  constexpr int kEchoDelays[] = {1229, 1433, 1669, 1907, 2161};
-  constexpr int kScatterDelays[] = {211, 557};
+void AddReverberation(std::vector<float>& mix, const std::vector<float>& source, float seconds, int side) {
   constexpr float kBrightness = 0.45f;
   constexpr float kScatter = 0.6f;
   constexpr float kLevel = 0.3f;
-  const size_t spread = side * 38;
+  struct Echo {
+    DelayLine line;
+    float feedback;
+    float dulled = 0;
+  };
+  // Delays in samples, with no common factor, so that the echoes do not line up into a pitch.
+  const int spread = side * 38;
+  std::vector<Echo> echoes;
+  for (int delay : {1229, 1433, 1669, 1907, 2161}) {
+    echoes.push_back({DelayLine(delay + spread), DecibelsToGain(-60.f * delay / (seconds * kSampleRate))});
+  }
+  DelayLine scatterers[] = {DelayLine(211 + spread), DelayLine(557 + spread)};
 
-  std::vector<float> room(samples.size());
-  std::vector<float> line(samples.size());
-  for (size_t delay : kEchoDelays) {
-    delay += spread;
-    const float feedback = DecibelsToGain(-60.f * delay / (seconds * kSampleRate));
-    float echo = 0;
-    for (size_t i = 0; i < samples.size(); ++i) {
+  for (size_t i = 0; i < mix.size(); ++i) {
+    float room = 0;
+    for (Echo& echo : echoes) {
       // The small constant keeps a dying echo from reaching the slow, subnormal numbers.
-      echo += ((i >= delay ? line[i - delay] : 0) + kFaintest - echo) * kBrightness;
-      line[i] = samples[i] + echo * feedback;
-      room[i] += echo * kLevel;
+      echo.dulled += (echo.line.Oldest() + kFaintest - echo.dulled) * kBrightness;
+      echo.line.Push(source[i] + echo.dulled * echo.feedback);
+      room += echo.dulled;
     }
-  }
-  for (size_t delay : kScatterDelays) {
-    delay += spread;
-    for (size_t i = 0; i < room.size(); ++i) {
-      const float earlier = i >= delay ? line[i - delay] : 0;
-      line[i] = room[i] + earlier * kScatter;
-      room[i] = earlier - line[i] * kScatter;
+    for (DelayLine& line : scatterers) {
+      const float fed = room + line.Oldest() * kScatter;
+      room = line.Oldest() - fed * kScatter;
+      line.Push(fed);
     }
+    mix[i] += room * kLevel;
   }
-  return room;
 }
 
 void WrapAround(std::vector<float>& samples, int frames) {

@@ -16,8 +16,9 @@ float PeakLoudness(const std::vector<float>& samples);
 /// The same over its whole length.
 float MeanLoudness(const std::vector<float>& samples);
 
-/// What a room adds to `samples`; it dies away in about `seconds`. Each `side`, 0 or 1, has its own reflections.
-std::vector<float> Reverberation(const std::vector<float>& samples, float seconds, int side = 0);
+/// Adds to `mix` the echoes of `source`, which is as long; they die away in about `seconds`. Each `side`, 0 or 1, has
+/// its own.
+void AddReverberation(std::vector<float>& mix, const std::vector<float>& source, float seconds, int side = 0);
 /// Cuts it to `frames` and adds what was cut off to its start, so that tails carry over the join of a loop.
 void WrapAround(std::vector<float>& samples, int frames);
 /// Scales it by `gain`, and rounds off any peak that would then clip.

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "content/audio/synth/mixdown.h"
 #include "content/audio/synth/tone.h"
 #include "engine/core/random.h"

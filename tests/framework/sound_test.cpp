@@ -1,0 +1,156 @@
+#include "engine/audio/audio_listener.h"
+#include "engine/audio/audio_system.h"
+#include "framework/scene_changer.h"
+#include "framework/time_scale_manager.h"
+#include "framework/ui/bgm_manager.h"
+#include "framework/ui/sound_manager.h"
+#include "play/play_through.h"
+#include "support/sound_measures.h"
+#include "world/enemy_manager.h"
+#include "world/era_manager.h"
+#include "world/thrill_manager.h"
+
+namespace vandrel {
+namespace {
+
+const SceneRecipe kQuiet("Test/Quiet", [](Scene& scene) {
+  Object& managers = scene.Create("Managers");
+  managers.Add<EraManager>();
+  managers.Add<EnemyManager>();
+  managers.Add<ThrillManager>();
+});
+
+class Sound : public testing::Test {
+ protected:
+  Sound() { game.Wait(0.1); }
+
+  float Hear(const std::function<void()>& action) {
+    action();
+    AudioSystem::Current().StartRecording();
+    game.Wait(0.3);
+    return Peak(AudioSystem::Current().StopRecording());
+  }
+  Data Music() { return game.State()["music"]; }
+  static AudioSource& Source() { return *BGMManager::BGMAudioSource(); }
+
+  PlayThrough game{{.scene = "Test/Quiet"}};
+};
+
+TEST_F(Sound, EffectsFollowTheirNumberTheSliderAndThePause) {
+  const auto click = [] { SoundManager::PlaySound(SoundNumber::Click); };
+  SoundManager::VolumeChange("SE", 1);
+  const float full = Hear(click);
+  EXPECT_GT(full, 0.03f);
+  EXPECT_LT(Hear([] { SoundManager::PlaySound_Soft(SoundNumber::Click); }), full / 2);
+  for (int number : {-1, SoundNumber::Treasure + 1}) EXPECT_EQ(Hear([=] { SoundManager::PlaySound(number); }), 0);
+
+  SoundManager::VolumeChange("SE", 0.05f);
+  EXPECT_EQ(Hear(click), 0);
+  SoundManager::VolumeChange("SE", 0.1f);
+  TimeScaleManager::ToZero();
+  EXPECT_EQ(Hear(click), 0);
+  TimeScaleManager::ToOne();
+  EXPECT_NEAR(20 * std::log10(Hear(click) / full), -18, 0.1);
+}
+
+TEST_F(Sound, ASceneChangeIsSilentUntilTheNewSceneIsThere) {
+  BGMManager::PlayBGM_Title();
+  SceneChanger::Load("Test/Quiet");
+  game.RunFrame();
+  EXPECT_EQ(AudioListener::Volume(), 0);
+  game.Wait(3);
+  EXPECT_GT(AudioListener::Volume(), 0);
+  EXPECT_TRUE(Music().IsNull());
+}
+
+TEST_F(Sound, EachLevelAndEraHasItsTrack) {
+  const std::pair<EraType, std::vector<const char*>> table[] = {
+      {EraType::Normal, {"Town", "LevelD", "LevelC", "LevelB", "LevelA", "LevelA"}},
+      {EraType::Future, {"Future", "FutureD", "FutureC", "FutureB", "LevelA", "LevelA"}},
+      {EraType::Space, {"Town", "LevelD", "LevelC", "LevelB", "LevelA", "LevelA"}}};
+  for (const auto& [era, tracks] : table) {
+    EraManager::Instance()->era = era;
+    BGMManager::InitBGM_Normal();
+    for (DisasterLevel level : EnumValues<DisasterLevel>()) {
+      BGMManager::PlayBGM(level);
+      EXPECT_EQ(Music().Text(), tracks[ToInt(level)]);
+    }
+  }
+}
+
+TEST_F(Sound, TracksKeepTheirPlace) {
+  int changes = 0;
+  BGMManager::Instance()->BGMChanged.Add([&] { ++changes; });
+  BGMManager::PlayBGM(DisasterLevel::C);
+  game.Wait(1);
+  BGMManager::PlayBGM(DisasterLevel::C);
+  BGMManager::StopBGM();
+  game.Wait(1);
+  BGMManager::ResumeBGM();
+  game.Wait(1);
+  EXPECT_NEAR(Source().Time(), 2, 0.05);
+  EXPECT_EQ(changes, 1);
+
+  BGMManager::PlayBGM_BossDeer_Skip();
+  game.Wait(1);
+  BGMManager::PlayBGM_BossDeer2(false);
+  EXPECT_EQ(Music().Text(), "BossDeer2");
+  EXPECT_NEAR(Source().Time(), 24, 0.05);
+
+  BGMManager::PlayDLC(false, false);
+  game.Wait(1);
+  BGMManager::PlayDLC(true, false);
+  EXPECT_EQ(Music().Text(), "Sea2");
+  EXPECT_NEAR(Source().Time(), 1, 0.05);
+}
+
+TEST_F(Sound, SpecialTracksGiveWayToTheRightOne) {
+  BGMManager::PlayJuke();
+  BGMManager::StopJuke();
+  EXPECT_EQ(Music().Text(), "Town");
+  BGMManager::PlayJuke();
+  BGMManager::PlayBGM_BossDog();
+  BGMManager::StopJuke();
+  BGMManager::PlayBGM_KOALA_DIED();
+  EXPECT_EQ(Music().Text(), "BossDog");
+
+  ThrillManager::Instance()->CurrentDisasterLV = DisasterLevel::B;
+  BGMManager::PlayDLC(false, false);
+  BGMManager::PlayBGM_KOALA();
+  BGMManager::PlayBGM_KOALA_DIED();
+  EXPECT_EQ(Music().Text(), "Sea");
+  BGMManager::StopDLC();
+  EXPECT_EQ(Music().Text(), "Town");
+  EnemyManager::Instance()->EnemyCount = 3;
+  BGMManager::PlayBGM_KOALA();
+  BGMManager::PlayBGM_KOALA_DIED();
+  EXPECT_EQ(Music().Text(), "LevelB");
+
+  EXPECT_GT(Hear(BGMManager::PlayInDead), 0.03f);
+  EXPECT_TRUE(Music().IsNull());
+}
+
+TEST_F(Sound, OnlyLevelTracksFadeAndANewTrackEndsTheFade) {
+  const float original = Source().volume;
+  const auto volumeAfterQuietening = [&](DisasterLevel level, double seconds) {
+    BGMManager::PlayBGM(level);
+    BGMManager::Instance()->ChangeBGMVolume_Silent();
+    game.Wait(seconds);
+    return Source().volume;
+  };
+  BGMManager::InitBGM_Normal();
+  EXPECT_EQ(volumeAfterQuietening(DisasterLevel::E, 1.1), original);
+  EXPECT_EQ(volumeAfterQuietening(DisasterLevel::D, 1.1), 0.03f);
+  EXPECT_NEAR(volumeAfterQuietening(DisasterLevel::C, 0.5), original / 2, 0.04);
+  BGMManager::PlayBGM(DisasterLevel::B);
+  game.Wait(1);
+  EXPECT_EQ(Source().volume, original);
+
+  TimeScaleManager::ToZero();
+  BGMManager::ChangeBGMVolume_Zero();
+  game.Wait(3.1);
+  EXPECT_EQ(Source().volume, 0);
+}
+
+}  // namespace
+}  // namespace vandrel
