@@ -59,9 +59,11 @@ TEST(Scores, StepsChordsAndSectionsBecomeTimedNotes) {
       play: A B)");
   std::vector<std::string> notes;
   for (const ScoreNote& note : score.notes) {
-    notes.push_back(fmt::format("{} {} at {} for {} x{}", note.instrument->name, note.pitch, note.start, note.seconds, note.gain));
+    notes.push_back(
+        fmt::format("{} {} at {} for {} x{}", note.instrument->name, note.pitch, note.start, note.seconds, note.gain));
   }
-  EXPECT_THAT(notes, testing::ElementsAre("flute 70 at 0 for 2 x1", "flute 78 at 3 for 1 x1", "tuba 62 at 4 for 1 x0.5", "tuba 62 at 6 for 2 x0.5"));
+  EXPECT_THAT(notes, testing::ElementsAre("flute 70 at 0 for 2 x1", "flute 78 at 3 for 1 x1", "tuba 62 at 4 for 1 x0.5",
+                                          "tuba 62 at 6 for 2 x0.5"));
   EXPECT_EQ(score.seconds, 8);
 }
 
@@ -71,7 +73,8 @@ TEST(Scores, ANoteSoundsAtItsPitch) {
 }
 
 TEST(Scores, MistakesAreRefused) {
-  for (const char* line : {"kazoo: c4", "flute: h4", "flute: c4 d4 e4 f4 g4", "flute: $lost", "flute: . | . | .", "chords: Cwhat", "tempo: 0", "play: B", "flute c4"}) {
+  for (const char* line : {"kazoo: c4", "flute: h4", "flute: c4 d4 e4 f4 g4", "flute: $lost", "flute: . | . | .",
+                           "chords: Cwhat", "tempo: 0", "play: B", "flute c4"}) {
     EXPECT_THROW(Score::Parse(fmt::format("section: A\nchords: C | G\nplay: A\n{}", line)), DataError) << line;
   }
 }

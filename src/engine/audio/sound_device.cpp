@@ -146,7 +146,8 @@ unsigned SoundDevice::BufferOf(const AudioClipPtr& clip) {
   if (isNew) {
     const bool inBackground = realTime && clip->Length() > kLongestImmediateClip;
     entry->second.clip = clip;
-    entry->second.pending = std::async(inBackground ? std::launch::async : std::launch::deferred, [clip] { return SixteenBit(*clip); });
+    entry->second.pending =
+        std::async(inBackground ? std::launch::async : std::launch::deferred, [clip] { return SixteenBit(*clip); });
     TendBuffers();
   }
   return entry->second.buffer;

@@ -93,9 +93,9 @@ TEST_F(Audio, UnheardSoundsMoveOnWithoutBeingSynthesised) {
 }
 
 TEST_F(Audio, WhateverEndsASoundFadesItWithoutAClick) {
-  const std::function<void(AudioSource&)> endings[] = {
-      &AudioSource::Stop, &AudioSource::Pause, [](AudioSource& source) { source.clip = nullptr; },
-      [](AudioSource& source) { source.object.Destroy(); }};
+  const std::function<void(AudioSource&)> endings[] = {&AudioSource::Stop, &AudioSource::Pause,
+                                                       [](AudioSource& source) { source.clip = nullptr; },
+                                                       [](AudioSource& source) { source.object.Destroy(); }};
   for (const auto& end : endings) {
     AudioSource& source = Playing(5);
     AudioSystem::Current().StartRecording();

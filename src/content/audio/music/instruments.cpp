@@ -46,7 +46,8 @@ Tones Choir(float f, float s) {
 Tones Marimba(float f, float) { return {Sine(f, 0.55), Sine(f * 4, 0.12).Gain(0.3)}; }
 Tones Bell(float f, float) { return {Sine(f, 1.1), Sine(f * 3, 0.5).Gain(0.25), Sine(f * 5.4, 0.12).Gain(0.12)}; }
 Tones Steel(float f, float) {
-  return {Sine(f, 0.7).Fm(1, 1.2).Attack(0.006), Sine(f * 2.005, 0.6).Attack(0.025).Gain(0.6), Sine(f * 3.02, 0.25).Gain(0.25)};
+  return {Sine(f, 0.7).Fm(1, 1.2).Attack(0.006), Sine(f * 2.005, 0.6).Attack(0.025).Gain(0.6),
+          Sine(f * 3.02, 0.25).Gain(0.25)};
 }
 Tones Piano(float f, float s) { return {Damped(Sine(f, s).Fm(1, 1.9), 0.5), Sine(f * 7, 0.07).Gain(0.08)}; }
 Tones Pluck(float f, float s) { return {Damped(Saw(f, s).Low({f * 7, f * 2.5, f * 1.5}), 0.18)}; }
@@ -63,7 +64,8 @@ Tones Arp(float f, float s) { return {Damped(Square(f, s).Low({4500, 900}, 2), 0
 Tones Bass(float f, float s) { return {Damped(Sine(f, s), 0.5), Damped(Saw(f, s).Low({1100, 400}), 0.25).Gain(0.6)}; }
 Tones Tuba(float f, float s) { return {Held(Saw(f, s * 0.85).Low({f * 6, f * 3.5}, 1.1), 0.02, 0.06, 0.6)}; }
 Tones SynthBass(float f, float s) {
-  return {Held(Saw(f, s * 0.8).Low({1800, 450, 300}, 2), 0.003, 0.03, 0.6), Held(Sine(f, s * 0.8), 0.003, 0.03).Gain(0.5)};
+  return {Held(Saw(f, s * 0.8).Low({1800, 450, 300}, 2), 0.003, 0.03, 0.6),
+          Held(Sine(f, s * 0.8), 0.003, 0.03).Gain(0.5)};
 }
 Tones Timpani(float f, float) { return {Sine(f, 1), Sine(f * 1.5, 0.6).Gain(0.5), Noise(0.12).Low(700).Gain(0.6)}; }
 
@@ -71,7 +73,9 @@ Tones Timpani(float f, float) { return {Sine(f, 1), Sine(f * 1.5, 0.6).Gain(0.5)
 
 Tones Kick(float, float) { return {Sine({150, 62, 50, 46, 44}, 0.22), Noise(0.015).Low(3000).Gain(0.2)}; }
 Tones Snare(float, float) { return {Triangle({230, 170}, 0.1).Gain(0.8), Noise(0.19).High(1000).Low(8000)}; }
-Tones Clap(float, float) { return {Noise(0.02).Band(1300).Times(3, 0.01).Gain(0.6), Noise(0.17).Band(1400, 1.3).At(0.025)}; }
+Tones Clap(float, float) {
+  return {Noise(0.02).Band(1300).Times(3, 0.01).Gain(0.6), Noise(0.17).Band(1400, 1.3).At(0.025)};
+}
 Tones Hat(float, float) { return {Noise(0.05).High(7500)}; }
 Tones OpenHat(float, float) { return {Noise(0.28).High(6500)}; }
 Tones Ride(float, float) { return {Noise(0.5).High(7000), Square(3120, 0.4).Fm(1.41, 2).High(4500).Gain(0.5)}; }

@@ -154,13 +154,15 @@ class ScoreReader {
   static std::vector<int> Pitches(const std::string& step, const Chord& chord, const Instrument& instrument) {
     if (step == ".") return {};
     if (step == "x" || step == "o") return instrument.isDrum ? std::vector{0} : chord.Voicing(instrument.lowestNote);
-    if (step.size() == 1 && step[0] >= '1' && step[0] <= '8') return {chord.Degree(step[0] - '0', instrument.lowestNote)};
+    if (step.size() == 1 && step[0] >= '1' && step[0] <= '8')
+      return {chord.Degree(step[0] - '0', instrument.lowestNote)};
     return {ParseNote(step)};
   }
 
   void Perform(const Section& section, const Line& line) {
     if (section.chords.size() % line.bars.size() != 0) {
-      throw DataError(fmt::format("{} bars of {} do not fit a section of {}", line.bars.size(), line.instrument->name, section.chords.size()));
+      throw DataError(fmt::format("{} bars of {} do not fit a section of {}", line.bars.size(), line.instrument->name,
+                                  section.chords.size()));
     }
     std::vector<ScoreNote>& notes = score.notes;
     size_t sounding = notes.size();
@@ -170,7 +172,8 @@ class ScoreReader {
       for (size_t i = 0; i < steps.size(); ++i) {
         if (steps[i] != "-") {
           sounding = notes.size();
-          const std::vector<int> pitches = Pitches(steps[i], chords[i * chords.size() / steps.size()], *line.instrument);
+          const std::vector<int> pitches =
+              Pitches(steps[i], chords[i * chords.size() / steps.size()], *line.instrument);
           const float gain = line.gain * (steps[i] == "o" ? kSoftHit : 1) * (pitches.size() > 1 ? kChordNote : 1);
           for (int pitch : pitches) {
             const int played = line.instrument->isDrum ? 0 : pitch + line.transpose + section.transpose;

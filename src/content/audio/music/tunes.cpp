@@ -18,7 +18,9 @@ struct TuneRecipes {
   }
 };
 
-const TuneRecipes kTunes{"Title", "Town", "LevelD", "LevelC", "LevelB", "LevelA", "Future", "FutureD", "FutureC", "FutureB", "Koala", "BossDog", "BossDeer", "BossDeer2", "Warp", "Riding", "Jukebox", "Suspense", "Sea", "Sea2", "Puzzle", "PuzzleSolved", "Othello"};
+const TuneRecipes kTunes{"Title",   "Town",     "LevelD", "LevelC",  "LevelB",   "LevelA",       "Future", "FutureD",
+                         "FutureC", "FutureB",  "Koala",  "BossDog", "BossDeer", "BossDeer2",    "Warp",   "Riding",
+                         "Jukebox", "Suspense", "Sea",    "Sea2",    "Puzzle",   "PuzzleSolved", "Othello"};
 
 }  // namespace
 }  // namespace vandrel

@@ -15,7 +15,9 @@ inline Tone Thump(double frequency, float seconds) {
 inline Tone Snap(double frequency, float seconds = 0.04f) { return Noise(seconds).Band(frequency, 1).Attack(0.0005f); }
 
 /// Air rushing past, brightest at `peak`.
-inline Tone Whoosh(double peak, float seconds) { return Noise(seconds).Band({peak / 4, peak, peak / 3}, 2.5).Swell(0.4); }
+inline Tone Whoosh(double peak, float seconds) {
+  return Noise(seconds).Band({peak / 4, peak, peak / 3}, 2.5).Swell(0.4);
+}
 
 /// Struck metal.
 inline Tone Clang(double frequency, float seconds) { return Sine(frequency, seconds).Fm(2.76, 2); }
@@ -29,6 +31,8 @@ inline Tone Blast(double frequency, float seconds) {
 }
 
 /// Falling pieces, which ring at about `frequency`.
-inline Tone Debris(double frequency, float seconds) { return Crackle({500, 120, 30}, seconds).Band(frequency, 3).Decay(seconds / 2); }
+inline Tone Debris(double frequency, float seconds) {
+  return Crackle({500, 120, 30}, seconds).Band(frequency, 3).Decay(seconds / 2);
+}
 
 }  // namespace vandrel

@@ -47,13 +47,20 @@ class Resonator {
 /// The three lowest resonances of a man's mouth.
 Vec3 Formants(char vowel) {
   switch (vowel) {
-    case 'a': return {760, 1220, 2600};
-    case 'e': return {560, 1850, 2550};
-    case 'i': return {300, 2250, 3000};
-    case 'o': return {500, 840, 2450};
-    case 'u': return {320, 780, 2300};
-    case 'r': return {490, 1350, 1700};
-    case 'm': return {240, 520, 1300};
+    case 'a':
+      return {760, 1220, 2600};
+    case 'e':
+      return {560, 1850, 2550};
+    case 'i':
+      return {300, 2250, 3000};
+    case 'o':
+      return {500, 840, 2450};
+    case 'u':
+      return {320, 780, 2300};
+    case 'r':
+      return {490, 1350, 1700};
+    case 'm':
+      return {240, 520, 1300};
   }
   throw std::invalid_argument(fmt::format("'{}' is not a vowel", vowel));
 }
@@ -80,7 +87,8 @@ class ToneRenderer {
     for (size_t block = 0; block < steps.size(); ++block) {
       const float progress = Progress(block);
       drift = 0.9f * drift + 0.75f * random.Range(-1, 1);
-      const float offset = semitones + tone.bend * progress * progress + tone.roughness * drift + tone.vibrato.depth * std::sin(Angle(tone.vibrato, progress));
+      const float offset = semitones + tone.bend * progress * progress + tone.roughness * drift +
+                           tone.vibrato.depth * std::sin(Angle(tone.vibrato, progress));
       total += steps[block] = tone.pitch.At(progress) * std::exp2(offset / 12) / kSampleRate;
     }
     // A loop must hold a whole number of cycles.
@@ -104,7 +112,8 @@ class ToneRenderer {
     const float time = progress * seconds;
     const float flutter = 1 - tone.tremolo.depth * (0.5f - 0.5f * std::cos(Angle(tone.tremolo, progress)));
     if (steady) return flutter;
-    return flutter * SmoothStep(0, 1, time / tone.attack) * Lerp(tone.sustain, 1, std::exp(-time / tone.decay)) * SmoothStep(0, 1, (seconds - time) / tone.release);
+    return flutter * SmoothStep(0, 1, time / tone.attack) * Lerp(tone.sustain, 1, std::exp(-time / tone.decay)) *
+           SmoothStep(0, 1, (seconds - time) / tone.release);
   }
 
   void Tune(float progress) {
@@ -113,22 +122,31 @@ class ToneRenderer {
     if (tone.high.frequency.IsSet()) high.Tune(tone.high.frequency.At(progress), tone.high.resonance);
     if (tone.vowels.empty()) return;
     const float place = progress * (tone.vowels.size() - 1);
-    const Vec3 formants = Lerp(Formants(tone.vowels[FloorToInt(place)]), Formants(tone.vowels[CeilToInt(place)]), Fraction(place));
+    const Vec3 formants =
+        Lerp(Formants(tone.vowels[FloorToInt(place)]), Formants(tone.vowels[CeilToInt(place)]), Fraction(place));
     for (int i = 0; i < 3; ++i) mouth[i].Tune(formants[i] / tone.throat, 5.f + 2 * i);
   }
 
   float Oscillate(float step, float level) {
     // The offset keeps a modulated phase above zero.
-    const float shift = tone.fm.depth == 0 ? 0 : 8 + tone.fm.depth * level * std::sin(kTurn * Fraction(cycles * tone.fm.rate)) / kTurn;
+    const float shift =
+        tone.fm.depth == 0 ? 0 : 8 + tone.fm.depth * level * std::sin(kTurn * Fraction(cycles * tone.fm.rate)) / kTurn;
     const float phase = Fraction(cycles + shift);
     switch (tone.wave) {
-      case Wave::Sine: return std::sin(kTurn * phase);
-      case Wave::Triangle: return 4 * std::abs(phase - 0.5f) - 1;
-      case Wave::Square: return SawAt(phase, step) - SawAt(Fraction(phase + 0.5), step);
-      case Wave::Pulse: return SawAt(phase, step) - SawAt(Fraction(phase + 0.25), step);
-      case Wave::Saw: return SawAt(phase, step);
-      case Wave::Noise: return noise.Range(-1, 1);
-      case Wave::Crackle: return noise.Chance(step) ? noise.Range(-1, 1) : 0;
+      case Wave::Sine:
+        return std::sin(kTurn * phase);
+      case Wave::Triangle:
+        return 4 * std::abs(phase - 0.5f) - 1;
+      case Wave::Square:
+        return SawAt(phase, step) - SawAt(Fraction(phase + 0.5), step);
+      case Wave::Pulse:
+        return SawAt(phase, step) - SawAt(Fraction(phase + 0.25), step);
+      case Wave::Saw:
+        return SawAt(phase, step);
+      case Wave::Noise:
+        return noise.Range(-1, 1);
+      case Wave::Crackle:
+        return noise.Chance(step) ? noise.Range(-1, 1) : 0;
     }
     return 0;
   }
@@ -176,7 +194,8 @@ void Tone::AddTo(std::vector<float>& samples, float loopSeconds) const {
     const float semitones = notes.IsSet() ? notes.points[i] : i * repeatSemitones;
     const int first = FrameAt(start + i * repeatInterval);
     const uint64_t seed = first + 7919 * FrameAt(seconds) + i;
-    const std::vector<float> own = ToneRenderer(*this, seconds == kSteady ? loopSeconds : seconds, semitones, seed).Render();
+    const std::vector<float> own =
+        ToneRenderer(*this, seconds == kSteady ? loopSeconds : seconds, semitones, seed).Render();
     const float factor = gain * std::pow(repeatFade, static_cast<float>(i)) / PeakLoudness(own);
     for (size_t n = 0; n < own.size() && first + n < samples.size(); ++n) samples[first + n] += own[n] * factor;
   }
