@@ -1,18 +1,14 @@
 #include "engine/core/find.h"
 #include "engine/host/device_bridge.h"
-#include "engine/host/screen.h"
-#include "engine/render/camera.h"
 #include "engine/storage/store.h"
 #include "engine/ui/text.h"
-#include "engine/ui/text/typesetter.h"
 #include "framework/save/save_key_utility.h"
 #include "framework/scene_name.h"
-#include "framework/title/title_manager.h"
 #include "framework/ui/language/language_utility.h"
 #include "framework/ui/settings/settings_gui_manager.h"
-#include "framework/ui/settings/settings_manager.h"
 #include "packages/localization/localization.h"
 #include "play/play_through.h"
+#include "support/text_fit.h"
 
 namespace vandrel {
 namespace {
@@ -98,15 +94,11 @@ TEST(Title, TheLogoFollowsALanguageChosenInTheSettings) {
 TEST(Title, EveryTextFitsInEveryLanguage) {
   PlayThrough game(Regional({960, 720}));
   Play(game, {"save ReachedSpace true", "restart", "click Settings"});
+  for (const Ref<UiRect>& widget : FindAll<UiRect>(Inactive::Include)) widget->object.SetActive(true);
   for (std::string_view language : LanguageUtility::LanguageList) {
     ASSERT_TRUE(Localization::HasLanguage(language));
     LanguageUtility::SetLanguage(language);
-    for (const Ref<Text>& text : FindAll<Text>(Inactive::Include)) {
-      // A hidden panel has no layout.
-      for (Ref<Object> at = text->object; at; at = at->Parent()) at->SetActive(true);
-      EXPECT_TRUE(text->Block().fits) << text->text;
-      EXPECT_GE(text->Block().fontSize, 0.6f * text->fontSize) << text->text;
-    }
+    ExpectTextsFit();
   }
 }
 
