@@ -1,11 +1,11 @@
 #include "player/v_input_manager.h"
 
-#include "combat/editor/enemy_editor_manager.h"
+#include "combat/enemy_editor_manager.h"
 #include "engine/host/screen.h"
 #include "engine/storage/store.h"
 #include "framework/publisher/ads/ad_manager.h"
 #include "framework/publisher/ads/game_ad_manager.h"
-#include "framework/publisher/ads/v_treasure_checker.h"
+#include "player/v_treasure_checker.h"
 #include "framework/save/save_key_utility.h"
 #include "framework/scene_changer.h"
 #include "framework/time_scale_manager.h"

@@ -5,9 +5,20 @@
 namespace vandrel {
 
 /// Rides animals and vehicles.
+// TODO: all of its bodies.
 class VRider : public UpdateFromEx {
  public:
-  void TimeScaleChange(bool paused) {}  // TODO: hold the mount still during a pause.
+  bool CanDismount() const { return false; }
+  bool GetButtonDown_Mount() { return false; }
+  void GetButtonDown_Jump() {}
+  void GetButtonDown_Neck() {}
+  void GetButtonDown_Attack() {}
+  void GetButtonUp_Attack() {}
+  void Update_Rider(Vec2 stick) {}
+  /// These do nothing unless a dragon is being ridden.
+  void SetDragonClimbing(bool climbing) {}
+  void SetDragonDescending(bool descending) {}
+  void TimeScaleChange(bool paused) {}
 };
 
 }  // namespace vandrel

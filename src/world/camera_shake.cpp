@@ -32,13 +32,13 @@ void CameraShake::UpdateMe() {
 }
 
 void CameraShake::ShakeUpdate() {
-  Vec3 position = object.LocalPosition();
+  const Vec3 position = object.LocalPosition();
   if (remainShakeTime > 0) {
     remainShakeTime -= Time::Delta();
-    position += Vec3{Random().Range(-1, 1), Random().Range(-1, 1), Random().Range(-1, 1)} * magnitude;
+    object.SetLocalPosition(position + Vec3{Random().Range(-1, 1), Random().Range(-1, 1), Random().Range(-1, 1)} * magnitude);
+  } else {
+    object.SetLocalPosition(Lerp(position, originalPos + kBack * cameraDistance, returnSpeed * Time::Delta()));
   }
-  // Also while it shakes, or steady gunfire would walk the camera away.
-  object.SetLocalPosition(Lerp(position, originalPos + kBack * cameraDistance, returnSpeed * Time::Delta()));
 }
 
 void CameraShake::CameraDistanceUpdate() {

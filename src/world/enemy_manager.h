@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/enemy_type.h"
 #include "framework/singleton_behaviour.h"
 
 namespace vandrel {
@@ -8,6 +9,8 @@ namespace vandrel {
 // TODO: the waves.
 class EnemyManager : public SingletonBehaviour<EnemyManager> {
  public:
+  static bool IsPolice(EnemyType type) { return false; }  // TODO: from the enemy table.
+
   /// Wave enemies and the dog boss, less the police that died.
   int EnemyCount = 0;
 };

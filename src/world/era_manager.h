@@ -9,6 +9,7 @@ namespace vandrel {
 // TODO: the warps between eras.
 class EraManager : public SingletonBehaviour<EraManager> {
  public:
+  static bool IsTravering() { return false; }  // TODO: whether a journey is under way.
   /// `Normal` in a scene without a manager.
   static EraType CurrentEra() { return Instance() ? Instance()->era : EraType::Normal; }
 

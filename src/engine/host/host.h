@@ -20,6 +20,8 @@ struct HostInfo {
   std::string dataDirectory;
   /// Such as "en", "ja" or "zh_TW".
   std::string locale = "en";
+  std::string deviceName = "desktop";
+  std::string deviceModel = "desktop";
   bool networkReachable = false;
   /// There is no window and no speaker, and time is simulated.
   bool offscreen = false;

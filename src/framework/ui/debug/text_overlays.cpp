@@ -3,7 +3,7 @@
 #include "engine/host/screen.h"
 #include "engine/ui/text.h"
 #include "framework/version.h"
-#include "player/v_enemy_checker.h"
+#include "player/v_checkers.h"
 #include "world/enemy_manager.h"
 
 namespace vandrel {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "combat/enemies/enemy_controller.h"
+
+namespace vandrel {
+
+/// Where an enemy can be hit.
+// TODO: pass damage on.
+class EnemyHitBox : public UpdateFromEx {
+ public:
+  Ref<EnemyController> EnemyControllerScript() const { return object.GetInParent<EnemyController>(); }
+};
+
+}  // namespace vandrel

@@ -1,0 +1,84 @@
+#include "content/actors/player/player.h"
+
+#include "content/actors/animals/deer.h"
+#include "content/actors/player/player_rig.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "framework/data/constant_scriptable.h"
+#include "framework/layers.h"
+#include "player/body/v_blow_off.h"
+#include "player/body/v_position.h"
+#include "player/camera/v_photo.h"
+#include "player/v_checkers.h"
+#include "player/v_hitbox.h"
+#include "player/v_input_manager.h"
+#include "player/v_status.h"
+#include "player/v_treasure_checker.h"
+
+namespace vandrel {
+namespace {
+
+/// Police closer than this keep the music loud.
+constexpr float kPoliceRange = 30;
+
+void AddHitBox(PlayerRig& player) {
+  Object& box = player.hitBox;
+  box.SetLayer(Layer::DeerHitCollider);
+  box.SetTag(ConstantScriptable::Tag_VHitBox);
+  box.Add<RigidBody>().SetKinematic(true);
+  box.Add<SphereCollider>(0.65f);
+  box.Add<VZoneChecker>();
+  player.manager.VTreasureChecker = box.Add<VTreasureChecker>();
+
+  auto& hitBox = box.Add<VHitbox>();
+  hitBox.HitboxPoint_Normal = player.deer.Bone("Chest").AddChild("Hit box point");
+  hitBox.HitboxPoint_Human = player.human.Bone("Hips").AddChild("Hit box point", kUp * 0.1f);
+  hitBox.blowOff = box.Add<VBlowOff>();
+  player.manager.VHitboxScript = hitBox;
+}
+
+void AddPoliceSense(PlayerRig& player) {
+  Object& sense = player.deer.owner.AddChild("Police sense");
+  sense.SetLayer(Layer::Volume);
+  sense.Add<RigidBody>().SetKinematic(true);
+  sense.Add<SphereCollider>(kPoliceRange).SetTrigger(true);
+  player.manager.VEnemyChecker = sense.Add<VEnemyChecker>();
+}
+
+void Player(Object& root) {
+  auto& manager = root.Add<VandrelManager>();
+  manager.SetWakeOrder(1);
+  PlayerRig player{root,
+                   manager,
+                   Quadruped(root.AddChild("Deer"), DeerLook(Antlers::Separate)),
+                   Biped(root.AddChild("Human"), UprightDeerLook(Antlers::Separate)),
+                   Biped(root.AddChild("Rider"), UprightDeerLook(Antlers::Separate)),
+                   root.AddChild("Hit box")};
+  manager.Animator_Normal = player.deer.animator;
+  manager.Animator_Human = player.human.animator;
+  root.Add<VStatus>();
+  root.Add<VPhoto>().SelfieObj = root.AddChild("Selfie");
+  root.Add<VPosition>().RiderPosiTra = player.deer.owner;
+  root.Add<VInputManager>();
+
+  AddHitBox(player);
+  AddPoliceSense(player);
+  AddDeerBody(player);
+  AddDeerAttacks(player);
+  AddHumanForm(player);
+  AddRider(player);
+  AddSkins(player);
+  AddCameraRig(player);
+  AddEquipment(player);
+}
+
+}  // namespace
+
+VandrelManager& AddPlayer(Scene& scene, Vec3 position, float yaw) {
+  Object& root = scene.Create("Vandrel");
+  Player(root);
+  root.SetPositionAndRotation(position, Euler(0, yaw, 0));
+  return *root.Get<VandrelManager>();
+}
+
+}  // namespace vandrel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "content/actors/rig/body.h"
+#include "player/vandrel_manager.h"
+
+namespace vandrel {
+
+/// The player while it is being built. `AddPlayer` calls the functions below in their order.
+struct PlayerRig {
+  Object& root;
+  VandrelManager& manager;
+  /// The three bodies, side by side under the root. Only the one that the state calls for is shown.
+  Body deer;
+  Body human;
+  Body rider;
+  /// Follows the body that is being driven, and feels triggers for the player.
+  Object& hitBox;
+};
+
+void AddDeerBody(PlayerRig& player);
+void AddDeerAttacks(PlayerRig& player);
+void AddHumanForm(PlayerRig& player);
+void AddRider(PlayerRig& player);
+void AddSkins(PlayerRig& player);
+void AddCameraRig(PlayerRig& player);
+void AddEquipment(PlayerRig& player);
+
+/// Running, leaping, kicking and flinching, for the deer and its four-legged skins. Only the one that `leads` lands
+/// blows.
+AnimatorController DeerMoves(const Skeleton& skeleton, bool leads);
+
+}  // namespace vandrel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/update_from_ex.h"
+
+namespace vandrel {
+
+/// The human form's body.
+class VHuman : public UpdateFromEx {
+ public:
+  /// A gesture is playing.
+  bool IsPlayingAnim = false;
+
+  void Activate(bool activate) {}  // TODO: switch its movement on or off.
+  void Attack() {}                 // TODO: punch, or swing what it holds.
+};
+
+}  // namespace vandrel

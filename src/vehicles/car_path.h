@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/update_from_ex.h"
+
+namespace vandrel {
+
+/// Drives a traffic vehicle along its route.
+// TODO: the driving.
+class CarPath : public UpdateFromEx {
+ public:
+  bool IsRunning = false;
+};
+
+}  // namespace vandrel

@@ -1,0 +1,62 @@
+#include "drive/command.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/storage/codec.h"
+#include "player/camera/v_free_look_camera.h"
+#include "player/head_controller.h"
+#include "player/human/v_human.h"
+#include "player/v_status.h"
+#include "player/vandrel_manager.h"
+
+namespace vandrel {
+namespace {
+
+VandrelManager& Player() {
+  if (!VandrelManager::Instance()) throw std::invalid_argument("this scene has no player");
+  return *VandrelManager::Instance();
+}
+
+VFreeLookCamera& CameraRig() { return *Player().object.GetInChildren<VFreeLookCamera>(); }
+
+/// The body that the player is driving.
+Object& DrivenBody() {
+  return VandrelManager::StateEquals(VSTATE::Human) ? Player().VHumanScript->object : Player().HeadControllerScript->object;
+}
+
+/// The middle of its collider, or else its origin.
+Vec3 MiddleOf(const Object& object) {
+  const auto collider = object.GetInChildren<Collider>();
+  return collider ? collider->GetBounds().Center() : object.Position();
+}
+
+const StateField kPlayer("player", []() -> Data {
+  if (!VandrelManager::Instance()) return nullptr;
+  return Data::Map{{"state", ToData(VandrelManager::CurrentSTATEValue())},
+                   {"skin", ToData(VandrelManager::CurrentSkin())},
+                   {"hp", Player().VStatusScript->DeerHP},
+                   {"position", ToData(VandrelManager::VPosition())},
+                   {"stuck", Player().HeadControllerScript->IsStuck()},
+                   {"ability", nullptr},  // TODO: the human form's ability.
+                   {"equipment", Data::List()}};  // TODO: what is worn.
+});
+
+const Command kWarp("warp", [](Driver& driver, Arguments& arguments) -> Data {
+  const Vec3 place = arguments.NextIsNumber() ? arguments.Point() : ObjectNamed(arguments.Word()).Position();
+  if (VandrelManager::StateEquals(VSTATE::Ragdoll)) Player().HeadControllerScript->DisactivateRagDoll();
+  DrivenBody().SetPosition(place);
+  if (const auto body = DrivenBody().Get<RigidBody>()) body->SetVelocity(kZero);
+  driver.RunFrame();
+  CameraRig().Snap(CameraRig().Pivot()->Forward());
+  return {};
+});
+
+const Command kFace("face", [](Driver& driver, Arguments& arguments) -> Data {
+  const Vec3 direction = MiddleOf(ObjectNamed(arguments.Word())) - CameraRig().Target()->Position();
+  DrivenBody().LookAlong(Flat(direction));
+  CameraRig().Snap(direction);
+  driver.RunFrame();
+  return {};
+});
+
+}  // namespace
+}  // namespace vandrel
