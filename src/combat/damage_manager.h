@@ -11,7 +11,9 @@ class DamageManager {
  public:
   static bool DamageFromDeer(Collider& target, VAttackType type, Vec3 point) { return false; }  // TODO: route the hit.
   /// Throws the player's ragdoll.
-  static void BlowOff(Vec3 direction, float force) { VandrelManager::Instance()->VandrelPuppet->Throw(direction * force); }
+  static void BlowOff(Vec3 direction, float force) {
+    VandrelManager::Instance()->VandrelPuppet->Throw(direction * force / 5);
+  }
 };
 
 }  // namespace vandrel

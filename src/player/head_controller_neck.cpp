@@ -54,14 +54,16 @@ void HeadController::AntlersStuck(Vec3 stuckPosi, Object& target) {
 void HeadController::headMove_Long(Vec3 stuckPosi) {
   const float flightTime = neckSpeed * Distance(neckTransform->Position(), stuckPosi);
   ActivateRagDoll(false);
-  const Vec3 look = ToEuler(LookRotation(stuckPosi - VandrelManager::Instance()->VandrelCamera->object.Position())) + lookBuffer;
+  const Vec3 look =
+      ToEuler(LookRotation(stuckPosi - VandrelManager::Instance()->VandrelCamera->object.Position())) + lookBuffer;
 
   headSequence.Kill();
-  headSequence = Tweens::Sequence(*this)
-                     .Append(Tweens::Rotate(*puppetPelvisTransform, look + backAnimBuffer, animSpeed_back).SetEase(headBackEase))
-                     .AppendCallback([this] { headTransform->SetParent(nullptr); })
-                     .Append(Tweens::Rotate(*puppetPelvisTransform, look + frontAnimBuffer, animSpeed_front))
-                     .OnComplete([this, flightTime] { Run(headMove_byLerp(currentStuckPosiObj, flightTime)); });
+  headSequence =
+      Tweens::Sequence(*this)
+          .Append(Tweens::Rotate(*puppetPelvisTransform, look + backAnimBuffer, animSpeed_back).SetEase(headBackEase))
+          .AppendCallback([this] { headTransform->SetParent(nullptr); })
+          .Append(Tweens::Rotate(*puppetPelvisTransform, look + frontAnimBuffer, animSpeed_front))
+          .OnComplete([this, flightTime] { Run(headMove_byLerp(currentStuckPosiObj, flightTime)); });
 }
 
 Routine HeadController::headMove_byLerp(Ref<Object> target, float time) {
@@ -98,7 +100,8 @@ void HeadController::FollowMarker() {
 }
 
 void HeadController::springUpdate() {
-  spring->strength = stuck ? Min(kWeakestSpring + kSpringGainPerSecond * (Time::Now() - lastStuckTime), kStrongestSpring) : 0;
+  spring->strength =
+      stuck ? Min(kWeakestSpring + kSpringGainPerSecond * (Time::Now() - lastStuckTime), kStrongestSpring) : 0;
 }
 
 void HeadController::AntlersLeave() {

@@ -38,7 +38,8 @@ void VAttack::GetButtonDown_Attack() {
   lastAttackefTime = Time::Now();
   InAttackCollider->SetEnabled(true);
   if (!VandrelManager::StateEquals(VSTATE::Human)) return;
-  VandrelManager::CurrentSkin() == SkinType::Bear ? SoundManager::PlaySound(SoundNumber::BearRoar) : d->VHumanScript->Attack();
+  VandrelManager::CurrentSkin() == SkinType::Bear ? SoundManager::PlaySound(SoundNumber::BearRoar)
+                                                  : d->VHumanScript->Attack();
 }
 
 void VAttack::GetButtonUp_Attack(bool isJump) {
@@ -82,8 +83,9 @@ void VAttack::AttackBeam_Finish() {
 }
 
 void VAttack::Fire(bool isShot2) {
-  ProjectileManager::AddProjectile(isShot2 ? VAttackType::Shot2 : VAttackType::Shot1, isShot2 ? GunType::Shot2 : GunType::Shot1,
-                                   beamStartTransform->Position(), RayCTRL->toTra->Position());
+  ProjectileManager::AddProjectile(isShot2 ? VAttackType::Shot2 : VAttackType::Shot1,
+                                   isShot2 ? GunType::Shot2 : GunType::Shot1, beamStartTransform->Position(),
+                                   RayCTRL->toTra->Position());
   SoundManager::PlaySound_PitchRandom(isShot2 ? fireSFX_2 : fireSFX_1, 10);
 }
 

@@ -2,8 +2,8 @@
 
 #include "combat/bosses/boss_deer_hit_checker.h"
 #include "combat/damage_manager.h"
-#include "combat/destructibles/object_has_health_bar.h"
 #include "combat/enemies/enemy_hit_box.h"
+#include "combat/object_has_health_bar.h"
 #include "engine/physics/collider.h"
 #include "framework/data/data_asset_manager.h"
 
@@ -39,7 +39,8 @@ void VHitColliderSpecial::OnStart() {
 }
 
 void VHitColliderSpecial::OnTriggerEnter(Collider& other) {
-  if (!IsActive || !DamageManager::DamageFromDeer(other, vAttackType, other.ClosestPointOnBounds(object.Position()))) return;
+  if (!IsActive || !DamageManager::DamageFromDeer(other, vAttackType, other.ClosestPointOnBounds(object.Position())))
+    return;
   if (!hittingCollider) OnHit();
   hittingCollider = other;
 }

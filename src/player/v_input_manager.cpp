@@ -5,7 +5,6 @@
 #include "engine/storage/store.h"
 #include "framework/publisher/ads/ad_manager.h"
 #include "framework/publisher/ads/game_ad_manager.h"
-#include "player/v_treasure_checker.h"
 #include "framework/save/save_key_utility.h"
 #include "framework/scene_changer.h"
 #include "framework/time_scale_manager.h"
@@ -23,6 +22,7 @@
 #include "player/v_attack.h"
 #include "player/v_rider.h"
 #include "player/v_status.h"
+#include "player/v_treasure_checker.h"
 #include "player/vandrel_manager.h"
 #include "world/city_timeline_manager.h"
 #include "world/era_manager.h"
@@ -171,8 +171,9 @@ bool VInputManager::Check_VANDREL() {
 }
 
 bool VInputManager::RouteMount() {
-  if (GetButtonDown("Mount") && (d->VTreasureChecker->GetButtonDown_Mount() ||
-                                 d->VEquipCheckerScript->GetButtonDown_Mount() || d->VRiderScript->GetButtonDown_Mount())) {
+  if (GetButtonDown("Mount") &&
+      (d->VTreasureChecker->GetButtonDown_Mount() || d->VEquipCheckerScript->GetButtonDown_Mount() ||
+       d->VRiderScript->GetButtonDown_Mount())) {
     return true;
   }
   if (GetButton("Mount")) d->VEquipCheckerScript->GetButton_Mount();

@@ -42,7 +42,8 @@ void VStatus::DeerDie() {
   VandrelManager& player = *VandrelManager::Instance();
   UIManager& hud = *UIManager::Instance();
   hud.DiedPanel->SetActive(true);
-  if (player.VEquipCheckerScript->IsSavedEquipedItemIndex() && hud.WeaponSaveButton) hud.WeaponSaveButton->SetActive(false);
+  if (player.VEquipCheckerScript->IsSavedEquipedItemIndex() && hud.WeaponSaveButton)
+    hud.WeaponSaveButton->SetActive(false);
   DeerHP = 0;
   if (player.VRiderScript->CanDismount()) player.VRiderScript->GetButtonDown_Mount();
   player.CurrentSTATE.SetValueIfNotEqual(VSTATE::Dead);

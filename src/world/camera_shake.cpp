@@ -35,7 +35,8 @@ void CameraShake::ShakeUpdate() {
   const Vec3 position = object.LocalPosition();
   if (remainShakeTime > 0) {
     remainShakeTime -= Time::Delta();
-    object.SetLocalPosition(position + Vec3{Random().Range(-1, 1), Random().Range(-1, 1), Random().Range(-1, 1)} * magnitude);
+    object.SetLocalPosition(position +
+                            Vec3{Random().Range(-1, 1), Random().Range(-1, 1), Random().Range(-1, 1)} * magnitude);
   } else {
     object.SetLocalPosition(Lerp(position, originalPos + kBack * cameraDistance, returnSpeed * Time::Delta()));
   }

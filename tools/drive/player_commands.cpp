@@ -20,7 +20,8 @@ VFreeLookCamera& CameraRig() { return *Player().object.GetInChildren<VFreeLookCa
 
 /// The body that the player is driving.
 Object& DrivenBody() {
-  return VandrelManager::StateEquals(VSTATE::Human) ? Player().VHumanScript->object : Player().HeadControllerScript->object;
+  return VandrelManager::StateEquals(VSTATE::Human) ? Player().VHumanScript->object
+                                                    : Player().HeadControllerScript->object;
 }
 
 /// The middle of its collider, or else its origin.
@@ -36,7 +37,7 @@ const StateField kPlayer("player", []() -> Data {
                    {"hp", Player().VStatusScript->DeerHP},
                    {"position", ToData(VandrelManager::VPosition())},
                    {"stuck", Player().HeadControllerScript->IsStuck()},
-                   {"ability", nullptr},  // TODO: the human form's ability.
+                   {"ability", nullptr},          // TODO: the human form's ability.
                    {"equipment", Data::List()}};  // TODO: what is worn.
 });
 

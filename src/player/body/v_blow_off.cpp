@@ -13,7 +13,8 @@ namespace vandrel {
 void VBlowOff::BlowOff(Vec3 hitPos) {
   if (Time::Now() - lastBlowOffTime < invincibleTime) return;
   lastBlowOffTime = Time::Now();
-  if (VandrelManager::StateEquals(VSTATE::Normal)) VandrelManager::Instance()->HeadControllerScript->ActivateRagDoll(false);
+  if (VandrelManager::StateEquals(VSTATE::Normal))
+    VandrelManager::Instance()->HeadControllerScript->ActivateRagDoll(false);
   if (VandrelManager::StateEquals(VSTATE::Ragdoll) || VandrelManager::StateEquals(VSTATE::Dead)) Run(Throw(hitPos));
 }
 

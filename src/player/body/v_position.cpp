@@ -8,7 +8,9 @@
 namespace vandrel {
 namespace {
 
-void Bring(Object& follower, const Object& leader) { follower.SetPositionAndRotation(leader.Position(), leader.Rotation()); }
+void Bring(Object& follower, const Object& leader) {
+  follower.SetPositionAndRotation(leader.Position(), leader.Rotation());
+}
 
 }  // namespace
 

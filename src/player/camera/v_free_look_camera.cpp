@@ -43,7 +43,8 @@ void VFreeLookCamera::UpdateMe() {
 void VFreeLookCamera::HandleRotationMovement() {
   if (!IsEnable) return;
   const Settings settings = SettingsManager::Current();
-  const Vec2 held = InputUtility::RightStick() * Vec2(1, -1) + Vec2(Input::Axis("Look X"), Input::Axis("Look Y")) * 0.6f;
+  const Vec2 held =
+      InputUtility::RightStick() * Vec2(1, -1) + Vec2(Input::Axis("Look X"), Input::Axis("Look Y")) * 0.6f;
   const Vec2 inversion{settings.CameraInverse_X ? -1 : 1, settings.CameraInverse_Y ? -1 : 1};
   const Vec2 turn = (held * Time::Delta() * m_TurnTimeScale + Drag() * kDragDegrees) * inversion * settings.CameraSpeed;
   m_LookAngle += turn.x;

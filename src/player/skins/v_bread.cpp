@@ -31,7 +31,9 @@ void VBread::SetCurrentState() {
   object.SetParent(parent->second, Keep::Local);
   object.SetLocal(kZero, {}, kOne);
   for (const BreadInfo& leg : BreadInfos) {
-    leg.CCDIK->target = state == VSTATE::Human ? leg.Target_Human : state == VSTATE::Ride ? leg.Target_Ride : leg.Target_Normal;
+    leg.CCDIK->target = state == VSTATE::Human  ? leg.Target_Human
+                        : state == VSTATE::Ride ? leg.Target_Ride
+                                                : leg.Target_Normal;
   }
 }
 

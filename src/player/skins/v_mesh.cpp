@@ -34,7 +34,8 @@ void VMesh::SkinChange_ByType(SkinType skin) {
   if (skin == _CurrentSkinType) return;
   if (ZoneManager::Instance()) ZoneManager::SetCurrentZoneType(ZoneType::Other);
   SetCurrentSkinType(skin);
-  if (skin != SkinType::Bread) SoundManager::PlaySound(skin == SkinType::Deer ? SoundNumber::TakeOff : SoundNumber::Boing);
+  if (skin != SkinType::Bread)
+    SoundManager::PlaySound(skin == SkinType::Deer ? SoundNumber::TakeOff : SoundNumber::Boing);
   Dress();
 }
 

@@ -20,9 +20,9 @@ constexpr float kFar = 75;
 
 /// Degrees up and to the right of the middle of the screen, and metres. What is near and straight ahead comes first;
 /// after that the fan aims high, since a deer wants to be on top of things.
-constexpr Vec3 kFan[] = {{0, 0, kNear},   {4, 0, kNear},  {2, -4, kNear}, {2, 4, kNear}, {-4, 0, kNear},
-                         {7, 0, kFar},    {13, 0, kFar},  {3, 0, kFar},   {0, 0, kFar},  {-5, 0, kFar},
-                         {8, -8, kFar},   {8, 8, kFar},   {-11, 0, kFar}, {20, 0, kFar}};
+constexpr Vec3 kFan[] = {{0, 0, kNear}, {4, 0, kNear}, {2, -4, kNear}, {2, 4, kNear}, {-4, 0, kNear},
+                         {7, 0, kFar},  {13, 0, kFar}, {3, 0, kFar},   {0, 0, kFar},  {-5, 0, kFar},
+                         {8, -8, kFar}, {8, 8, kFar},  {-11, 0, kFar}, {20, 0, kFar}};
 
 void AddAim(PlayerRig& player, Object& pivot) {
   auto& aim = player.deer.owner.Add<RayController>();

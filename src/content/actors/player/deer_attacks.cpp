@@ -72,7 +72,8 @@ void AddDeerAttacks(PlayerRig& player) {
   force._torquePower = 40;
 
   // Right hoof, left hoof, and the claws of the skins that have them.
-  for (const auto& [x, color] : {std::pair(0.25f, Palette::White), {-0.25f, Palette::White}, {-0.25f, Palette::Coral}}) {
+  for (const auto& [x, color] :
+       {std::pair(0.25f, Palette::White), {-0.25f, Palette::White}, {-0.25f, Palette::Coral}}) {
     ParticleSystem& swoosh = AddSwoosh(deer, {x, 1.4f, 0.7f}, color);
     attack.EffectEventList.emplace_back().Add(swoosh, [&swoosh, &deer] {
       deer.Get<Fighter>()->OnHitEventEnd();  // In case the last kick was cut short.
@@ -82,7 +83,8 @@ void AddDeerAttacks(PlayerRig& player) {
 
   Object& muzzle = player.deer.Bone("Head").AddChild("Beam muzzle", {0, 0.5f, 0.05f});
   attack.beamStartTransform = muzzle;
-  attack.BeamList = {{{AddCharge(muzzle, "Charging", Palette::Cyan, 0.45f)}, {AddCharge(muzzle, "Charged", Palette::Magenta, 1)}}};
+  attack.BeamList = {
+      {{AddCharge(muzzle, "Charging", Palette::Cyan, 0.45f)}, {AddCharge(muzzle, "Charged", Palette::Magenta, 1)}}};
 }
 
 }  // namespace vandrel

@@ -67,7 +67,8 @@ void AddRagdoll(PlayerRig& player) {
 /// Puts a mount between the neck and the head bone, turned so that its right axis is the way the antlers point.
 Object& AddHeadMount(const Body& deer) {
   Object& bone = deer.Bone("Head");
-  Object& mount = deer.Bone("Neck").AddChild("Head mount", bone.LocalPosition(), LookRotation(kLeft, Cross(kLeft, kAntlerward)));
+  Object& mount =
+      deer.Bone("Neck").AddChild("Head mount", bone.LocalPosition(), LookRotation(kLeft, Cross(kLeft, kAntlerward)));
   bone.SetParent(mount);
   mount.Add<RigidBody>().SetKinematic(true);
   mount.Add<VHead>();
@@ -87,7 +88,8 @@ void AddNeck(PlayerRig& player) {
   head.headStuckPosiBuffer = kAntlerReach;
   head.stuckPosiObj_original = Template("Stick marker", [](Object& marker) {
     Object& cracks = marker.AddChild("Cracks");
-    cracks.Add<MeshRenderer>(Shared<Mesh>("Player/Cracks", [] { return Cracks(kAntlerReach - 0.03f); })).castShadows = false;
+    cracks.Add<MeshRenderer>(Shared<Mesh>("Player/Cracks", [] { return Cracks(kAntlerReach - 0.03f); })).castShadows =
+        false;
     cracks.SetActive(false);
   });
 

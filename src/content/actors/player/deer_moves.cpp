@@ -10,16 +10,28 @@ namespace {
 
 /// Up on the hind legs, with the forelegs cocked.
 Pose Reared() {
-  return Pose().Turn("Hips", {-42, 0, 0}).Turn("Thigh.*", {42, 0, 0}).Turn("Neck", {22, 0, 0}).Turn("Head", {14, 0, 0})
-      .Turn("Arm.*", {-15, 0, 0}).Turn("Forearm.*", {95, 0, 0}).Turn("Tail", {35, 0, 0});
+  return Pose()
+      .Turn("Hips", {-42, 0, 0})
+      .Turn("Thigh.*", {42, 0, 0})
+      .Turn("Neck", {22, 0, 0})
+      .Turn("Head", {14, 0, 0})
+      .Turn("Arm.*", {-15, 0, 0})
+      .Turn("Forearm.*", {95, 0, 0})
+      .Turn("Tail", {35, 0, 0});
 }
 
 AnimationClip Kick(const Skeleton& skeleton, bool left) {
   const auto side = [=](const Pose& pose) { return left ? pose.Mirrored() : pose; };
   const Pose wound = side(Reared().Turn("Chest", {-6, 16, 0}).Turn("Arm.R", {35, 0, 0}));
-  const Pose thrust = side(Reared().Shift({0, 0, 0.25f}).Turn("Chest", {10, -24, 0}).Turn("Neck", {8, 16, 0})
-                               .Turn("Arm.R", {-50, 0, 0}).Turn("Forearm.R", {-95, 0, 0}).Turn("Arm.L", {30, 0, 0}));
-  AnimationClip clip = PoseClip(skeleton, "Kick", {{0, Reared()}, {0.07f, wound}, {0.14f, thrust}, {0.21f, thrust}, {0.33f, Reared()}});
+  const Pose thrust = side(Reared()
+                               .Shift({0, 0, 0.25f})
+                               .Turn("Chest", {10, -24, 0})
+                               .Turn("Neck", {8, 16, 0})
+                               .Turn("Arm.R", {-50, 0, 0})
+                               .Turn("Forearm.R", {-95, 0, 0})
+                               .Turn("Arm.L", {30, 0, 0}));
+  AnimationClip clip =
+      PoseClip(skeleton, "Kick", {{0, Reared()}, {0.07f, wound}, {0.14f, thrust}, {0.21f, thrust}, {0.33f, Reared()}});
   clip.events = {{0.08f, "OnHitEventStart", std::to_string(static_cast<int>(HitType::HEAD))}, {0.27f, "OnHitEventEnd"}};
   return clip;
 }

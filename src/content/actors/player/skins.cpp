@@ -13,10 +13,12 @@ namespace {
 /// A sandwich loaf on four breadstick legs.
 Mesh Loaf(const Skeleton& skeleton) {
   const Vec3 middle = skeleton.At("Chest") + kUp * 0.1f;
-  const std::vector<Vec2> slice = {{-0.27f, -0.28f}, {0.27f, -0.28f}, {0.29f, 0.1f},   {0.35f, 0.18f},  {0.3f, 0.31f},
+  const std::vector<Vec2> slice = {{-0.27f, -0.28f}, {0.27f, -0.28f}, {0.29f, 0.1f},  {0.35f, 0.18f},  {0.3f, 0.31f},
                                    {0.13f, 0.38f},   {-0.13f, 0.38f}, {-0.3f, 0.31f}, {-0.35f, 0.18f}, {-0.29f, 0.1f}};
   Model model;
-  model.Extrude(middle, slice, 1.15f, Palette::Tan).Paint(Palette::Fawn, [](Vec3, Vec3 normal) { return normal.y > 0.3f; });
+  model.Extrude(middle, slice, 1.15f, Palette::Tan).Paint(Palette::Fawn, [](Vec3, Vec3 normal) {
+    return normal.y > 0.3f;
+  });
   model.Extrude(middle, slice, 1.17f, Palette::Cream).Scale({0.86f, 0.86f, 1});
   model.Ball(middle + Vec3(0.11f, 0.1f, 0.585f), {0.03f, 0.04f, 0.015f}, Palette::Black, 6).Mirror();
   for (const Skeleton::Chain& leg : skeleton.chains) {

@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/layers.h"
-#include "player/dead_collider.h"
+#include "player/body/body_parts.h"
 
 namespace vandrel {
 namespace {

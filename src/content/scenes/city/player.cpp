@@ -1,0 +1,21 @@
+#include "content/actors/player/player.h"
+
+#include "content/scenes/city/city_feature.h"
+#include "content/scenes/city/layout.h"
+#include "content/scenes/city/sites.h"
+#include "content/screens/hud/hud.h"
+#include "engine/ui/text.h"
+#include "world/time_manager.h"
+
+namespace vandrel {
+namespace {
+
+const CityFeature kPlayer("Player", CityStage::Player, [](Scene& scene, EraType) {
+  constexpr float kMapReach = 225;
+  const Hud hud = AddHud(scene, {.mapArea = Rect{Vec2(-kMapReach), Vec2(kMapReach)}});
+  TimeManager::Instance()->timeDisplay = hud.clock;
+  AddPlayer(scene, Sites::kPlayerStart.position, Sites::kPlayerStart.yaw);
+});
+
+}  // namespace
+}  // namespace vandrel

@@ -1,0 +1,7 @@
+#include "framework/publisher/ads/ad_manager.h"
+
+namespace vandrel {
+
+void AdManager::ShowReward(RewardType) {}  // TODO: offer the ad.
+
+}  // namespace vandrel
