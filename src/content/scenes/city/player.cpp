@@ -13,7 +13,7 @@ namespace {
 const CityFeature kPlayer("Player", CityStage::Player, [](Scene& scene, EraType) {
   constexpr float kMapReach = 225;
   const Hud hud = AddHud(scene, {.mapArea = Rect{Vec2(-kMapReach), Vec2(kMapReach)}});
-  TimeManager::Instance()->timeDisplay = hud.clock;
+  Find<TimeManager>()->timeDisplay = hud.clock;
   AddPlayer(scene, Sites::kPlayerStart.position, Sites::kPlayerStart.yaw);
 });
 
