@@ -41,7 +41,7 @@ class AdManager : public SingletonSerializedBehaviour<AdManager> {
   void Get_Inter_Box();
   void DeclineBox();
 
-  /// Closes `popup_Failed`, and resumes unless the death screen that asked for the ad is still there.
+  /// Closes `popup_Failed` and the treasure popup under it, and resumes.
   void DismissFailure();
 
  private:
