@@ -75,7 +75,7 @@ void Chest(Object& root) {
   }
   chest.chestButtom = root.AddChild("Bottom").Add<MeshRenderer>(chest.ButtomList[0]);
   chest.chestTop = root.AddChild("Lid", {0, kBox.y, -kBox.z / 2}, Euler(-kAjarDegrees, 0, 0)).Add<MeshRenderer>(chest.TopList[0]);
-  chest.layerMask = LayerMask{Layer::Ground};
+  chest.layerMask = LayerMask::Of(Layer::Ground);
 
   // It has no solid collider, since the ad box drops one just where the player stands.
   Object& trigger = root.AddChild("Trigger", kUp * kBox.y);

@@ -1,3 +1,4 @@
+#include "content/screens/hud/ad_offers.h"
 #include "content/screens/hud/hud_parts.h"
 #include "content/screens/hud/pause_menu.h"
 #include "content/screens/hud/touch_layer.h"
@@ -161,6 +162,7 @@ Hud AddHud(Scene& scene, const HudOptions& options) {
   Object& menus = AddScreen(scene.Create("Menus"), CanvasOrder::Menu);
   menus.Add<MenuManager>();
   AddDeathPanel(hud, menus);
+  AddAdOffers(scene);
   hud.MenuParent = AddPauseMenu(menus);
   hud.MenuGuid = Slides(
       AddPrompt(hud.MenuParent->object, "Menu Guide", {{PromptAction::Menu, "menu.resume"}}, Anchor::Bottom, {0, 6}),

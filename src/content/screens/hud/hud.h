@@ -32,7 +32,7 @@ struct Hud {
 };
 
 /// Everything that a scene with a player shows on the screen: the HUD, the touch controls, the pause menu with the
-/// settings, the death panel and the debug panel.
+/// settings, the death panel, the ad offers and the debug panel.
 Hud AddHud(Scene& scene, const HudOptions& options = {});
 
 /// E, D, C, B, A and S, in white.

@@ -1,0 +1,142 @@
+#include "framework/save/xprefs.h"
+
+#include "engine/storage/bytes.h"
+#include "engine/storage/store.h"
+#include "support/engine_test.h"
+
+namespace vandrel {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr char kBackupKey[] = "xplayerprefs.sav_bkdata";
+
+/// Written out bit by bit, so that it does not rest on the code under test.
+uint32_t ReferenceCrc(std::string_view bytes) {
+  uint32_t crc = ~0u;
+  for (uint8_t byte : bytes) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (crc & 1 ? 0xEDB88320 : 0);
+  }
+  return ~crc;
+}
+
+std::string Image(const std::string& payload) {
+  std::string image = "SAVEDATA";
+  for (uint32_t number : {ReferenceCrc(payload), static_cast<uint32_t>(payload.size())}) {
+    for (int shift : {0, 8, 16, 24}) image += static_cast<char>(number >> shift);
+  }
+  return image + payload;
+}
+
+class KeyValueFile : public EngineTest {
+ protected:
+  struct WatchedDisk : Disk {
+    void Flush(const std::string&) override {}
+    void Write(const std::string& path, std::string_view bytes) override {
+      if (full) throw DiskError("the disk is full");
+      writes += path.find(XPrefs::SaveFileName) != std::string::npos;
+      Disk::Write(path, bytes);
+    }
+    bool full = false;
+    int writes = 0;
+  };
+
+  KeyValueFile() { host.disk.reset(disk = new WatchedDisk); }
+
+  /// Quits, and launches again with that file and that copy of it.
+  void LaunchWith(const std::optional<std::string>& file, const std::string& backup = "") {
+    Launch({.runLaunchHooks = false});
+    file ? disk->Write(XPrefs::GetSavePath(), *file) : disk->Remove(XPrefs::GetSavePath());
+    Preferences().Save(kBackupKey, backup);
+  }
+
+  WatchedDisk* disk;
+};
+
+TEST_F(KeyValueFile, IsWrittenByteForByteInItsFormat) {
+  XPrefs::SetString("Name", "鹿");
+  XPrefs::SetFloat("f", 0.5f);
+  XPrefs::SetInt("Count", 1);
+  XPrefs::SetInt("COUNT", -7);
+  XPrefs::SetBool("b", true);
+  XPrefs::SetVector2("v", {9, 9});
+  XPrefs::SetVector2("V", {1.5, 2.5});
+  XPrefs::SetVector3("gone", kOne);
+  XPrefs::DeleteKey("GONE");
+  EXPECT_FALSE(XPrefs::TrySetFloat("f", NAN));
+  XPrefs::Save();
+  const std::string expected = Image(
+      R"({"strPool":{"Name":{"Key":"Name","Value":"鹿"}},"floatPool":{"f":{"Key":"f","Value":0.5}},)"
+      R"("intPool":{"Count":{"Key":"Count","Value":-7}},"boolPool":{"b":{"Key":"b","Value":true}},)"
+      R"("vector2Pool":{"v":{"Key":"V","ValueX":1.5,"ValueY":2.5}},"vector3Pool":{},"IsLoaded":false})");
+  EXPECT_EQ(disk->Read(XPrefs::GetSavePath()), expected);
+  EXPECT_EQ(Preferences().Load(kBackupKey, ""s), ToBase64(expected));
+}
+
+TEST_F(KeyValueFile, OneBuiltByHandLoadsIntoSeparatePools) {
+  LaunchWith(Image("\xEF\xBB\xBF"
+                   R"({"intPool":{"isLowLoadMode":{"Key":"isLowLoadMode","Value":1}},)"
+                   R"("vector3Pool":{"v":{"Key":"v","ValueX":1.0,"ValueY":2,"ValueZ":3}},"IsLoaded":true})"));
+  EXPECT_EQ(XPrefs::GetInt("ISLOWLOADMODE"), 1);
+  EXPECT_EQ(XPrefs::GetFloat("isLowLoadMode", 4), 4);
+  EXPECT_TRUE(Near(XPrefs::GetVector3("v"), {1, 2, 3}));
+  EXPECT_TRUE(XPrefs::HasKey("V"));
+  XPrefs::DeleteAll();
+  Launch({.runLaunchHooks = false});
+  EXPECT_FALSE(XPrefs::HasKey("v"));
+}
+
+TEST_F(KeyValueFile, EveryTruncationAndFlippedByteEndsInTheBackupOrAnEmptyStore) {
+  const auto holding = [](int value) { return Image(fmt::format(R"({{"intPool":{{"n":{{"Value":{}}}}}}})", value)); };
+  const std::string file = holding(1);
+  const std::string backup = ToBase64(holding(2));
+  const auto loaded = [&](const std::optional<std::string>& image, const std::string& copy) {
+    LaunchWith(image, copy);
+    return XPrefs::GetInt("n");
+  };
+  ASSERT_EQ(loaded(file, backup), 1);
+  for (size_t i = 0; i < file.size(); ++i) {
+    std::string flipped = file;
+    flipped[i] = static_cast<char>(~flipped[i]);
+    for (const std::string& damaged : {file.substr(0, i), flipped}) {
+      EXPECT_EQ(loaded(damaged, backup), 2) << i;
+      EXPECT_EQ(loaded(damaged, ToBase64(damaged)), 0) << i;
+    }
+  }
+  EXPECT_EQ(loaded("short", "not Base64!!"), 0);
+  EXPECT_EQ(loaded(std::nullopt, backup), 0);
+  EXPECT_EQ(loaded(Image("{oops"), backup), 0);
+}
+
+TEST_F(KeyValueFile, WritesOnlyWhatIsNewAndTriesAgainAfterAFailure) {
+  XPrefs::SetInt("n", 1);
+  disk->full = true;
+  XPrefs::Save();
+  EXPECT_EQ(log.Count("was saved"), 0);
+  disk->full = false;
+  XPrefs::Save();
+  EXPECT_EQ(disk->writes, 1);
+  XPrefs::Save();
+  EXPECT_EQ(log.Count("was saved"), 1);
+  XPrefs::SetInt("n", 1);
+  XPrefs::Save();
+  EXPECT_EQ(log.Count("was saved"), 2);
+  EXPECT_EQ(disk->writes, 1);
+}
+
+TEST_F(KeyValueFile, IsSavedInTheBackgroundAndOnQuitting) {
+  XPrefs::SetInt("n", 1);
+  application->PostFocus(false);
+  RunFrames();
+  EXPECT_EQ(disk->writes, 0);
+  application->PostBackground(true);
+  RunFrames();
+  EXPECT_EQ(disk->writes, 1);
+  XPrefs::SetInt("n", 2);
+  Launch({.runLaunchHooks = false});
+  EXPECT_EQ(XPrefs::GetInt("n"), 2);
+}
+
+}  // namespace
+}  // namespace vandrel
