@@ -16,7 +16,9 @@ bool VTreasureChecker::TreasureCheck() {
   return true;
 }
 
-bool VTreasureChecker::CanGetTreasure() const { return currentTreasureTriggerObj && VandrelManager::StateIsNormalOrHuman(); }
+bool VTreasureChecker::CanGetTreasure() const {
+  return currentTreasureTriggerObj && VandrelManager::StateIsNormalOrHuman();
+}
 
 void VTreasureChecker::TreasureOpen() {
   const Ref<Object> trigger = lastTreasureTriggerObj;
@@ -33,7 +35,8 @@ void VTreasureChecker::UpdateMe() {
 }
 
 void VTreasureChecker::OnTriggerEnter(Collider& other) {
-  if (other.object.HasTag(TreasureChest::kTriggerTag)) currentTreasureTriggerObj = lastTreasureTriggerObj = other.object;
+  if (other.object.HasTag(TreasureChest::kTriggerTag))
+    currentTreasureTriggerObj = lastTreasureTriggerObj = other.object;
 }
 
 void VTreasureChecker::OnTriggerExit(Collider& other) {

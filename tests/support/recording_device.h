@@ -37,7 +37,8 @@ class RecordingDevice : public DeviceBridge {
     return answer == answers.end() ? Data() : answer->second;
   }
 
-  std::shared_ptr<const DeviceTask> Begin(DeviceService service, std::string_view method, const Data::List& arguments) override {
+  std::shared_ptr<const DeviceTask> Begin(DeviceService service, std::string_view method,
+                                          const Data::List& arguments) override {
     Call(service, method, arguments);
     return tasks.emplace_back(std::make_shared<DeviceTask>());
   }

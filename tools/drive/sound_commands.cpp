@@ -8,7 +8,7 @@ namespace {
 
 const StateField kMusic("music", []() -> Data {
   const Ref<AudioSource> source = BGMManager::BGMAudioSource();
-  if (!source || !source->IsPlaying()) return nullptr;
+  if (!source || !source->clip || !source->IsPlaying()) return nullptr;
   const std::string& path = source->clip->Name();
   return path.substr(path.rfind('/') + 1);
 });

@@ -70,11 +70,13 @@ Mesh TopMesh(const ChestLook& look) {
 void Chest(Object& root) {
   auto& chest = root.Add<TreasureChest>();
   for (const ChestLook& look : kLooks) {
-    chest.ButtomList.push_back(Shared<Mesh>(fmt::format("Chest/{}/Bottom", look.name), [&] { return BottomMesh(look); }));
+    chest.ButtomList.push_back(
+        Shared<Mesh>(fmt::format("Chest/{}/Bottom", look.name), [&] { return BottomMesh(look); }));
     chest.TopList.push_back(Shared<Mesh>(fmt::format("Chest/{}/Top", look.name), [&] { return TopMesh(look); }));
   }
   chest.chestButtom = root.AddChild("Bottom").Add<MeshRenderer>(chest.ButtomList[0]);
-  chest.chestTop = root.AddChild("Lid", {0, kBox.y, -kBox.z / 2}, Euler(-kAjarDegrees, 0, 0)).Add<MeshRenderer>(chest.TopList[0]);
+  chest.chestTop =
+      root.AddChild("Lid", {0, kBox.y, -kBox.z / 2}, Euler(-kAjarDegrees, 0, 0)).Add<MeshRenderer>(chest.TopList[0]);
   chest.layerMask = LayerMask::Of(Layer::Ground);
 
   // It has no solid collider, since the ad box drops one just where the player stands.

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_listener.h"
 
-#include "engine/core/find.h"
+#include "engine/core/process_state.h"
+#include "engine/render/camera.h"
 
 namespace vandrel {
 namespace {
@@ -18,7 +19,9 @@ void AudioListener::SetVolume(float volume) { ProcessState<Listeners>().volume =
 
 Ref<Object> AudioListener::Ears() {
   const Refs<AudioListener>& enabled = ProcessState<Listeners>().enabled;
-  return enabled.empty() ? FindTagged("MainCamera") : Ref(enabled.back()->object);
+  if (!enabled.empty()) return enabled.back()->object;
+  const Ref<Camera> camera = Camera::Main();
+  return camera ? &camera->object : nullptr;
 }
 
 void AudioListener::OnEnable() { ProcessState<Listeners>().enabled.push_back(this); }

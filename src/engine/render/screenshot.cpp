@@ -38,7 +38,9 @@ std::string EncodeJpeg(const Texture& texture) {
   constexpr int kQuality = 85;
   if (texture.GetFormat() != Texture::Format::Rgba) throw std::invalid_argument("the texture has no colours to encode");
   std::string file;
-  const auto append = [](void* to, void* bytes, int count) { static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), count); };
+  const auto append = [](void* to, void* bytes, int count) {
+    static_cast<std::string*>(to)->append(static_cast<const char*>(bytes), count);
+  };
   stbi_flip_vertically_on_write(true);
   stbi_write_jpg_to_func(append, &file, texture.Width(), texture.Height(), 4, texture.Bytes().data(), kQuality);
   stbi_flip_vertically_on_write(false);

@@ -14,15 +14,18 @@ constexpr float kSecondsBeforeDialog = 0.2f;
 
 }  // namespace
 
-void LumorasNativeShare::ShareTexture(std::string title, std::string desc, std::string url, std::shared_ptr<const Texture> texture) {
+void LumorasNativeShare::ShareTexture(std::string title, std::string desc, std::string url,
+                                      std::shared_ptr<const Texture> texture) {
   Run(WriteAndShare(std::move(title), std::move(desc), std::move(url), std::move(texture)));
 }
 
-void LumorasNativeShare::Share(const std::string& title, const std::string& desc, const std::string& url, const std::string& imagePath) {
+void LumorasNativeShare::Share(const std::string& title, const std::string& desc, const std::string& url,
+                               const std::string& imagePath) {
   LMCoreUtils::SocialShare(title, desc, url, imagePath);
 }
 
-Routine LumorasNativeShare::WriteAndShare(std::string title, std::string desc, std::string url, std::shared_ptr<const Texture> texture) {
+Routine LumorasNativeShare::WriteAndShare(std::string title, std::string desc, std::string url,
+                                          std::shared_ptr<const Texture> texture) {
   Disk& disk = Host::Current().GetDisk();
   const std::string directory = Host::Current().Info().dataDirectory + "/datas";
   if (!std::filesystem::exists(directory)) {

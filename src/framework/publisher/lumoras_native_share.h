@@ -10,7 +10,9 @@ class LumorasNativeShare : public SingletonComponent<LumorasNativeShare> {
  public:
   /// With no texture it shares a screenshot.
   void ShareTexture(std::string title, std::string desc, std::string url, std::shared_ptr<const Texture> texture);
-  void ShareScreenShot(std::string title, std::string desc, std::string url) { ShareTexture(title, desc, url, nullptr); }
+  void ShareScreenShot(std::string title, std::string desc, std::string url) {
+    ShareTexture(title, desc, url, nullptr);
+  }
   void Share(const std::string& title, const std::string& desc, const std::string& url, const std::string& imagePath);
 
  private:

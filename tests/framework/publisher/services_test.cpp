@@ -59,14 +59,16 @@ TEST_F(Phone, AMalformedAnalyticsFileIsLoggedAndTheStartGoesOn) {
   device->broken = {"getDeviceCRC"};
   Make<OrvaneRec>();
   EXPECT_EQ(log.Count("KQConf.json: "), 1);
-  EXPECT_THAT(device->TakeCalls(), testing::IsSupersetOf<testing::Matcher<std::string>>({R"(start ["","",""])", testing::HasSubstr("androidunknown"), "initialize"}));
+  EXPECT_THAT(device->TakeCalls(), testing::IsSupersetOf<testing::Matcher<std::string>>(
+                                       {R"(start ["","",""])", testing::HasSubstr("androidunknown"), "initialize"}));
 }
 
 TEST_F(Phone, StartsWithANetworkAreCountedAndTheSixthAndSeventhPrompt) {
   const struct {
     bool network;
     int before, after, prompts;
-  } table[] = {{false, 5, 5, 0}, {true, 4, 5, 0}, {true, 5, 6, 1}, {true, 6, 7, 1}, {true, 7, 8, 0}, {true, 100, 100, 0}};
+  } table[] = {{false, 5, 5, 0}, {true, 4, 5, 0}, {true, 5, 6, 1},
+               {true, 6, 7, 1},  {true, 7, 8, 0}, {true, 100, 100, 0}};
   for (const auto& row : table) {
     host.info.networkReachable = row.network;
     log.lines.clear();
@@ -88,7 +90,8 @@ TEST_F(Phone, AnInterstitialEndsOnceWithItsFirstOutcome) {
   ads.RemoveBanner();
   ads.ShowInterstitial();
   Send("LMADVessaMgr", {"onShowFailedCallback", "onADCloseCallback", "onShowFailedCallback"});
-  EXPECT_THAT(device->TakeCalls(), ElementsAre("showBannerAd", "hideBannerAd", "showInterstitialAd", R"(broadcastCommand [1003,""])"));
+  EXPECT_THAT(device->TakeCalls(),
+              ElementsAre("showBannerAd", "hideBannerAd", "showInterstitialAd", R"(broadcastCommand [1003,""])"));
   EXPECT_EQ(ads.m_time, 50);
 
   int rewards = 0;
@@ -109,7 +112,8 @@ TEST_F(Phone, ASlotConfiguredOffSucceedsAtOnceWhileTheOthersUseTheDevice) {
   manager.GetBannerPlugin().SetBannerLayout(LumorasAdBannerGravity::TOP, 320, 50);
   manager.GetBannerPlugin().SetBannerLayout(LumorasAdBannerGravity{17}, 320, 50);
   EXPECT_TRUE(seen);
-  EXPECT_THAT(device->TakeCalls(), ElementsAre("showVideoAd", "setBannerLayoutGravity [48]", "setBannerLayoutGravity [87]"));
+  EXPECT_THAT(device->TakeCalls(),
+              ElementsAre("showVideoAd", "setBannerLayoutGravity [48]", "setBannerLayoutGravity [87]"));
 }
 
 TEST_F(Phone, ThePauseAroundAnAdPutsBackWhatItFound) {
@@ -132,7 +136,8 @@ TEST_F(Phone, ThePauseAroundAnAdPutsBackWhatItFound) {
 }
 
 TEST_F(Phone, FlagsFallBackToTheirDefaults) {
-  const std::pair<const char*, bool> table[] = {{"\xEF\xBB\xBF{\"ShowContact\": true}", true}, {"", false}, {"{\"ShowContact\": tr", false}, {"[]", false}};
+  const std::pair<const char*, bool> table[] = {
+      {"\xEF\xBB\xBF{\"ShowContact\": true}", true}, {"", false}, {"{\"ShowContact\": tr", false}, {"[]", false}};
   for (const auto& [text, showContact] : table) {
     device->answers["readTextFileFromAssets"] = text;
     const GameConf flags = LMCoreUtils::GetGameConf();

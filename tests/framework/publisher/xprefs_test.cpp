@@ -66,18 +66,19 @@ TEST_F(KeyValueFile, IsWrittenByteForByteInItsFormat) {
   XPrefs::DeleteKey("GONE");
   EXPECT_FALSE(XPrefs::TrySetFloat("f", NAN));
   XPrefs::Save();
-  const std::string expected = Image(
-      R"({"strPool":{"Name":{"Key":"Name","Value":"鹿"}},"floatPool":{"f":{"Key":"f","Value":0.5}},)"
-      R"("intPool":{"Count":{"Key":"Count","Value":-7}},"boolPool":{"b":{"Key":"b","Value":true}},)"
-      R"("vector2Pool":{"v":{"Key":"V","ValueX":1.5,"ValueY":2.5}},"vector3Pool":{},"IsLoaded":false})");
+  const std::string expected =
+      Image(R"({"strPool":{"Name":{"Key":"Name","Value":"鹿"}},"floatPool":{"f":{"Key":"f","Value":0.5}},)"
+            R"("intPool":{"Count":{"Key":"Count","Value":-7}},"boolPool":{"b":{"Key":"b","Value":true}},)"
+            R"("vector2Pool":{"v":{"Key":"V","ValueX":1.5,"ValueY":2.5}},"vector3Pool":{},"IsLoaded":false})");
   EXPECT_EQ(disk->Read(XPrefs::GetSavePath()), expected);
   EXPECT_EQ(Preferences().Load(kBackupKey, ""s), ToBase64(expected));
 }
 
 TEST_F(KeyValueFile, OneBuiltByHandLoadsIntoSeparatePools) {
-  LaunchWith(Image("\xEF\xBB\xBF"
-                   R"({"intPool":{"isLowLoadMode":{"Key":"isLowLoadMode","Value":1}},)"
-                   R"("vector3Pool":{"v":{"Key":"v","ValueX":1.0,"ValueY":2,"ValueZ":3}},"IsLoaded":true})"));
+  LaunchWith(
+      Image("\xEF\xBB\xBF"
+            R"({"intPool":{"isLowLoadMode":{"Key":"isLowLoadMode","Value":1}},)"
+            R"("vector3Pool":{"v":{"Key":"v","ValueX":1.0,"ValueY":2,"ValueZ":3}},"IsLoaded":true})"));
   EXPECT_EQ(XPrefs::GetInt("ISLOWLOADMODE"), 1);
   EXPECT_EQ(XPrefs::GetFloat("isLowLoadMode", 4), 4);
   EXPECT_TRUE(Near(XPrefs::GetVector3("v"), {1, 2, 3}));

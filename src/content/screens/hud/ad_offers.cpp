@@ -52,7 +52,8 @@ const IconRecipe kShiningChest("ShiningChest", [](Drawing& d) {
 /// A hidden dialog with a picture and the terms `topic`.title and `topic`.note.
 Dialog AddOffer(Object& screen, std::string name, const std::string& topic, const char* icon, Color color = kWhite) {
   const Dialog dialog = AddDialog(screen, std::move(name), topic + ".title", kWidth);
-  AddIcon(AddGroup(dialog.body, "Picture", RowPlace(kPictureSize)), icon, Place::Sized(kPictureSize, kPictureSize), color);
+  AddIcon(AddGroup(dialog.body, "Picture", RowPlace(kPictureSize)), icon, Place::Sized(kPictureSize, kPictureSize),
+          color);
   AddLabel(dialog.body, topic + ".note", RowPlace(76), {.size = 24, .color = Theme::FaintInk, .name = "Note"});
   dialog.root.Add<ModalMenu>();
   dialog.root.SetActive(false);
@@ -72,12 +73,14 @@ AdManager& AddAdOffers(Scene& scene) {
   auto& ads = screen.Add<AdManager>();
 
   const Dialog box = AddOffer(screen, "Ad Box", "ads.box", "ShiningChest");
-  AddMenuButton(box.body, "Accept Gift", "ads.box.accept", [&ads] { ads.Get_Inter_Box(); }, {.icon = "Film", .primary = true});
+  AddMenuButton(box.body, "Accept Gift", "ads.box.accept", [&ads] { ads.Get_Inter_Box(); },
+                {.icon = "Film", .primary = true});
   AddMenuButton(box.body, "Decline Gift", "ads.box.decline", [&ads] { ads.DeclineBox(); });
   ads.panel_Interstitial = box.root;
 
   const Dialog chest = AddOffer(screen, "Treasure Popup", "ads.chest", "ShiningChest");
-  AddMenuButton(chest.body, "Open With Ad", "ads.chest.watch", [&ads] { ads.ShowReward_Treasure(); }, {.icon = "Film", .primary = true});
+  AddMenuButton(chest.body, "Open With Ad", "ads.chest.watch", [&ads] { ads.ShowReward_Treasure(); },
+                {.icon = "Film", .primary = true});
   AddMenuButton(chest.body, "Open Chest", "ads.chest.open", [&ads] { ads.Get_Treasure(); }, {.icon = "Chest"});
   AddMenuButton(chest.body, "Leave Chest", "common.cancel", [&ads] { ads.CancelPopupCheck(); });
   ads.popup_Check = AsPopup(chest);
