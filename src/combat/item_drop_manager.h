@@ -10,8 +10,9 @@ class ItemDropManager : public SingletonBehaviour<ItemDropManager> {
   /// Makes the next weapon a premium one.
   bool isEquipPro = false;
 
-  void DropTreasure(Vec3 position) {}   // TODO: place a "Prefabs/Treasure Chest" there, facing the player.
-  void DropNewWeapon(Vec3 position) {}  // TODO: drop a chest's weapon there.
+  void DropItem_Random(Vec3 position) {}  // TODO: a chest, two times in three.
+  void DropTreasure(Vec3 position) {}     // TODO: place a "Prefabs/Treasure Chest" there, facing the player.
+  void DropNewWeapon(Vec3 position) {}    // TODO: drop a chest's weapon there.
 };
 
 }  // namespace vandrel

@@ -10,6 +10,8 @@ namespace vandrel {
 class EnemyController : public UpdateFromEx {
  public:
   EnemyType enemyType = EnemyType::Other;
+  float HP = 100;
+  bool Grabbed = false;
 };
 
 }  // namespace vandrel

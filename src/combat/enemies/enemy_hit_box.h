@@ -9,6 +9,8 @@ namespace vandrel {
 class EnemyHitBox : public UpdateFromEx {
  public:
   Ref<EnemyController> EnemyControllerScript() const { return object.GetInParent<EnemyController>(); }
+  virtual bool GetDamage(float damage, float damageInterval, bool activateRagdoll) { return false; }
+  void GetDamage(float damage, bool activateRagdoll) { GetDamage(damage, 0, activateRagdoll); }
 };
 
 }  // namespace vandrel

@@ -1,0 +1,51 @@
+#include "combat/projectiles/homing_missile.h"
+
+#include "combat/projectiles/projectile_manager.h"
+
+namespace vandrel {
+namespace {
+
+/// How far ahead of itself a missile hits.
+constexpr float kReach = 1;
+
+}  // namespace
+
+void HomingMissile::OnWake() {
+  m_System = object.Get<ParticleSystem>();
+  projectileData.VAttackType = VAttackType::Rocketpods;
+  projectileData.HitLayerMask = ProjectileManager::hitLayerMask_FromDeer;
+}
+
+void HomingMissile::Fire(Ref<Collider> newTarget) {
+  target = newTarget;
+  m_System->Emit(1);
+}
+
+void HomingMissile::UpdateMe() {
+  if (!target) return;
+  const Vec3 goal = target->GetBounds().Center();
+  for (Particle& missile : m_System->Particles()) {
+    Steer(missile, goal);
+    Strike(missile);
+  }
+}
+
+void HomingMissile::Steer(Particle& missile, Vec3 goal) const {
+  const Vec3 toGoal = goal - missile.position;
+  // The pull grows with the way already come, and with how squarely the missile faces its goal.
+  const float progress = std::abs(SquaredLength(goal - object.Position()) + 0.001f - SquaredLength(toGoal));
+  const float facing = Dot(Normalized(missile.velocity), Normalized(toGoal)) + 1.001f;
+  const Vec3 wanted = missile.velocity + toGoal * (progress * facing * speed * 0.01f);
+  const float turn = Clamp01(100 * Time::Delta() / (homingDelay + 0.0001f));
+  missile.velocity = ClampLength(Slerp(missile.velocity, wanted, turn), maxSpeed);
+}
+
+void HomingMissile::Strike(const Particle& missile) {
+  const auto hit = Physics::Raycast(missile.position, missile.velocity, kReach, projectileData.HitLayerMask);
+  if (!hit || hit->collider->object.Layer() == Layer::Ground) return;
+  hitData = ProjectileManager::RayCastHitToHitData(*hit);
+  ProjectileManager::ProjectileDamage(projectileData, hitData);
+  target = nullptr;
+}
+
+}  // namespace vandrel
