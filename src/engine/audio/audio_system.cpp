@@ -100,6 +100,8 @@ Voice AudioSystem::Hear(AudioSource& source, const Object* ears, float seconds) 
 void AudioSystem::Advance(AudioSource& source, double seconds) const {
   if (source.paused) return;
   const auto hasEnded = [&](Playback& playback, bool loop) {
+    // Speakers have played none of a new sound, however long the frame took that started it.
+    if (std::exchange(playback.isNew, false) && !Host::Current().Info().offscreen) return false;
     if (device && device->IsPreparing(*playback.clip)) return false;
     playback.position += seconds * Max(source.pitch, 0);
     if (loop) playback.position = std::fmod(playback.position, playback.clip->Length());

@@ -14,6 +14,8 @@ struct Playback {
   double position = 0;
   /// Names it to the sound device. 0 until it is next mixed, and again after a jump.
   uint64_t id = 0;
+  /// It began in this frame.
+  bool isNew = true;
 };
 
 }  // namespace vandrel

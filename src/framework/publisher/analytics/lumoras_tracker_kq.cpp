@@ -29,7 +29,7 @@ Data AdParameters(ADAnalyticsType adType, bool isSuccess) {
 
 QConfigFile QKQConfig::Load(const std::string& json) {
   const bool hasBraces = json.find('{') != std::string::npos && json.find('}') != std::string::npos;
-  Log("Load QConfigFile... {}", hasBraces ? "ok" : "failed");
+  Log("{}", hasBraces ? "Load QConfigFile... ok" : "Load QConfigFile... failed");
   try {
     if (hasBraces) return FrameworkUtils::JsonDeserialize<QConfigFile>(json).value_or(QConfigFile());
   } catch (const DataError& error) {
