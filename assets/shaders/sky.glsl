@@ -28,7 +28,7 @@ float Star(vec3 direction) {
   chance += dot(chance, chance.yxz + 33.33);
   chance = fract((chance.xxy + chance.yxx) * chance.zyx);
   vec3 offset = fract(place) - 0.25 - chance * 0.5;
-  return max(1.0 - dot(offset, offset) * 45.0, 0.0) * chance.x * 1.6;
+  return max(1.0 - dot(offset, offset) * 45.0, 0.0) * max(chance.x * chance.y - 0.2, 0.0) * 2.4;
 }
 
 void main() {
@@ -42,7 +42,8 @@ void main() {
   glow *= glow;
   glow *= glow;
   glow *= glow;
-  sky += sunColor * above * (glow * 0.1 + glow * glow * glow * glow * 0.22 + Disc(direction, sunDirection, 0.05));
+  sky = mix(sky, sunColor, above * (glow * 0.2 + glow * glow * glow * glow * 0.4));
+  sky += sunColor * above * Disc(direction, sunDirection, 0.05);
 #ifdef STARS
   float moon = Disc(direction, moonDirection, 0.05);
   float crescent = moon * (1.0 - 0.85 * Disc(direction, moonDirection + vec3(0.018, 0.012, 0.012), 0.046));

@@ -55,7 +55,7 @@ vec3 Sunlight(vec3 n) {
 out vec4 pixel;
 
 vec3 Fogged(vec3 surface, float fogDepth) {
-  float clearness = 1.0 - clamp(fogDepth, 0.0, 1.0);
-  return mix(fogColor, surface, clearness * (0.6 + 0.4 * clearness));
+  float depth = clamp(fogDepth, 0.0, 1.0);
+  return mix(surface, fogColor, depth * (0.7 + 0.3 * depth));
 }
 #endif

@@ -21,7 +21,8 @@ Piece Lettering(Model& model, std::string_view text, Vec3 center, float height, 
       for (int row = 0, end = 0; row < kRows; row = ++end) {
         while (filled(end)) ++end;
         if (end == row) continue;
-        model.Panel(topLeft - Vec3(column + 0.5f, (row + end) / 2.f, 0) * cell, Vec2(1, end - row) * cell, kForward, color);
+        model.Panel(topLeft - Vec3(column + 0.5f, (row + end) / 2.f, 0) * cell, Vec2(1, end - row) * cell, kForward,
+                    color);
       }
     }
   };

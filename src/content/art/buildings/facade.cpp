@@ -61,9 +61,11 @@ void Facade::Awning(Vec2 at, float width) {
   Bays(width, stripes, [&](float x) {
     const Color color = stripe++ % 2 ? Palette::White : livery.accent;
     const Vec3 top{at.x + x, at.y, 0}, edge = top + Vec3(0, -0.6f, 1.3f), side = kRight * half;
-    for (Vec3 outward : {kUp, kDown}) b.bulk.Polygon({top - side, top + side, edge + side, edge - side}, outward, color);
-    b.detail.Polygon({edge - side, edge + side, edge + side + kDown * 0.18f, edge + kDown * 0.3f, edge - side + kDown * 0.18f},
-                     kForward, color);
+    for (Vec3 outward : {kUp, kDown})
+      b.bulk.Polygon({top - side, top + side, edge + side, edge - side}, outward, color);
+    b.detail.Polygon(
+        {edge - side, edge + side, edge + side + kDown * 0.18f, edge + kDown * 0.3f, edge - side + kDown * 0.18f},
+        kForward, color);
   });
 }
 
@@ -92,13 +94,21 @@ void Facade::GableRoof(Vec3 eaves, Vec2 footprint, float rise) {
   const float half = footprint.y / 2, reach = half + kOverhang, drop = -rise * kOverhang / half;
   b.SolidHull([&](Model& roof) {
     roof.Profile(eaves, {{-half, 0}, {half, 0}, {0, rise}}, footprint.x, livery.wall);
-    roof.Profile(eaves, {{-reach, drop}, {0, rise}, {reach, drop}, {reach, drop + kThickness}, {0, rise + kThickness}, {-reach, drop + kThickness}},
+    roof.Profile(eaves,
+                 {{-reach, drop},
+                  {0, rise},
+                  {reach, drop},
+                  {reach, drop + kThickness},
+                  {0, rise + kThickness},
+                  {-reach, drop + kThickness}},
                  footprint.x + kOverhang * 2, livery.trim)
         .Paint(livery.roof, [](Vec3, Vec3 normal) { return normal.y > 0.1f; });
   });
   for (float side : {-1.f, 1.f}) {
     const Vec3 ridge = eaves + kUp * (rise + kThickness + 0.04f), down{0, drop - rise, reach * side};
-    b.detail.Panel(ridge + down / (kCourses + 1), {footprint.x + kOverhang * 2, 0.12f}, {0, half, rise * side}, livery.roof * 0.85f)
+    b.detail
+        .Panel(ridge + down / (kCourses + 1), {footprint.x + kOverhang * 2, 0.12f}, {0, half, rise * side},
+               livery.roof * 0.85f)
         .Repeat(kCourses, down / (kCourses + 1));
   }
 }
@@ -107,7 +117,8 @@ void Facade::HipRoof(Vec3 eaves, Vec2 footprint, float rise) {
   const Vec2 size = footprint + kOverhang * 2;
   b.SolidHull([&](Model& roof) {
     roof.Box(eaves, {size.x, 0.24f, size.y}, livery.trim);
-    roof.Taper(eaves + kUp * (0.12f + rise / 2), {size.x, rise, size.y}, {1 - size.y / size.x * 0.95f, 0.05f}, livery.roof);
+    roof.Taper(eaves + kUp * (0.12f + rise / 2), {size.x, rise, size.y}, {1 - size.y / size.x * 0.95f, 0.05f},
+               livery.roof);
   });
 }
 

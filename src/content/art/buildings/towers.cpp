@@ -85,7 +85,8 @@ void RoundTower(Facade& f, int floors) {
     });
   }
   for (float y : {kStorey, height - 0.45f}) {
-    f.b.marks.Lathe(kUp * y, {{kRadius, -0.3f}, {kRadius + 0.9f, 0.1f}, {kRadius + 0.9f, 0.48f}}, f.livery.accent, kSides);
+    f.b.marks.Lathe(kUp * y, {{kRadius, -0.3f}, {kRadius + 0.9f, 0.1f}, {kRadius + 0.9f, 0.48f}}, f.livery.accent,
+                    kSides);
   }
   f.b.marks.Lathe(kUp * height, {{kRadius - 0.4f, 0.08f}}, f.livery.roof, kSides);
   f.Mast({0, height, -5.5f}, 12);
@@ -98,7 +99,9 @@ void OfficeTower(Facade& f, int floors) {
   Lobby(f, kFootprint);
   for (int floor = 1; floor < floors; ++floor) {
     f.b.OnWalls(kFootprint, [&](float width) {
-      Facade::Bays(width - 1.4f, RoundToInt(width / 3), [&](float x) { f.FramedWindow({x, WindowHeight(floor) - 0.1f}, {1.7f, 1.6f}); });
+      Facade::Bays(width - 1.4f, RoundToInt(width / 3), [&](float x) {
+        f.FramedWindow({x, WindowHeight(floor) - 0.1f}, {1.7f, 1.6f});
+      });
     });
     if (floor % 4 == 0) f.Band(kFootprint, floor * kStorey, 0.35f, f.livery.trim);
   }
@@ -138,7 +141,8 @@ void Hotel(Facade& f, int floors) {
         f.FramedWindow({x, WindowHeight(floor)}, {1.5f, 1.7f});
         const Vec3 top{x, WindowHeight(floor) + 1.2f, 0}, out{0, -0.5f, 0.6f};
         for (Vec3 outward : {kUp, kDown}) {
-          f.b.detail.Polygon({top + kLeft, top + kRight, top + kRight + out, top + kLeft + out}, outward, f.livery.accent);
+          f.b.detail.Polygon({top + kLeft, top + kRight, top + kRight + out, top + kLeft + out}, outward,
+                             f.livery.accent);
         }
       });
     }
@@ -163,8 +167,10 @@ constexpr Livery kOfficeLiveries[] = {{.wall = Tan, .trim = Cream, .accent = Pin
                                       {.wall = Brick, .trim = Cream, .accent = Navy},
                                       {.wall = Coral, .trim = Cream, .accent = Teal},
                                       {.wall = Slate, .accent = Gold, .glass = Sky}};
-constexpr Livery kFlatsLiveries[] = {{.wall = Butter, .accent = Teal}, {.wall = Mint, .accent = Coral},
-                                     {.wall = Pink, .accent = Blue}, {.wall = Peach, .accent = Green}};
+constexpr Livery kFlatsLiveries[] = {{.wall = Butter, .accent = Teal},
+                                     {.wall = Mint, .accent = Coral},
+                                     {.wall = Pink, .accent = Blue},
+                                     {.wall = Peach, .accent = Green}};
 constexpr Livery kHotelLiveries[] = {{.wall = Cream, .accent = Red}, {.wall = Ice, .accent = Blue}};
 
 }  // namespace

@@ -12,16 +12,20 @@ struct Trade {
   Livery livery;
 };
 constexpr Trade kTrades[] = {
-    {"CAFE", {.wall = Coral, .trim = Cream, .accent = Pine}},   {"BOOKS", {.wall = Butter, .accent = Navy}},
-    {"PIZZA", {.wall = Cream, .accent = Red}},                  {"HATS", {.wall = Brick, .trim = Cream, .accent = Teal}},
-    {"TOYS", {.wall = Sky, .accent = Orange, .glass = Slate}},  {"SALT", {.wall = Mint, .accent = Maroon}},
-    {"FRUIT", {.wall = Gold, .trim = Cream, .accent = Green}},  {"RADIO", {.wall = Lavender, .accent = Purple}},
+    {"CAFE", {.wall = Coral, .trim = Cream, .accent = Pine}},
+    {"BOOKS", {.wall = Butter, .accent = Navy}},
+    {"PIZZA", {.wall = Cream, .accent = Red}},
+    {"HATS", {.wall = Brick, .trim = Cream, .accent = Teal}},
+    {"TOYS", {.wall = Sky, .accent = Orange, .glass = Slate}},
+    {"SALT", {.wall = Mint, .accent = Maroon}},
+    {"FRUIT", {.wall = Gold, .trim = Cream, .accent = Green}},
+    {"RADIO", {.wall = Lavender, .accent = Purple}},
 };
 
 constexpr Livery kHomes[] = {
-    {.wall = Cream, .roof = Red, .accent = Teal},     {.wall = Sky, .roof = Slate, .accent = Yellow, .glass = Slate},
-    {.wall = Butter, .roof = Brick, .accent = Blue},  {.wall = Pink, .roof = Maroon, .accent = Pine},
-    {.wall = Peach, .roof = Teal, .accent = Red},     {.wall = Mint, .roof = Brown, .accent = Coral},
+    {.wall = Cream, .roof = Red, .accent = Teal},    {.wall = Sky, .roof = Slate, .accent = Yellow, .glass = Slate},
+    {.wall = Butter, .roof = Brick, .accent = Blue}, {.wall = Pink, .roof = Maroon, .accent = Pine},
+    {.wall = Peach, .roof = Teal, .accent = Red},    {.wall = Mint, .roof = Brown, .accent = Coral},
 };
 
 void ShopFront(Facade& f, float width, std::string_view name) {
@@ -51,11 +55,14 @@ void Rooms(Facade& f, Vec2 footprint, int floors, Vec3 middle = kZero) {
   f.b.Block(middle, {footprint.x, floors * kHomeStorey + 0.2f, footprint.y}, f.livery.wall);
   f.b.detail.Box(middle + kUp * 0.2f, {footprint.x + 0.12f, 0.4f, footprint.y + 0.12f}, Concrete);
   for (int side = 0; side < 4; ++side) {
-    f.b.OnWall(side, footprint, [&](float width) {
-      for (int floor = side == 0 ? 1 : 0; floor < floors; ++floor) {
-        Facade::Bays(width, 2, [&](float x) { f.HouseWindow({x, floor * kHomeStorey + 1.65f}); });
-      }
-    }, middle);
+    f.b.OnWall(
+        side, footprint,
+        [&](float width) {
+          for (int floor = side == 0 ? 1 : 0; floor < floors; ++floor) {
+            Facade::Bays(width, 2, [&](float x) { f.HouseWindow({x, floor * kHomeStorey + 1.65f}); });
+          }
+        },
+        middle);
   }
 }
 
@@ -68,7 +75,8 @@ void Cottage(Facade& f) {
     f.Door(0);
     for (float x : {-2.8f, 2.8f}) {
       f.HouseWindow({x, 1.65f}, {1.5f, 1.3f});
-      for (float side : {-1.15f, 1.15f}) f.b.detail.Panel({x + side, 1.65f, 0.05f}, {0.45f, 1.5f}, kForward, f.livery.accent);
+      for (float side : {-1.15f, 1.15f})
+        f.b.detail.Panel({x + side, 1.65f, 0.05f}, {0.45f, 1.5f}, kForward, f.livery.accent);
     }
     f.b.bulk.Box({0, 4.4f, -1.6f}, {1.8f, 1.4f, 2}, f.livery.wall);
     f.b.bulk.Extrude({0, 5.1f, -1.6f}, {{-1.25f, 0}, {1.25f, 0}, {0, 0.75f}}, 2.5f, f.livery.roof);
@@ -82,14 +90,22 @@ void Villa(Facade& f) {
   Rooms(f, kFootprint, 2, kMiddle);
   f.HipRoof(kMiddle + kUp * 6, kFootprint, 2.2f);
   Chimney(f, {-3.8f, 6, -1}, 2.4f);
-  f.b.OnWall(0, kFootprint, [&](float) {
-    f.Door(-1.9f);
-    f.HouseWindow({1.6f, 1.6f}, {2.2f, 1.4f});
-    f.b.bulk.Extrude({-1.9f, 2.55f, 0.5f}, {{-1.3f, 0}, {1.3f, 0}, {0, 0.7f}}, 1, f.livery.roof);
-  }, kMiddle);
+  f.b.OnWall(
+      0, kFootprint,
+      [&](float) {
+        f.Door(-1.9f);
+        f.HouseWindow({1.6f, 1.6f}, {2.2f, 1.4f});
+        f.b.bulk.Extrude({-1.9f, 2.55f, 0.5f}, {{-1.3f, 0}, {1.3f, 0}, {0, 0.7f}}, 1, f.livery.roof);
+      },
+      kMiddle);
   f.b.Block(kGarageMiddle, {kGarage.x, 2.9f, kGarage.y}, f.livery.wall * 0.94f);
   f.b.marks.Box(kGarageMiddle + kUp * 2.9f, {kGarage.x + 0.4f, 0.2f, kGarage.y + 0.4f}, f.livery.roof);
-  f.b.OnWall(0, kGarage, [&](float) { f.Shutter(0, {2.8f, 2.2f}, Silver); }, kGarageMiddle);
+  f.b.OnWall(
+      0, kGarage,
+      [&](float) {
+        f.Shutter(0, {2.8f, 2.2f}, Silver);
+      },
+      kGarageMiddle);
 }
 
 void GabledHouse(Facade& f) {
@@ -111,7 +127,8 @@ void ClockFace(Facade& f, float y) {
   f.b.marks.Lathe(kZero, {{1.9f, 0}, {1.9f, 0.15f}}, Gold, 12).Transform(upright);
   f.b.marks.Lathe(kZero, {{1.6f, 0.15f}, {1.6f, 0.22f}}, GlowAtNight(White), 12).Transform(upright);
   for (auto [length, turn] : {std::pair{1.35f, 60.f}, {0.95f, -55.f}}) {
-    f.b.marks.Panel({0, y + length / 2 - 0.1f, 0.3f}, {0.2f, length}, kForward, Charcoal).Turn(Vec3(0, 0, turn), Vec3(0, y, 0));
+    f.b.marks.Panel({0, y + length / 2 - 0.1f, 0.3f}, {0.2f, length}, kForward, Charcoal)
+        .Turn(Vec3(0, 0, turn), Vec3(0, y, 0));
   }
 }
 
@@ -143,61 +160,69 @@ FixturePtr Shop(int variant, EraType era) {
 }
 
 FixturePtr Bakery(EraType era) {
-  return SharedBuilding("Bakery", 0, era, WreckSize::Large, {.wall = Cream, .roof = Tan, .accent = Fawn}, [](Facade& f) {
-    constexpr Vec2 kFootprint{11, 9};
-    constexpr float kHeight = 5;
-    f.b.Block(kZero, {kFootprint.x, kHeight, kFootprint.y}, f.livery.wall);
-    f.FlatRoof(kFootprint, kHeight);
-    f.b.OnWall(0, kFootprint, [&](float width) { ShopFront(f, width, "BAKERY"); });
-    for (int side = 1; side < 4; ++side) {
-      f.b.OnWall(side, kFootprint, [&](float width) { Facade::Bays(width, 2, [&](float x) { f.HouseWindow({x, 1.8f}, {2, 1.5f}); }); });
-    }
-    f.b.SolidHull([](Model& loaf) { loaf.Ball({0, kHeight + 1.2f, 1}, {4.4f, 1.8f, 2}, Fawn, 10).Mottle(0.03f); });
-    for (float x : {-2.f, 0.f, 2.f}) {
-      f.b.marks.Ball({x, kHeight + 1.5f, 1}, Vec3(0.4f, 1.62f, 1.9f) * (x == 0 ? 1 : 0.88f), Butter).Turn(Vec3(0, 20, 0));
-    }
-    Chimney(f, {4, kHeight, -3}, 2.5f);
-  });
+  return SharedBuilding(
+      "Bakery", 0, era, WreckSize::Large, {.wall = Cream, .roof = Tan, .accent = Fawn}, [](Facade& f) {
+        constexpr Vec2 kFootprint{11, 9};
+        constexpr float kHeight = 5;
+        f.b.Block(kZero, {kFootprint.x, kHeight, kFootprint.y}, f.livery.wall);
+        f.FlatRoof(kFootprint, kHeight);
+        f.b.OnWall(0, kFootprint, [&](float width) { ShopFront(f, width, "BAKERY"); });
+        for (int side = 1; side < 4; ++side) {
+          f.b.OnWall(side, kFootprint, [&](float width) {
+            Facade::Bays(width, 2, [&](float x) { f.HouseWindow({x, 1.8f}, {2, 1.5f}); });
+          });
+        }
+        f.b.SolidHull([](Model& loaf) { loaf.Ball({0, kHeight + 1.2f, 1}, {4.4f, 1.8f, 2}, Fawn, 10).Mottle(0.03f); });
+        for (float x : {-2.f, 0.f, 2.f}) {
+          f.b.marks.Ball({x, kHeight + 1.5f, 1}, Vec3(0.4f, 1.62f, 1.9f) * (x == 0 ? 1 : 0.88f), Butter)
+              .Turn(Vec3(0, 20, 0));
+        }
+        Chimney(f, {4, kHeight, -3}, 2.5f);
+      });
 }
 
 FixturePtr TownHall(EraType era) {
-  return SharedBuilding("Town Hall", 0, era, WreckSize::Huge, {.wall = Brick, .trim = Cream, .roof = Teal, .accent = Pine}, [](Facade& f) {
-    constexpr Vec2 kFootprint{30, 13}, kTower{6, 6};
-    constexpr float kEaves = 9, kTowerTop = 23;
-    f.b.Block(kZero, {kFootprint.x, kEaves, kFootprint.y}, f.livery.wall);
-    f.Band(kFootprint, 0.4f, 0.8f, Concrete);
-    f.Band(kFootprint, 4.5f, 0.3f, f.livery.trim);
-    f.HipRoof(kUp * kEaves, kFootprint, 3.6f);
-    f.b.OnWalls(kFootprint, [&](float width) {
-      Facade::Bays(width - 1, RoundToInt(width / 3.4f), [&](float x) {
-        for (float y : {2.5f, 6.6f}) {
-          if (std::abs(x) > 1 || y > 4) f.HouseWindow({x, y}, {1.5f, 2.3f});
+  return SharedBuilding(
+      "Town Hall", 0, era, WreckSize::Huge, {.wall = Brick, .trim = Cream, .roof = Teal, .accent = Pine},
+      [](Facade& f) {
+        constexpr Vec2 kFootprint{30, 13}, kTower{6, 6};
+        constexpr float kEaves = 9, kTowerTop = 23;
+        f.b.Block(kZero, {kFootprint.x, kEaves, kFootprint.y}, f.livery.wall);
+        f.Band(kFootprint, 0.4f, 0.8f, Concrete);
+        f.Band(kFootprint, 4.5f, 0.3f, f.livery.trim);
+        f.HipRoof(kUp * kEaves, kFootprint, 3.6f);
+        f.b.OnWalls(kFootprint, [&](float width) {
+          Facade::Bays(width - 1, RoundToInt(width / 3.4f), [&](float x) {
+            for (float y : {2.5f, 6.6f}) {
+              if (std::abs(x) > 1 || y > 4) f.HouseWindow({x, y}, {1.5f, 2.3f});
+            }
+          });
+          f.b.marks.Box({width / 2 - 0.2f, kEaves / 2, -0.2f}, {0.8f, kEaves, 0.8f}, f.livery.trim);
+        });
+        f.b.OnWall(0, kFootprint, [&](float) { f.Door(0, {2.2f, 3.2f}); });
+
+        const float porch = kFootprint.y / 2 + 1.5f;
+        for (float x : {-4.8f, -1.7f, 1.7f, 4.8f}) {
+          f.b.Solid(f.b.bulk.Lathe({x, 0, porch + 0.9f},
+                                   {{0.62f, 0}, {0.62f, 0.4f}, {0.45f, 0.5f}, {0.38f, 7.3f}, {0.6f, 7.7f}},
+                                   f.livery.trim));
         }
+        f.b.Block({0, 7.7f, porch}, {11.4f, 1.3f, 3.2f}, f.livery.trim);
+        f.b.SolidHull([&](Model& gable) {
+          gable.Extrude({0, kEaves, porch - 2}, {{-6.2f, 0}, {6.2f, 0}, {0, 2.6f}}, 7.6f, f.livery.trim)
+              .Paint(f.livery.roof, [](Vec3, Vec3 normal) { return normal.y > 0.1f; });
+        });
+        f.b.Placed({0, 0, porch + 1.6f}, 0, [&] { f.Sign("TOWN HALL", {0, 8.35f}, 0.7f, f.livery.accent, Cream); });
+
+        f.b.Block(kUp * kEaves, {kTower.x, kTowerTop - kEaves, kTower.y}, f.livery.wall);
+        f.Band(kTower, 17.5f, 0.4f, f.livery.trim);
+        f.b.OnWalls(kTower, [&](float) {
+          ClockFace(f, 20.2f);
+          f.FramedWindow({0, 15}, {1.2f, 2.4f});
+        });
+        f.HipRoof(kUp * kTowerTop, kTower, 6.5f);
+        f.b.marks.Ball(kUp * (kTowerTop + 7), 0.55f, Gold, 6);
       });
-      f.b.marks.Box({width / 2 - 0.2f, kEaves / 2, -0.2f}, {0.8f, kEaves, 0.8f}, f.livery.trim);
-    });
-    f.b.OnWall(0, kFootprint, [&](float) { f.Door(0, {2.2f, 3.2f}); });
-
-    const float porch = kFootprint.y / 2 + 1.5f;
-    for (float x : {-4.8f, -1.7f, 1.7f, 4.8f}) {
-      f.b.Solid(f.b.bulk.Lathe({x, 0, porch + 0.9f}, {{0.62f, 0}, {0.62f, 0.4f}, {0.45f, 0.5f}, {0.38f, 7.3f}, {0.6f, 7.7f}}, f.livery.trim));
-    }
-    f.b.Block({0, 7.7f, porch}, {11.4f, 1.3f, 3.2f}, f.livery.trim);
-    f.b.SolidHull([&](Model& gable) {
-      gable.Extrude({0, kEaves, porch - 2}, {{-6.2f, 0}, {6.2f, 0}, {0, 2.6f}}, 7.6f, f.livery.trim)
-          .Paint(f.livery.roof, [](Vec3, Vec3 normal) { return normal.y > 0.1f; });
-    });
-    f.b.Placed({0, 0, porch + 1.6f}, 0, [&] { f.Sign("TOWN HALL", {0, 8.35f}, 0.7f, f.livery.accent, Cream); });
-
-    f.b.Block(kUp * kEaves, {kTower.x, kTowerTop - kEaves, kTower.y}, f.livery.wall);
-    f.Band(kTower, 17.5f, 0.4f, f.livery.trim);
-    f.b.OnWalls(kTower, [&](float) {
-      ClockFace(f, 20.2f);
-      f.FramedWindow({0, 15}, {1.2f, 2.4f});
-    });
-    f.HipRoof(kUp * kTowerTop, kTower, 6.5f);
-    f.b.marks.Ball(kUp * (kTowerTop + 7), 0.55f, Gold, 6);
-  });
 }
 
 FixturePtr House(int variant, EraType era) {

@@ -42,7 +42,9 @@ FixturePtr AutumnTree() { return RoundTree("Autumn Tree", Lerp(Orange, Gold, 0.5
 FixturePtr Poplar() {
   return SharedFixture("Poplar", WreckSize::Medium, [](FixtureBuilder& b) {
     Trunk(b, 2.8f, 0.2f);
-    b.bulk.Lathe(kZero, {{0.3f, 2.2f}, {1.25f, 3.4f}, {1.1f, 5.6f}, {0, 8.4f}}, Lerp(Green, Lime, 0.3f), 6).Roughen(0.15f).Mottle(0.06f);
+    b.bulk.Lathe(kZero, {{0.3f, 2.2f}, {1.25f, 3.4f}, {1.1f, 5.6f}, {0, 8.4f}}, Lerp(Green, Lime, 0.3f), 6)
+        .Roughen(0.15f)
+        .Mottle(0.06f);
     b.Solid({0, 5, 0}, {1.4f, 4.4f, 1.4f});
   });
 }
@@ -51,7 +53,9 @@ FixturePtr FirTree() {
   return SharedFixture("Fir Tree", WreckSize::Medium, [](FixtureBuilder& b) {
     b.Solid(b.bulk.Tube(kDown, kUp * 2, 0.24f, 0.2f, DarkBrown, 3));
     for (int tier = 0; tier < 3; ++tier) {
-      b.bulk.Lathe(kUp * (1.5f + tier * 1.5f), {{2 - tier * 0.45f, 0}, {0, 2.9f - tier * 0.2f}}, Lerp(Pine, Green, 0.15f + tier * 0.2f), 6)
+      b.bulk
+          .Lathe(kUp * (1.5f + tier * 1.5f), {{2 - tier * 0.45f, 0}, {0, 2.9f - tier * 0.2f}},
+                 Lerp(Pine, Green, 0.15f + tier * 0.2f), 6)
           .Turn(Vec3(0, tier * 30, 0));
     }
     b.Solid({0, 3.8f, 0}, {1.3f, 3.6f, 1.3f});
@@ -62,9 +66,18 @@ FixturePtr PalmTree() {
   return SharedFixture("Palm Tree", WreckSize::Medium, [](FixtureBuilder& b) {
     constexpr Vec3 kCrown{0.9f, 6.2f, 0};
     constexpr int kFronds = 7;
-    b.bulk.Loft({{kDown * 0.4f, Vec2(0.28f)}, {{0.1f, 2, 0}, Vec2(0.2f), Fawn}, {{0.4f, 4.2f, 0}, Vec2(0.17f), Tan}, {kCrown, Vec2(0.15f)}}, Tan, 5);
+    b.bulk.Loft({{kDown * 0.4f, Vec2(0.28f)},
+                 {{0.1f, 2, 0}, Vec2(0.2f), Fawn},
+                 {{0.4f, 4.2f, 0}, Vec2(0.17f), Tan},
+                 {kCrown, Vec2(0.15f)}},
+                Tan, 5);
     b.Solid({0.15f, 2.5f, 0}, {0.55f, 5, 0.5f});
-    b.bulk.Loft({{kZero, {0.1f, 0.04f}}, {{0, 0.6f, 1.2f}, {0.45f, 0.05f}}, {{0, 0.3f, 2.3f}, {0.35f, 0.04f}}, {{0, -0.8f, 3.2f}, {0, 0}}}, Green, 3)
+    b.bulk
+        .Loft({{kZero, {0.1f, 0.04f}},
+               {{0, 0.6f, 1.2f}, {0.45f, 0.05f}},
+               {{0, 0.3f, 2.3f}, {0.35f, 0.04f}},
+               {{0, -0.8f, 3.2f}, {0, 0}}},
+              Green, 3)
         .Repeat(kFronds, Compose(kZero, Euler(0, 360.f / kFronds, 0)))
         .Mottle(0.07f)
         .Move(kCrown);
@@ -82,7 +95,9 @@ FixturePtr Bush() {
 
 FixturePtr Hedge() {
   return SharedFixture("Hedge", WreckSize::Small, [](FixtureBuilder& b) {
-    b.Solid(b.bulk.Profile(kZero, {{-0.42f, 0}, {0.42f, 0}, {0.48f, 0.7f}, {0.25f, 1}, {-0.25f, 1}, {-0.48f, 0.7f}}, 3.9f, Green * 0.92f)
+    b.Solid(b.bulk
+                .Profile(kZero, {{-0.42f, 0}, {0.42f, 0}, {0.48f, 0.7f}, {0.25f, 1}, {-0.25f, 1}, {-0.48f, 0.7f}}, 3.9f,
+                         Green * 0.92f)
                 .Roughen(0.06f)
                 .Mottle(0.05f));
   });
@@ -120,7 +135,8 @@ FixturePtr CropRow(int variant) {
     b.bulk.Profile(kZero, {{-0.6f, 0}, {0.6f, 0}, {0, 0.16f}}, 6, Brown * 0.85f);
     Model plant;
     if (variant % 3 == 0) plant.Ball(kUp * 0.3f, {0.38f, 0.3f, 0.38f}, Lime, 5).Mottle(0.08f);
-    if (variant % 3 == 1) plant.Lathe(kZero, {{0.25f, 0}, {0.6f, 0.8f}, {0, 1.15f}}, Gold, 5).Roughen(0.08f).Mottle(0.07f);
+    if (variant % 3 == 1)
+      plant.Lathe(kZero, {{0.25f, 0}, {0.6f, 0.8f}, {0, 1.15f}}, Gold, 5).Roughen(0.08f).Mottle(0.07f);
     if (variant % 3 == 2) plant.Ball(kUp * 0.32f, {0.42f, 0.3f, 0.42f}, Orange, 5).Mottle(0.06f);
     b.bulk.Add(plant).Move({-2.4f, 0, 0}).Repeat(5, {1.2f, 0, 0});
   });

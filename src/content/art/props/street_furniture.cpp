@@ -14,7 +14,11 @@ constexpr Color kCanvasColors[] = {Red, Teal, Gold};
 FixturePtr StreetLamp() {
   return SharedFixture("Street Lamp", WreckSize::Small, [](FixtureBuilder& b) {
     constexpr Color kIron = Lerp(Pine, Charcoal, 0.5f);
-    b.bulk.Loft({{kZero, Vec2(0.08f)}, {{0, 4.9f, 0}, Vec2(0.05f)}, {{0, 5.5f, 0.5f}, Vec2(0.045f)}, {kStreetLampBulb + kUp * 0.35f, Vec2(0.04f)}}, kIron, 3);
+    b.bulk.Loft({{kZero, Vec2(0.08f)},
+                 {{0, 4.9f, 0}, Vec2(0.05f)},
+                 {{0, 5.5f, 0.5f}, Vec2(0.045f)},
+                 {kStreetLampBulb + kUp * 0.35f, Vec2(0.04f)}},
+                kIron, 3);
     b.Solid({0, 2.5f, 0}, {0.25f, 5, 0.25f});
     b.bulk.Lathe(kStreetLampBulb, {{0.42f, 0.08f}, {0, 0.42f}}, kIron, 5);
     b.marks.Lathe(kStreetLampBulb, {{0, -0.24f}, {0.3f, 0.07f}}, GlowAtNight(Butter), 4);
@@ -29,7 +33,8 @@ FixturePtr TrafficLight() {
     b.OnWalls({0.46f, 0.4f}, [&](float) {
       b.detail.Panel({0, 3.32f, 0.01f}, {0.32f, 1.1f}, kForward, Charcoal);
       float y = 3.68f;
-      for (Color lamp : {Maroon, Brown, Glow(Lime)}) b.detail.Panel({0, std::exchange(y, y - 0.35f), 0.02f}, Vec2(0.22f), kForward, lamp);
+      for (Color lamp : {Maroon, Brown, Glow(Lime)})
+        b.detail.Panel({0, std::exchange(y, y - 0.35f), 0.02f}, Vec2(0.22f), kForward, lamp);
     });
   });
 }
@@ -38,7 +43,10 @@ FixturePtr Bench() {
   return SharedFixture("Bench", WreckSize::Small, [](FixtureBuilder& b) {
     b.bulk.Box({0, 0.45f, -0.08f}, {1.8f, 0.06f, 0.22f}, Fawn).Repeat(2, {0, 0, 0.26f});
     b.bulk.Box({0, 0.66f, -0.25f}, {1.8f, 0.16f, 0.05f}, Fawn).Repeat(2, {0, 0.21f, -0.04f});
-    b.marks.Profile({0.72f, 0, 0}, {{0.28f, 0}, {0.24f, 0.42f}, {-0.25f, 0.42f}, {-0.34f, 0.95f}, {-0.36f, 0}, {0, 0.3f}}, 0.07f, Charcoal).Mirror();
+    b.marks
+        .Profile({0.72f, 0, 0}, {{0.28f, 0}, {0.24f, 0.42f}, {-0.25f, 0.42f}, {-0.34f, 0.95f}, {-0.36f, 0}, {0, 0.3f}},
+                 0.07f, Charcoal)
+        .Mirror();
     b.Solid({0, 0.45f, 0}, {1.8f, 0.9f, 0.6f});
   });
 }
@@ -60,7 +68,9 @@ FixturePtr Hydrant() {
 FixturePtr PostBox() {
   return SharedFixture("Post Box", WreckSize::Small, [](FixtureBuilder& b) {
     b.bulk.Box({0.22f, 0.15f, 0}, {0.08f, 0.3f, 0.45f}, Navy).Mirror();
-    b.bulk.Profile(kUp * 0.3f, {{-0.28f, 0}, {0.28f, 0}, {0.28f, 0.75f}, {0.14f, 0.95f}, {-0.14f, 0.95f}, {-0.28f, 0.75f}}, 0.6f, Blue);
+    b.bulk.Profile(kUp * 0.3f,
+                   {{-0.28f, 0}, {0.28f, 0}, {0.28f, 0.75f}, {0.14f, 0.95f}, {-0.14f, 0.95f}, {-0.28f, 0.75f}}, 0.6f,
+                   Blue);
     b.bulk.Panel({0, 0.93f, 0.29f}, {0.42f, 0.07f}, kForward, Black);
     b.bulk.Panel({0, 0.62f, 0.29f}, {0.3f, 0.2f}, kForward, White);
     b.Solid({0, 0.62f, 0}, {0.6f, 1.25f, 0.56f});
@@ -84,7 +94,8 @@ FixturePtr VendingMachine() {
     b.marks.Panel({0.1f, 1.25f, 0.385f}, {0.74f, 1}, kForward, GlowAtNight(Cream));
     float y = 0.95f;
     for (Color can : {Red, Green, Orange}) {
-      b.marks.Panel({-0.12f, std::exchange(y, y + 0.3f), 0.395f}, {0.12f, 0.2f}, kForward, can).Repeat(3, {0.22f, 0, 0});
+      b.marks.Panel({-0.12f, std::exchange(y, y + 0.3f), 0.395f}, {0.12f, 0.2f}, kForward, can)
+          .Repeat(3, {0.22f, 0, 0});
     }
     b.marks.Panel({0, 0.35f, 0.385f}, {0.7f, 0.2f}, kForward, Black);
     b.marks.Panel({-0.4f, 1.2f, 0.385f}, {0.12f, 0.3f}, kForward, Silver);
@@ -96,10 +107,12 @@ FixturePtr BusStop() {
     b.Block({0, 0, -0.45f}, {3.6f, 2.4f, 0.1f}, Blue);
     b.Solid(b.bulk.Profile(kUp * 2.4f, {{-0.6f, 0}, {0.9f, 0}, {0.6f, 0.25f}, {-0.6f, 0.25f}}, 4, Gold));
     for (int side : {0, 2}) {
-      b.OnWall(side, {3.6f, 0.1f}, [&](float) {
-        b.marks.Panel({-1.15f, 1.4f, 0.02f}, {1, 1.6f}, kForward, GlowAtNight(Ice)).Repeat(3, {1.15f, 0, 0});
-        Lettering(b.detail, "BUS", {0, 1.8f, 0.04f}, 0.35f, Navy);
-      }, {0, 0, -0.45f});
+      b.OnWall(side, {3.6f, 0.1f},
+               [&](float) {
+                 b.marks.Panel({-1.15f, 1.4f, 0.02f}, {1, 1.6f}, kForward, GlowAtNight(Ice)).Repeat(3, {1.15f, 0, 0});
+                 Lettering(b.detail, "BUS", {0, 1.8f, 0.04f}, 0.35f, Navy);
+               },
+               {0, 0, -0.45f});
     }
     b.detail.Box({0, 0.48f, -0.18f}, {3, 0.08f, 0.42f}, Fawn);
   });
@@ -120,10 +133,13 @@ FixturePtr CafeTable(int variant) {
   return SharedFixture("Cafe Table", std::to_string(variant % 3), WreckSize::Small, [=](FixtureBuilder& b) {
     b.bulk.Lathe(kZero, {{0.6f, 0.72f}, {0.6f, 0.78f}}, White);
     b.bulk.Tube(kZero, kUp * 2.4f, 0.04f, 0.03f, Silver, 3);
-    b.bulk.Lathe(kZero, {{1.5f, 2.1f}, {0, 2.75f}}, Nth(kCanvasColors, variant)).Paint(White, [](Vec3 middle, Vec3 normal) {
-      return normal.y > 0 && RoundToInt(Yaw(middle) / 45) % 2 != 0;
-    });
-    b.marks.Extrude({0.95f, 0, 0}, {{-0.2f, 0}, {0, 0.36f}, {0.2f, 0}, {0.28f, 0.9f}, {0.19f, 0.9f}, {0.15f, 0.46f}, {-0.22f, 0.46f}}, 0.4f, Fawn).Mirror();
+    b.bulk.Lathe(kZero, {{1.5f, 2.1f}, {0, 2.75f}}, Nth(kCanvasColors, variant))
+        .Paint(White, [](Vec3 middle, Vec3 normal) { return normal.y > 0 && RoundToInt(Yaw(middle) / 45) % 2 != 0; });
+    b.marks
+        .Extrude({0.95f, 0, 0},
+                 {{-0.2f, 0}, {0, 0.36f}, {0.2f, 0}, {0.28f, 0.9f}, {0.19f, 0.9f}, {0.15f, 0.46f}, {-0.22f, 0.46f}},
+                 0.4f, Fawn)
+        .Mirror();
     b.Solid({0, 0.4f, 0}, {2.2f, 0.8f, 1});
   });
 }
@@ -139,7 +155,9 @@ FixturePtr MarketStall(int variant) {
     }
     b.Solid({0, 2.45f, 0}, {3.2f, 0.5f, 2});
     for (int tray = 0; tray < 3; ++tray) {
-      b.detail.Ball({tray * 0.88f - 0.88f, 0.88f, 0}, {0.42f, 0.28f, 0.55f}, Nth(kProduce, variant + tray), 6).Roughen(0.06f).Mottle(0.12f);
+      b.detail.Ball({tray * 0.88f - 0.88f, 0.88f, 0}, {0.42f, 0.28f, 0.55f}, Nth(kProduce, variant + tray), 6)
+          .Roughen(0.06f)
+          .Mottle(0.12f);
     }
     b.detail.Panel({0, 0.45f, 0.66f}, {2.4f, 0.5f}, kForward, Nth(kCanvasColors, variant));
   });
@@ -150,9 +168,10 @@ FixturePtr Fountain() {
     constexpr int kSides = 14;
     constexpr Color kWater = Lerp(Sea, Cyan, 0.5f);
     b.SolidHull([](Model& basin) {
-      basin.Lathe(kZero, {{4.5f, 0}, {4.5f, 0.2f}, {4.2f, 0.2f}, {4.3f, 0.6f}, {3.8f, 0.6f}, {3.8f, 0.3f}}, Cream, kSides);
+      basin.Lathe(kZero, {{4.5f, 0}, {4.5f, 0.2f}, {4.2f, 0.2f}, {4.3f, 0.6f}, {3.8f, 0.6f}, {3.8f, 0.3f}}, Cream,
+                  kSides);
     });
-    b.marks.Lathe(kZero, {{3.85f, 0.45f}, {0, 0.47f}}, GlowAtNight(kWater.WithAlpha(1)), kSides).Mottle(0.05f);
+    b.marks.Lathe(kZero, {{3.85f, 0.45f}, {0, 0.47f}}, Glow(kWater), kSides).Mottle(0.05f);
     b.Solid(b.bulk.Lathe(kZero, {{0.9f, 0.3f}, {0.45f, 0.9f}, {0.45f, 1.3f}, {1.9f, 1.8f}, {1.9f, 1.95f}}, Cream, 10));
     b.marks.Lathe(kZero, {{1.7f, 1.98f}}, kWater, 10);
     b.bulk.Lathe(kZero, {{0.4f, 1.95f}, {0.22f, 2.5f}, {0.85f, 2.85f}, {0.85f, kFountainSpout.y}}, Cream);

@@ -19,7 +19,9 @@ FixturePtr PicketFence() {
     constexpr int kPickets = 10;
     b.bulk.Box({0, 0.5f, 0}, {kFenceLength, 0.1f, 0.05f}, White);
     for (float z : {-0.03f, 0.03f}) {
-      b.bulk.Polygon({{-0.09f, 0, z}, {0.09f, 0, z}, {0.09f, 0.75f, z}, {0, 0.9f, z}, {-0.09f, 0.75f, z}}, kForward * z, White)
+      b.bulk
+          .Polygon({{-0.09f, 0, z}, {0.09f, 0, z}, {0.09f, 0.75f, z}, {0, 0.9f, z}, {-0.09f, 0.75f, z}}, kForward * z,
+                   White)
           .Move(kLeft * (kFenceLength / 2 - 0.2f))
           .Repeat(kPickets, kRight * (kFenceLength / kPickets));
     }
@@ -40,7 +42,10 @@ FixturePtr SiteFence() {
     b.Block(kZero, {kFenceLength - 0.1f, 1.8f, 0.12f}, Silver);
     b.bulk.Box({0, 1.45f, 0}, {kFenceLength - 0.08f, 0.36f, 0.16f}, Yellow);
     for (float z : {-0.09f, 0.09f}) {
-      b.detail.Polygon({{-1.9f, 1.27f, z}, {-1.6f, 1.27f, z}, {-1.35f, 1.63f, z}, {-1.65f, 1.63f, z}}, kForward * z, Charcoal).Repeat(6, {0.65f, 0, 0});
+      b.detail
+          .Polygon({{-1.9f, 1.27f, z}, {-1.6f, 1.27f, z}, {-1.35f, 1.63f, z}, {-1.65f, 1.63f, z}}, kForward * z,
+                   Charcoal)
+          .Repeat(6, {0.65f, 0, 0});
     }
   });
 }
@@ -48,13 +53,18 @@ FixturePtr SiteFence() {
 FixturePtr TrafficCone() {
   return SharedFixture("Traffic Cone", WreckSize::Small, [](FixtureBuilder& b) {
     b.bulk.Box(kUp * 0.03f, {0.5f, 0.06f, 0.5f}, Orange * 0.85f);
-    b.Solid(b.bulk.Loft({{kZero, Vec2(0.19f)}, {kUp * 0.3f, Vec2(0.125f), White}, {kUp * 0.47f, Vec2(0.09f), Orange}, {kUp * 0.75f, Vec2(0.03f)}}, Orange, 6));
+    b.Solid(b.bulk.Loft({{kZero, Vec2(0.19f)},
+                         {kUp * 0.3f, Vec2(0.125f), White},
+                         {kUp * 0.47f, Vec2(0.09f), Orange},
+                         {kUp * 0.75f, Vec2(0.03f)}},
+                        Orange, 6));
   });
 }
 
 FixturePtr RoadBarrier() {
   return SharedFixture("Road Barrier", WreckSize::Small, [](FixtureBuilder& b) {
-    for (int stripe = 0; stripe < 5; ++stripe) b.bulk.Box({stripe * 0.44f - 0.88f, 0.85f, 0}, {0.44f, 0.3f, 0.08f}, stripe % 2 ? White : Red);
+    for (int stripe = 0; stripe < 5; ++stripe)
+      b.bulk.Box({stripe * 0.44f - 0.88f, 0.85f, 0}, {0.44f, 0.3f, 0.08f}, stripe % 2 ? White : Red);
     b.bulk.Profile({0.85f, 0, 0}, {{-0.35f, 0}, {0, 0.55f}, {0.35f, 0}, {0, 1.05f}}, 0.08f, Grey).Mirror();
     b.Solid({0, 0.5f, 0}, {2.2f, 1, 0.4f});
   });
@@ -74,7 +84,8 @@ FixturePtr Crate() {
 FixturePtr OilDrum(int variant) {
   return Painted("Oil Drum", variant, WreckSize::Small, [](FixtureBuilder& b, Color paint) {
     constexpr Vec2 kRadius(0.38f);
-    b.Solid(b.bulk.Loft({{kZero, kRadius}, {kUp * 0.4f, kRadius, White}, {kUp * 0.7f, kRadius, paint}, {kUp * 1.1f, kRadius}}, paint));
+    b.Solid(b.bulk.Loft(
+        {{kZero, kRadius}, {kUp * 0.4f, kRadius, White}, {kUp * 0.7f, kRadius, paint}, {kUp * 1.1f, kRadius}}, paint));
   });
 }
 
@@ -94,7 +105,9 @@ FixturePtr ShippingContainer(int variant) {
     b.Block(kZero, {6, kContainerHeight, 2.5f}, paint);
     b.OnWalls({6, 2.5f}, [&](float width) {
       const int ribs = RoundToInt(width / 0.65f);
-      b.detail.Panel({0.4f - width / 2, kContainerHeight / 2, 0.02f}, {0.24f, kContainerHeight - 0.4f}, kForward, paint * 0.82f)
+      b.detail
+          .Panel({0.4f - width / 2, kContainerHeight / 2, 0.02f}, {0.24f, kContainerHeight - 0.4f}, kForward,
+                 paint * 0.82f)
           .Repeat(ribs, kRight * ((width - 0.8f) / (ribs - 1)));
     });
   });
@@ -109,9 +122,13 @@ FixturePtr Bollard() {
 FixturePtr Transformer() {
   return SharedFixture("Transformer", WreckSize::Medium, [](FixtureBuilder& b) {
     b.Block(kZero, {2.4f, 1.9f, 1.6f}, Slate, 0.1f);
-    b.bulk.Lathe({-0.75f, 1.9f, 0}, {{0.22f, 0}, {0.08f, 0.3f}, {0.22f, 0.35f}, {0.08f, 0.65f}, {0.2f, 0.7f}, {0, 1.1f}}, Cream, 5).Repeat(3, {0.75f, 0, 0});
+    b.bulk
+        .Lathe({-0.75f, 1.9f, 0}, {{0.22f, 0}, {0.08f, 0.3f}, {0.22f, 0.35f}, {0.08f, 0.65f}, {0.2f, 0.7f}, {0, 1.1f}},
+               Cream, 5)
+        .Repeat(3, {0.75f, 0, 0});
     b.marks.Polygon({{-0.5f, 0.6f, 0.82f}, {0.5f, 0.6f, 0.82f}, {0, 1.5f, 0.82f}}, kForward, Yellow);
-    b.marks.Polygon({{0.12f, 0.92f, 0.84f}, {0.02f, 0.68f, 0.84f}, {-0.12f, 1, 0.84f}, {-0.02f, 1.28f, 0.84f}}, kForward, Black);
+    b.marks.Polygon({{0.12f, 0.92f, 0.84f}, {0.02f, 0.68f, 0.84f}, {-0.12f, 1, 0.84f}, {-0.02f, 1.28f, 0.84f}},
+                    kForward, Black);
   });
 }
 
@@ -146,15 +163,19 @@ FixturePtr Sunshade(int variant) {
 
 FixturePtr Campfire() {
   return SharedFixture("Campfire", WreckSize::Small, [](FixtureBuilder& b) {
-    b.bulk.Ball({0.8f, 0.08f, 0}, {0.22f, 0.18f, 0.28f}, Grey, 4).Repeat(8, Compose(kZero, Euler(0, 45, 0))).Mottle(0.1f);
-    b.Solid(b.bulk.Tube({0.5f, 0, 0}, {0, 0.55f, 0}, 0.08f, 0.06f, DarkBrown, 4).Repeat(5, Compose(kZero, Euler(0, 72, 0))));
+    b.bulk.Ball({0.8f, 0.08f, 0}, {0.22f, 0.18f, 0.28f}, Grey, 4)
+        .Repeat(8, Compose(kZero, Euler(0, 45, 0)))
+        .Mottle(0.1f);
+    b.Solid(b.bulk.Tube({0.5f, 0, 0}, {0, 0.55f, 0}, 0.08f, 0.06f, DarkBrown, 4)
+                .Repeat(5, Compose(kZero, Euler(0, 72, 0))));
   });
 }
 
 FixturePtr SailingBoat(int variant) {
   return Painted("Sailing Boat", variant, WreckSize::Medium, [](FixtureBuilder& b, Color paint) {
     b.SolidHull([=](Model& hull) {
-      hull.Loft({{{0, 0.2f, -2.6f}, {0.8f, 0.45f}}, {{0, 0.1f, 0.4f}, {1.1f, 0.55f}}, {{0, 0.6f, 3.2f}, {0.08f, 0.2f}}}, paint, 6)
+      hull.Loft({{{0, 0.2f, -2.6f}, {0.8f, 0.45f}}, {{0, 0.1f, 0.4f}, {1.1f, 0.55f}}, {{0, 0.6f, 3.2f}, {0.08f, 0.2f}}},
+                paint, 6)
           .Paint(Cream, [](Vec3, Vec3 normal) { return normal.y > 0.3f; });
     });
     b.bulk.Tube({0, 0.5f, 0.6f}, {0, 7, 0.6f}, 0.07f, 0.05f, Brown, 4);
@@ -166,7 +187,11 @@ FixturePtr SailingBoat(int variant) {
 FixturePtr Windsock() {
   return SharedFixture("Windsock", WreckSize::Small, [](FixtureBuilder& b) {
     b.Solid(b.bulk.Tube(kZero, kUp * 5.2f, 0.09f, 0.06f, White, 4));
-    b.bulk.Loft({{{0, 5, 0.1f}, Vec2(0.4f)}, {{0, 4.95f, 0.9f}, Vec2(0.33f), White}, {{0, 4.8f, 1.7f}, Vec2(0.25f), Orange}, {{0, 4.5f, 2.5f}, Vec2(0.15f)}}, Orange, 6);
+    b.bulk.Loft({{{0, 5, 0.1f}, Vec2(0.4f)},
+                 {{0, 4.95f, 0.9f}, Vec2(0.33f), White},
+                 {{0, 4.8f, 1.7f}, Vec2(0.25f), Orange},
+                 {{0, 4.5f, 2.5f}, Vec2(0.15f)}},
+                Orange, 6);
   });
 }
 

@@ -17,6 +17,7 @@ using namespace City;
 constexpr float kFloorDepth = 12;
 constexpr float kPaint = 0.015f, kKerbStone = 0.35f, kSlab = 3.2f;
 constexpr Color kPaving = Lerp(Palette::Concrete, Palette::Cream, 0.4f);
+constexpr Color kTarmac = Lerp(Palette::Asphalt, Palette::Concrete, 0.16f);
 constexpr Bounds kWalkable{{-180, -2, -190}, {180, 4, 220}};
 constexpr Bounds kFallOut{{-3000, -230, -3000}, {3000, -30, 3000}};
 
@@ -44,7 +45,7 @@ std::array<Rect, 4> Border(Rect outer, float width) {
 
 void AddKerb(Model& model, Rect outer) {
   for (const Rect& strip : Border(outer, kKerbStone)) {
-    model.Box(OnGround(strip.Center(), kKerb / 2), OnGround(strip.Size(), kKerb), Palette::Silver);
+    model.Box(OnGround(strip.Center(), kKerb / 2), OnGround(strip.Size(), kKerb), Palette::White * 0.92f);
   }
 }
 
@@ -75,7 +76,7 @@ void AddOuterPavement(Object& ground) {
 Model RoadModel() {
   constexpr float kHalf = (kRoadSpacing - kRoadWidth) / 2, kSide = kRoadWidth / 2;
   Model model;
-  Patch(model, {{-kSide, -kHalf}, {kSide, kHalf}}, 0, Palette::Asphalt);
+  Patch(model, {{-kSide, -kHalf}, {kSide, kHalf}}, 0, kTarmac);
   Patch(model, {{-0.09f, -18.5f}, {0.09f, -16}}, kPaint, Palette::Yellow).Repeat(8, {0, 0, 4.93f});
   Patch(model, {{kSide - 0.45f, -19.5f}, {kSide - 0.33f, 19.5f}}, kPaint, Palette::Silver).Mirror();
   model
@@ -92,7 +93,7 @@ void AddTramRails(Model& model) {
   constexpr float kGauge = 1.5f, kRail = 0.12f;
   for (float side : {-kGauge / 2, kGauge / 2}) {
     for (const Rect& rail : Border(Inset(kTramRoute, kLaneOffset + side - kRail / 2), kRail)) {
-      Patch(model, rail, kPaint * 1.5f, Palette::Grey);
+      Patch(model, rail, kPaint * 1.5f, Palette::Silver * 0.85f);
     }
   }
 }
@@ -101,7 +102,7 @@ void AddRoads(Object& ground) {
   Model junctions;
   for (float x : kRoadLines) {
     for (float z : kRoadLines) {
-      if (IsRoad({x, z})) Patch(junctions, Inset({{x, z}, {x, z}}, -kRoadWidth / 2), 0, Palette::Asphalt);
+      if (IsRoad({x, z})) Patch(junctions, Inset({{x, z}, {x, z}}, -kRoadWidth / 2), 0, kTarmac);
     }
   }
   AddTramRails(junctions);
@@ -121,6 +122,12 @@ const CityFeature kGround("Ground", CityStage::Ground, [](Scene& scene, EraType)
   AddRoads(ground);
   AddOuterPavement(ground);
   for (const Block& block : Blocks()) AddBlock(ground, block);
+});
+
+const CityFeature kNavigation("Navigation", CityStage::Managers, [](Scene& scene, EraType) {
+  auto& mesh = scene.Create("Navigation").Add<NavMesh>();
+  mesh.layers = LayerMask::Of(Layer::Default, Layer::Ground, Layer::Ledge);
+  mesh.area = kWalkable;
 });
 
 const CityFeature kFallOutVolume("Fall-out", CityStage::Managers, [](Scene& scene, EraType) {

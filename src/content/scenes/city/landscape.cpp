@@ -13,8 +13,8 @@ namespace {
 
 using namespace City;
 
-/// The land is a grid of facets, in square pieces that are culled one by one. The town is a whole number of both.
-constexpr float kFacet = 20, kPiece = 160, kLandEdge = 480;
+/// The land comes in square pieces that are culled one by one. The town takes the place of four of them.
+constexpr float kPiece = 160, kLandEdge = 480;
 constexpr float kSeaEdge = 1400, kRockHeight = 52;
 
 Color LandColor(Vec3 middle) {

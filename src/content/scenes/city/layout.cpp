@@ -36,6 +36,18 @@ constexpr Rect kLowland{{-180, -1000}, {180, 220}};
 constexpr float kHillHeight = 75, kHillRun = 190;
 constexpr float kBeachTop = -180, kBeachWidth = 40;
 
+float CornerHeight(Vec2 point) {
+  const float outside = Distance(point, glm::clamp(point, kLowland.min, kLowland.max));
+  const float bumps = PerlinNoise(point.x * 0.009f + 3.3f, point.y * 0.009f + 7.1f) * 1.5f +
+                      PerlinNoise(point.x * 0.031f, point.y * 0.031f) * 0.45f - 0.3f;
+  const float hills = SmoothStep(0, kHillHeight, outside / kHillRun) * Max(bumps, 0.1f);
+  // Headlands reach out on both sides of the bay; under the quay the shore gives way at once.
+  const bool underQuay = point.x > kQuay.min.x && point.x <= kQuay.max.x;
+  const float shore = underQuay ? kQuay.max.y : kBeachTop - Min(outside, kHillRun) * 0.7f;
+  const float seaward = Clamp01((shore - point.y) / (underQuay ? 1 : kBeachWidth));
+  return Lerp(kKerb + hills * SmoothStep(0, 1, (point.y - shore) / kHillRun * 2), kSeaBed, seaward);
+}
+
 }  // namespace
 
 std::vector<Vec3> Corners(Rect rect, float height) {
@@ -87,15 +99,10 @@ std::vector<Vec3> LaneLoop(const std::vector<Vec3>& junctions) {
 }
 
 float LandHeight(Vec2 point) {
-  const float outside = Distance(point, glm::clamp(point, kLowland.min, kLowland.max));
-  const float bumps = PerlinNoise(point.x * 0.009f + 3.3f, point.y * 0.009f + 7.1f) * 1.5f +
-                      PerlinNoise(point.x * 0.031f, point.y * 0.031f) * 0.45f - 0.3f;
-  const float hills = SmoothStep(0, kHillHeight, outside / kHillRun) * Max(bumps, 0.1f);
-  // Headlands reach out on both sides of the bay; under the quay the shore gives way at once.
-  const bool underQuay = point.x > kQuay.min.x && point.x <= kQuay.max.x;
-  const float shore = underQuay ? kQuay.max.y : kBeachTop - Min(outside, kHillRun) * 0.7f;
-  const float seaward = Clamp01((shore - point.y) / (underQuay ? 1 : kBeachWidth));
-  return Lerp(kKerb + hills * SmoothStep(0, 1, (point.y - shore) / kHillRun * 2), kSeaBed, seaward);
+  const Vec2 corner = glm::floor(point / kFacet) * kFacet, within = (point - corner) / kFacet;
+  const float first = CornerHeight(corner), last = CornerHeight(corner + kFacet);
+  const float third = CornerHeight(corner + (within.x > within.y ? Vec2(kFacet, 0) : Vec2(0, kFacet)));
+  return first + (third - first) * Max(within.x, within.y) + (last - third) * Min(within.x, within.y);
 }
 
 }  // namespace vandrel::City

@@ -46,6 +46,10 @@ std::vector<Vec3> Corners(Rect rect, float height = kKerb);
 inline constexpr Rect kAirfield{{-150, kTownEdge}, {150, 220}};
 inline constexpr Rect kRunway{{-130, 192}, {130, 212}};
 inline constexpr Rect kQuay{{-30, -186}, {kTownEdge, -kTownEdge}};
+inline constexpr Rect kPier{{27, -226}, {33, kQuay.min.y}};
+inline constexpr Rect kBreakwater{{144, -238}, {156, kQuay.min.y}};
+/// Whether the quay, the pier or the breakwater covers that point.
+inline bool IsDeck(Vec2 point) { return kQuay.Contains(point) || kPier.Contains(point) || kBreakwater.Contains(point); }
 
 /// The land between some roads.
 struct Block {
@@ -79,7 +83,9 @@ inline constexpr Rect kRingRoad{{-150, -150}, {150, 150}};
 inline constexpr Rect kBusRoute{{-90, -90}, {90, 30}};
 inline constexpr Rect kTramRoute{{-30, -30}, {30, 150}};
 
-/// The height of the land outside the town: fields, hills, beach and sea bed.
+/// The land is a grid of squares this wide, each split from south-west to north-east.
+inline constexpr float kFacet = 20;
+/// The height of the lots, fields, hills, beach and sea bed.
 float LandHeight(Vec2 point);
 
 }  // namespace vandrel::City
