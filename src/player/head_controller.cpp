@@ -7,7 +7,7 @@
 #include "packages/animal/animal_controller.h"
 #include "packages/animal/animal_input.h"
 #include "packages/animal/animal_sounds.h"
-#include "packages/ik/head_look.h"
+#include "packages/ik/head_tracking.h"
 #include "packages/puppet/puppet.h"
 #include "packages/tween/tweens.h"
 #include "player/body/gravity_controller.h"
@@ -78,7 +78,7 @@ void HeadController::SetStanding(bool standing) {
   // Standing, the body has its own gravity; limp, it only marks the puppet's place and must not bump into things.
   rig->SetUseGravity(false);
   object.Get<GravityController>()->SetEnabled(standing);
-  object.Get<HeadLook>()->SetEnabled(standing);
+  object.Get<HeadTracking>()->SetEnabled(standing);
   for (const Ref<Collider>& collider : object.GetAll<Collider>()) collider->SetEnabled(standing);
 }
 

@@ -8,6 +8,7 @@ namespace vandrel {
 // TODO: all of its bodies.
 class VRider : public UpdateFromEx {
  public:
+  bool IsRidingDragon() const { return false; }
   bool CanDismount() const { return false; }
   bool GetButtonDown_Mount() { return false; }
   void GetButtonDown_Jump() {}

@@ -8,6 +8,8 @@ namespace vandrel {
 // TODO: the driving.
 class CarPath : public UpdateFromEx {
  public:
+  void Stop() { IsRunning = false; }
+
   bool IsRunning = false;
 };
 

@@ -7,6 +7,8 @@ namespace vandrel {
 /// The space battle.
 class SpaceManager : public SingletonBehaviour<SpaceManager> {
  public:
+  void YouDamagedVoicePlay() {}                // TODO: the cry of an enemy that is hit.
+  void YouDieVoicePlay() {}                    // TODO: the cry of one that dies.
   static bool IsWave1Skip() { return false; }  // TODO: whether the battle has been lost often enough.
 
   /// "Menu" does not skip the cut-scene that is playing.

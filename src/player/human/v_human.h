@@ -7,6 +7,9 @@ namespace vandrel {
 /// The human form's body.
 class VHuman : public UpdateFromEx {
  public:
+  void Greet() {}  // TODO: wave.
+  void Dance() {}  // TODO: dance.
+
   /// A gesture is playing.
   bool IsPlayingAnim = false;
 

@@ -1,6 +1,6 @@
 #include "packages/ik/chain_ik.h"
 #include "packages/ik/full_body_ik.h"
-#include "packages/ik/head_look.h"
+#include "packages/ik/head_tracking.h"
 #include "support/engine_test.h"
 
 namespace vandrel {
@@ -46,7 +46,7 @@ TEST_F(IkTest, TheBodyLeansForWhatTheArmsCannotReachAndTheFeetStay) {
 }
 
 TEST_F(IkTest, TheHeadFollowsWithinItsLimit) {
-  auto& look = body.Add<HeadLook>();
+  auto& look = body.Add<HeadTracking>();
   look.bones = {{spine, 0.3f}, {head, 0.7f}};
   look.Target = target;
   const struct {

@@ -3,7 +3,7 @@
 #include "engine/render/camera.h"
 #include "framework/layers.h"
 #include "packages/cinematic/virtual_camera.h"
-#include "packages/ik/head_look.h"
+#include "packages/ik/head_tracking.h"
 #include "player/camera/cam_target_controller.h"
 #include "player/camera/v_free_look_camera.h"
 #include "player/head_controller.h"
@@ -37,7 +37,7 @@ void AddAim(PlayerRig& player, Object& pivot) {
     sensor.distance = ray.z;
   }
   player.manager.HeadControllerScript->target_long = aim.toTra;
-  player.deer.owner.Get<HeadLook>()->Target = aim.toTra;
+  player.deer.owner.Get<HeadTracking>()->Target = aim.toTra;
 }
 
 void AddTargets(PlayerRig& player, CamTargetController& targets) {

@@ -6,7 +6,7 @@
 #include "packages/animal/animal_controller.h"
 #include "packages/animal/animal_input.h"
 #include "packages/animal/animal_sounds.h"
-#include "packages/ik/head_look.h"
+#include "packages/ik/head_tracking.h"
 #include "packages/puppet/puppet.h"
 #include "player/body/body_parts.h"
 #include "player/body/gravity_controller.h"
@@ -38,7 +38,7 @@ void AddWalking(PlayerRig& player) {
   deer.Add<GravityController>().localGravity = kDown * animal.gravity;
   deer.Add<AnimalInput>();
   deer.Add<Footsteps>();
-  deer.Add<HeadLook>().bones = {{player.deer.Bone("Neck"), 0.4f}, {player.deer.Bone("Head"), 0.6f}};
+  deer.Add<HeadTracking>().bones = {{player.deer.Bone("Neck"), 0.4f}, {player.deer.Bone("Head"), 0.6f}};
   player.deer.Animate("Player", [](const Skeleton& skeleton) { return DeerMoves(skeleton, true); });
 
   Object& pauseGuard = deer.AddChild("Pause collider", kUp);

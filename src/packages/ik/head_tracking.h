@@ -6,7 +6,7 @@ namespace vandrel {
 
 /// Turns spine, neck and head toward a target, on top of the animation. It eases in and out, and looks ahead again when
 /// the target gets behind its object.
-class HeadLook : public PoseCorrector {
+class HeadTracking : public PoseCorrector {
  public:
   struct Bone {
     Ref<Object> bone;

@@ -1,20 +1,20 @@
-#include "packages/ik/head_look.h"
+#include "packages/ik/head_tracking.h"
 
 namespace vandrel {
 
-void HeadLook::OnEnable() {
+void HeadTracking::OnEnable() {
   angles = {};
   PoseCorrector::OnEnable();
 }
 
-Vec2 HeadLook::WantedAngles() const {
+Vec2 HeadTracking::WantedAngles() const {
   if (!active || !Target || Distance(Target->Position(), object.Position()) > range) return {};
   const Vec3 way = object.InverseTransformDirection(Target->Position() - bones.back().bone->Position());
   if (Angle(way, kForward) > giveUpAngle) return {};
   return ClampLength(Vec2(-std::atan2(way.y, Length(Flat(way))) * kRadToDeg, Yaw(way)), limitAngle);
 }
 
-void HeadLook::CorrectPose() {
+void HeadTracking::CorrectPose() {
   constexpr float kUnnoticed = 0.05f;
   if (bones.empty() || !bones.back().bone) return;
   angles = Lerp(angles, WantedAngles(), Damping(rate, Time::Delta()));
