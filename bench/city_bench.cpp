@@ -1,3 +1,5 @@
+#include <GLES3/gl3.h>
+
 #include "benchmark.h"
 #include "content/scenes/city/layout.h"
 #include "drive/driver.h"
@@ -11,11 +13,10 @@ namespace {
 constexpr float kEyeHeight = 2.5f;
 constexpr int kTimedFrames = 30;
 
-/// Reading the picture back waits for it to be finished.
 void DrawFrame(Driver& driver) {
   driver.host.DrawNextFrame();
   driver.RunFrame();
-  driver.host.ReadPixels();
+  glFinish();
 }
 
 const Benchmark kLoad("city load", [] {
@@ -31,6 +32,7 @@ const Benchmark kStreets("city streets", [] {
   Driver driver({.scene = "City Future", .size = {320, 180}});
   driver.Wait(1);
   Quality().level = 1;
+  DrawFrame(driver);  // The first one also draws the map.
   DrawStats most;
   for (const City::Road& road : City::Roads()) {
     const Vec3 eye = (road.from + road.to) / 2 + kUp * kEyeHeight;

@@ -15,6 +15,8 @@ void FixtureBuilder::SolidHull(const std::function<void(Model&)>& build) {
 }
 
 Piece FixtureBuilder::Block(Vec3 foot, Vec3 size, Color color, float bevel) {
+  const auto volume = [](Vec3 box) { return box.x * box.y * box.z; };
+  if (volume(size) > volume(core.Size())) core = Bounds::Around(foot + kUp * (size.y / 2), size - bevel * 2);
   return Solid(bulk.Box(foot + kUp * (size.y / 2), size, color, bevel));
 }
 
@@ -34,7 +36,7 @@ void FixtureBuilder::OnWalls(Vec2 footprint, const std::function<void(float)>& b
 }
 
 Fixture FixtureBuilder::Build(std::string name, WreckSize size) const {
-  Fixture fixture{.name = std::move(name), .size = size, .boxes = boxes, .hulls = hulls};
+  Fixture fixture{.name = std::move(name), .size = size, .boxes = boxes, .hulls = hulls, .core = core};
   Model model = bulk;
   std::shared_ptr<Mesh> latest = std::make_shared<Mesh>(model.Build());
   // A layer that adds nothing shares the mesh before it, and so its draw.

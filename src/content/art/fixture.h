@@ -27,6 +27,8 @@ struct Fixture {
   /// Together these are its solid shape.
   std::vector<Bounds> boxes;
   std::vector<std::shared_ptr<Mesh>> hulls;
+  /// Its largest block, which nothing can be seen through; empty if it has none.
+  Bounds core;
 };
 
 using FixturePtr = std::shared_ptr<const Fixture>;
@@ -61,6 +63,7 @@ class FixtureBuilder {
  private:
   std::vector<Bounds> boxes;
   std::vector<std::shared_ptr<Mesh>> hulls;
+  Bounds core;
 };
 
 /// The fixture of that name and variant, modelled by `build` when it is first wanted.

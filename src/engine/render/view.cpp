@@ -4,16 +4,17 @@
 
 #include "engine/host/screen.h"
 #include "engine/render/light.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/renderer.h"
 
 namespace vandrel {
 namespace {
 
 constexpr QualityTier kTiers[QualitySettings::kLevels] = {
-    {.samples = 4, .shadowMapSize = 2048, .reach = 1, .resolution = 1},
-    {.samples = 0, .shadowMapSize = 1536, .reach = 1, .resolution = 1},
-    {.samples = 0, .shadowMapSize = 1024, .reach = 0.85f, .resolution = 1},
-    {.samples = 0, .shadowMapSize = 0, .reach = 0.7f, .resolution = 1},
+    {.samples = 4, .shadowMapSize = 2048, .reach = 1},
+    {.samples = 0, .shadowMapSize = 1536, .reach = 1},
+    {.samples = 0, .shadowMapSize = 1024, .reach = 0.85f},
+    {.samples = 0, .shadowMapSize = 0, .reach = 0.7f},
 };
 
 constexpr Vec3 kStockToSun{-0.42f, 0.76f, -0.5f};
@@ -44,8 +45,7 @@ View::View(const Camera& camera)
       worldToClip(projection * worldToCamera),
       fog(camera.fog && !camera.orthographic),
       mask(camera.cullingMask),
-      distanceScale(camera.orthographic ? 0
-                                        : Min(1, kNormalLensZoom / projection[1][1]) / QualityTier::Current().reach) {
+      orthographic(camera.orthographic) {
   const Mat4 cameraToWorld = glm::inverse(worldToCamera);
   eye = {Vec3(cameraToWorld[3]), Vec3(cameraToWorld[0]), Vec3(cameraToWorld[1])};
   forward = -Vec3(cameraToWorld[2]);
@@ -94,19 +94,26 @@ void View::PlaceShadowMap() {
                   worldToSun;
 }
 
+float View::ApparentDistance(const Bounds& bounds) const {
+  const float widening = kNormalLensZoom / projection[1][1];
+  const float distance =
+      orthographic ? widening : Distance(eye.position, bounds.ClosestPoint(eye.position)) * Min(widening, 1);
+  return distance / QualityTier::Current().reach;
+}
+
 std::vector<View::Member> View::Cull() const {
   const Frustum picture(worldToClip), shadowMap(worldToShadow.value_or(Mat4()));
+  const Occlusion occlusion(worldToClip, eye.position, orthographic ? LayerMask() : mask);
   std::vector<Member> members;
   for (Renderer* renderer : Renderer::AllEnabled()) {
     if (!mask.Has(renderer->object.Layer())) continue;
     const Bounds bounds = renderer->WorldBounds();
     if (bounds.IsEmpty()) continue;
-    const float trueDistance = Distance(eye.position, bounds.ClosestPoint(eye.position));
-    const float distance = trueDistance * distanceScale, radius = Length(bounds.Extents());
+    const float distance = ApparentDistance(bounds), radius = Length(bounds.Extents());
     const float limit = renderer->drawDistance;
     if (distance > (limit > 0 ? limit : Max(radius * kDrawnRadii, kLeastDrawDistance))) continue;
 
-    DrawList::Subject subject{distance, picture.Touches(bounds)};
+    DrawList::Subject subject{distance, picture.Touches(bounds) && !occlusion.Hides(bounds)};
     if (worldToShadow && renderer->castShadows && distance < Max(radius * kShadowRadii, kLeastShadowDistance)) {
       const float fall = Max(bounds.max.y, bounds.Size().y) / Max(toSun.y, kLowestShadowSun);
       subject.castsShadow = shadowMap.Touches(bounds) && (subject.seen || picture.Touches(bounds, -toSun * fall));

@@ -21,8 +21,6 @@ struct QualityTier {
   int shadowMapSize;
   /// Scales the distances at which things are simplified and dropped.
   float reach;
-  /// Multiplies the render scale.
-  float resolution;
 
   static const QualityTier& Current();
 };
@@ -67,10 +65,11 @@ class View {
   bool ChooseSun();
   void ChoosePointLights();
   void PlaceShadowMap();
+  /// How far away, through a normal lens at full quality, a thing would look as large.
+  float ApparentDistance(const Bounds& bounds) const;
 
   LayerMask mask;
-  /// Turns a distance into the one at which things look as large through a normal lens.
-  float distanceScale;
+  bool orthographic;
 };
 
 }  // namespace vandrel

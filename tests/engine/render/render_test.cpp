@@ -2,6 +2,7 @@
 #include "engine/render/atmosphere.h"
 #include "engine/render/light.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/projector.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "support/picture_test.h"
@@ -40,6 +41,17 @@ TEST_F(RenderTest, CopiesShareADrawAndWhatIsCulledCostsNone) {
   const DrawStats stats = Draw();
   EXPECT_EQ(stats.draws, 1);
   EXPECT_EQ(stats.triangles, 100);
+}
+
+TEST_F(RenderTest, AnOccluderDropsOnlyWhatItWhollyHidesAndOnlyWhileItShows) {
+  MeshRenderer& wall = Show(Square(), {0, 0, -5});
+  wall.object.Add<Occluder>(wall.mesh->bounds);
+  Show(Square(), kZero);
+  Show(Square(), {1.5f, 0, 0});
+  Show(Square(), {0, 0, -6}).object.SetLocalScale(Vec3(0.1f));
+  EXPECT_EQ(Draw().draws, 3);
+  wall.SetEnabled(false);
+  EXPECT_EQ(Draw().draws, 3);
 }
 
 TEST_F(RenderTest, OnlyFrontFacesShowAlsoWhenMirrored) {

@@ -43,7 +43,7 @@ void GlassTower(Facade& f, int floors) {
     f.b.marks.Box({width / 2 - 0.2f, height / 2 - 0.3f, -0.2f}, {0.9f, height - 0.6f, 0.9f}, f.livery.trim);
     f.b.marks.Box({0, height / 2 + 1.4f, 0.1f}, {0.35f, height - 4, 0.3f}, f.livery.accent);
   });
-  f.b.marks.Lathe(kUp * height, {{4.6f, 0.1f}}, Asphalt, 12);
+  f.b.marks.Lathe(kUp * height, {{4.6f, 0.1f}, {0, 0.1f}}, Asphalt, 12);
   Lettering(f.b.marks, "H", kZero, 4, Yellow).Transform(Compose(kUp * (height + 0.14f), Euler(-90, 0, 0)));
   f.Mast({6, height, -6}, 9);
   f.AirConditioner({-5.5f, height, -6});
@@ -88,7 +88,7 @@ void RoundTower(Facade& f, int floors) {
     f.b.marks.Lathe(kUp * y, {{kRadius, -0.3f}, {kRadius + 0.9f, 0.1f}, {kRadius + 0.9f, 0.48f}}, f.livery.accent,
                     kSides);
   }
-  f.b.marks.Lathe(kUp * height, {{kRadius - 0.4f, 0.08f}}, f.livery.roof, kSides);
+  f.b.marks.Lathe(kUp * height, {{kRadius - 0.4f, 0.08f}, {0, 0.08f}}, f.livery.roof, kSides);
   f.Mast({0, height, -5.5f}, 12);
 }
 

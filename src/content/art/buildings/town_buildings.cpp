@@ -172,11 +172,16 @@ FixturePtr Bakery(EraType era) {
             Facade::Bays(width, 2, [&](float x) { f.HouseWindow({x, 1.8f}, {2, 1.5f}); });
           });
         }
-        f.b.SolidHull([](Model& loaf) { loaf.Ball({0, kHeight + 1.2f, 1}, {4.4f, 1.8f, 2}, Fawn, 10).Mottle(0.03f); });
-        for (float x : {-2.f, 0.f, 2.f}) {
-          f.b.marks.Ball({x, kHeight + 1.5f, 1}, Vec3(0.4f, 1.62f, 1.9f) * (x == 0 ? 1 : 0.88f), Butter)
-              .Turn(Vec3(0, 20, 0));
-        }
+        f.b.SolidHull([](Model& loaf) {
+          // The narrow sections are the pale slashes in its crust.
+          std::vector<Section> sections;
+          for (float x : {-4.4f, -3.7f, -2.3f, -1.8f, -0.25f, 0.25f, 1.8f, 2.3f, 3.7f, 4.4f}) {
+            const float girth = 1.7f * std::sqrt(1 - std::pow(std::abs(x) / 4.5f, 3.f));
+            sections.push_back(
+                {{x, kHeight + 1.3f, 1.5f}, Vec2(girth), sections.size() % 2 || std::abs(x) > 3 ? Fawn : Butter});
+          }
+          loaf.Loft(sections, Fawn).Paint(Tan, [](Vec3, Vec3 normal) { return normal.y < 0.3f; });
+        });
         Chimney(f, {4, kHeight, -3}, 2.5f);
       });
 }

@@ -110,7 +110,7 @@ FixturePtr CoolingTower(EraType era) {
       lip.Lathe(kZero, {{6.15f, 25.5f}, {6.4f, 27.5f}}, f.livery.trim, kSides);
       lip.Lathe(kZero, {{6.4f, 27.5f}, {6.8f, kTop}}, f.livery.accent, kSides);
     });
-    f.b.marks.Lathe(kZero, {{6.1f, kTop + 0.06f}}, Charcoal, kSides);
+    f.b.marks.Lathe(kZero, {{6.1f, kTop + 0.06f}, {0, kTop + 0.06f}}, Charcoal, kSides);
   });
 }
 

@@ -173,7 +173,7 @@ FixturePtr Fountain() {
     });
     b.marks.Lathe(kZero, {{3.85f, 0.45f}, {0, 0.47f}}, Glow(kWater), kSides).Mottle(0.05f);
     b.Solid(b.bulk.Lathe(kZero, {{0.9f, 0.3f}, {0.45f, 0.9f}, {0.45f, 1.3f}, {1.9f, 1.8f}, {1.9f, 1.95f}}, Cream, 10));
-    b.marks.Lathe(kZero, {{1.7f, 1.98f}}, kWater, 10);
+    b.marks.Lathe(kZero, {{1.7f, 1.98f}, {0, 1.98f}}, kWater, 10);
     b.bulk.Lathe(kZero, {{0.4f, 1.95f}, {0.22f, 2.5f}, {0.85f, 2.85f}, {0.85f, kFountainSpout.y}}, Cream);
   });
 }

@@ -83,7 +83,7 @@ Model RoadModel() {
       .Group([&] {
         Patch(model, {{-4.3f, kHalf - 3.4f}, {-3.6f, kHalf - 0.4f}}, kPaint, Palette::White).Repeat(7, {1.316f, 0, 0});
         Patch(model, {{0.2f, kHalf - 4.9f}, {kSide - 0.33f, kHalf - 4.5f}}, kPaint, Palette::White);
-        model.Lathe({2.2f, 0, 9}, {{0.45f, kPaint}}, Palette::Charcoal);
+        model.Lathe({2.2f, 0, 9}, {{0.45f, kPaint}, {0, kPaint}}, Palette::Asphalt * 0.85f);
       })
       .Repeat(2, Compose(kZero, Euler(0, 180, 0)));
   return model;

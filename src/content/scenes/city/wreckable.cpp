@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/occlusion.h"
 
 namespace vandrel {
 
@@ -15,6 +16,7 @@ Object& PlaceFixture(Object& parent, const Fixture& fixture, Vec3 position, floa
   auto& renderer = object.Add<MeshRenderer>(fixture.mesh, CityMaterial());
   renderer.simpleMesh = fixture.simpleMesh;
   renderer.shadowMesh = fixture.shadowMesh;
+  if (fixture.size >= WreckSize::Large && !fixture.core.IsEmpty()) object.Add<Occluder>(fixture.core);
   for (const Bounds& box : fixture.boxes) object.Add<BoxCollider>(box.Size(), box.Center());
   for (const auto& hull : fixture.hulls) object.Add<MeshCollider>(hull, MeshFit::Convex);
   return object;

@@ -31,7 +31,7 @@ void Copy(GLuint from, PixelSize fromSize, GLuint to, PixelSize toSize) {
 
 void SceneBuffer::Prepare() {
   const QualityTier& tier = QualityTier::Current();
-  const float scale = Clamp(Quality().renderScale * tier.resolution, kLeastScale, 1);
+  const float scale = Clamp(Quality().renderScale, kLeastScale, 1);
   const PixelSize wantedScreen = Host::Current().ScreenSize();
   const PixelSize wanted{CeilToInt(wantedScreen.width * scale), CeilToInt(wantedScreen.height * scale)};
   const int wantedSamples = IsTooSlowToAntiAlias() ? 0 : tier.samples;
