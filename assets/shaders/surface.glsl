@@ -40,8 +40,10 @@ vec2 TextureCoordinates() { return uv * uvTransform.xy + uvTransform.zw; }
 // For `Fogged`.
 float FogDepth(vec4 world) { return dot(fogPlane, world); }
 
-// Walls differ a little with the way they face, so that shapes still read in the shade.
-vec3 Ambient(vec3 n) { return mix(ambientGround, ambientSky, n.y * 0.5 + 0.5) * (1.0 + 0.07 * n.x - 0.03 * n.z); }
+// Walls catch light off the street, and differ a little with the way they face, so that shapes read in the shade.
+vec3 Ambient(vec3 n) {
+  return mix(ambientGround, ambientSky, n.y * 0.5 + 0.5) * (1.11 - 0.11 * abs(n.y) - 0.06 * n.x + 0.02 * n.z);
+}
 
 // Rises quickly from the terminator, which keeps the ground bright under a low sun.
 vec3 Sunlight(vec3 n) {

@@ -34,7 +34,7 @@ bool Occlusion::Wall::Hides(Vec3 point) const {
   const Vec3 toMin = (box.min - localEye) * perStep, toMax = (box.max - localEye) * perStep;
   const Vec3 enters = glm::min(toMin, toMax), leaves = glm::max(toMin, toMax);
   const float enter = Max(enters.x, Max(enters.y, enters.z));
-  return enter > 0 && enter < kJustShort && enter < Min(leaves.x, Min(leaves.y, leaves.z));
+  return enter > 0 && enter < kJustShort && enter <= Min(leaves.x, Min(leaves.y, leaves.z));
 }
 
 bool Occlusion::Hides(const Bounds& bounds) const {
