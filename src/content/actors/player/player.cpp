@@ -1,5 +1,6 @@
 #include "content/actors/player/player.h"
 
+#include "combat/civilians/v_civil_checker.h"
 #include "content/actors/animals/deer.h"
 #include "content/actors/player/player_rig.h"
 #include "engine/physics/collider.h"
@@ -20,6 +21,7 @@ namespace {
 
 /// Police closer than this keep the music loud.
 constexpr float kPoliceRange = 30;
+constexpr float kGreetingRange = 4;
 
 void AddHitBox(PlayerRig& player) {
   Object& box = player.hitBox;
@@ -45,6 +47,14 @@ void AddPoliceSense(PlayerRig& player) {
   player.manager.VEnemyChecker = sense.Add<VEnemyChecker>();
 }
 
+/// It rides on the hit box, which goes wherever the player does in any form.
+void AddCivilianSense(PlayerRig& player) {
+  auto& sense = player.hitBox.Add<VCivilChecker>();
+  sense.ignoreLayer = ~LayerMask::Of(Layer::Greeting);
+  sense.startDistance = -1;
+  sense.distance = kGreetingRange - sense.startDistance;
+}
+
 void Player(Object& root) {
   auto& manager = root.Add<VandrelManager>();
   manager.SetWakeOrder(1);
@@ -63,6 +73,7 @@ void Player(Object& root) {
 
   AddHitBox(player);
   AddPoliceSense(player);
+  AddCivilianSense(player);
   AddDeerBody(player);
   AddDeerAttacks(player);
   AddHumanForm(player);
