@@ -13,7 +13,7 @@ constexpr float kLetterboxHeight = 64;
 
 void AddLetterbox(Object& stage) {
   Object& screen = AddScreen(stage.AddChild("Letterbox"));
-  for (const Vec2 edge : {Anchor::Top, Anchor::Bottom}) {
+  for (const Vec2& edge : {Anchor::Top, Anchor::Bottom}) {
     AddPlate(screen, "Bar", Palette::Black, Place::At(edge, {}, {0, kLetterboxHeight}), 0);
   }
 }

@@ -1,5 +1,6 @@
 #include "content/actors/player/player.h"
 
+#include "content/scenes/battle_managers.h"
 #include "content/scenes/city/city_feature.h"
 #include "content/scenes/city/layout.h"
 #include "content/scenes/city/sites.h"
@@ -15,6 +16,10 @@ const CityFeature kPlayer("Player", CityStage::Player, [](Scene& scene, EraType)
   const Hud hud = AddHud(scene, {.mapArea = Rect{Vec2(-kMapReach), Vec2(kMapReach)}});
   Find<TimeManager>()->timeDisplay = hud.clock;
   AddPlayer(scene, Sites::kPlayerStart.position, Sites::kPlayerStart.yaw);
+
+  BattleOptions battle;
+  for (const Site& site : Sites::kEnemySpawns) battle.spawnPoints.push_back({site.position, site.yaw});
+  AddBattleManagers(scene, hud, battle);
 });
 
 }  // namespace

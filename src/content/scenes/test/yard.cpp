@@ -2,10 +2,12 @@
 
 #include "content/actors/player/player.h"
 #include "content/art/model.h"
+#include "content/scenes/battle_managers.h"
 #include "engine/core/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/layers.h"
+#include "world/thrill_manager.h"
 
 namespace vandrel {
 namespace {
@@ -25,6 +27,11 @@ Hud AddYard(Scene& scene) {
   lawn.Get<MeshRenderer>()->castShadows = false;
   const Hud hud = AddHud(scene, {.showTutorial = false});
   AddPlayer(scene, kZero);
+  AddBattleManagers(scene, hud);
+  // Thrill is counted here, but no level is ever reached.
+  ThrillManager& thrill = *Find<ThrillManager>();
+  thrill.SetEnabled(false);
+  thrill.NecessaryThrill = {kInfinity};
   return hud;
 }
 

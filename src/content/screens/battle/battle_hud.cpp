@@ -40,7 +40,7 @@ struct Banner {
 Banner AddBanner(Object& screen, std::string name, const Words& headline, Color color) {
   Object& banner = AddGroup(screen, std::move(name));
   Object& ribbon = AddPlate(banner, "Ribbon", Theme::Glass, Place::At(Anchor::Center, {0, 130}, {0, 150}), 0).object;
-  for (const Vec2 edge : {Anchor::Top, Anchor::Bottom}) AddPlate(ribbon, "Edge", color, Place::At(edge, {}, {0, 8}), 0);
+  for (const Vec2& edge : {Anchor::Top, Anchor::Bottom}) AddPlate(ribbon, "Edge", color, Place::At(edge, {}, {0, 8}), 0);
   Object& words = AddColumn(ribbon, "Words", Place::Inset(60, 14, 60, 14), 0);
   AddLabel(words, headline, {}, {.size = 60, .color = color, .overGame = true, .name = "Headline"});
   ribbon.SetActive(false);

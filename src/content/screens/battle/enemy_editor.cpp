@@ -59,7 +59,7 @@ void FillGrid(Object& grid) {
 /// Pales one half of the panel; a click on it brings the focus there.
 Object& AddCover(Object& half, std::string name, std::function<void()> onClick) {
   Image& cover = AddPlate(half, std::move(name), Theme::Paper.WithAlpha(0.45f), Place::Fill(-kCellGap));
-  cover.blocksPointer = true;
+  cover.catchesPointer = true;
   cover.object.Add<Button>().clicked.Add(std::move(onClick));
   return cover.object;
 }
