@@ -29,9 +29,17 @@ Data Playing(const CityTimelineManager& cutScenes) {
 
 const StateField kEra("era", From<EraManager>([](const EraManager& eras) { return Named(eras.era); }));
 const StateField kCutScene("cutScene", From<CityTimelineManager>(Playing));
-const StateField kLevel("level", From<ThrillManager>([](const ThrillManager& m) { return Named(m.CurrentDisasterLV); }));
+const StateField kLevel("level",
+                        From<ThrillManager>([](const ThrillManager& m) { return Named(m.CurrentDisasterLV); }));
 const StateField kThrill("thrill", From<ThrillManager>([](const ThrillManager& m) { return Data(m.CurrentThrill); }));
-const StateField kEnemyCount("enemyCount", From<EnemyManager>([](const EnemyManager& m) { return Data(m.EnemyCount); }));
+const StateField kEnemyCount("enemyCount",
+                             From<EnemyManager>([](const EnemyManager& m) { return Data(m.EnemyCount); }));
+
+const Command kThrillGain("thrill", [](Driver&, Arguments& arguments) -> Data {
+  if (!ThrillManager::Instance()) throw std::invalid_argument("this scene has no thrill meter");
+  ThrillManager::Instance()->AddThrill(arguments.Number());
+  return {};
+});
 
 }  // namespace
 }  // namespace vandrel

@@ -24,7 +24,8 @@ AnimatorController StageMoves(const Skeleton& skeleton) {
   hold("Bellow", Pose().Turn("Neck", {-25, 0, 0}).Turn("Head", {-35, 0, 0}), {0, 0, 6}, 0.2f);
   if (skeleton.IsQuadruped()) {
     hold("Startle", Pose().Airborne().Turn("Arm.*", {-20, 0, 30}).Turn("Thigh.*", {20, 0, 30}), {0, 0, 9}, 0.1f);
-    hold("Rear", Pose().Turn("Hips", {-45, 0, 0}).Turn("Arm.*", {-45, 0, 8}).Turn("Forearm.*", {85, 0, 0}), {-12, 0, 0}, 0.5f);
+    hold("Rear", Pose().Turn("Hips", {-45, 0, 0}).Turn("Arm.*", {-45, 0, 8}).Turn("Forearm.*", {85, 0, 0}), {-12, 0, 0},
+         0.5f);
     hold("Graze", Pose().Turn("Neck", {85, 0, 0}).Turn("Head", {-25, 0, 0}), {6, 0, 0}, 0.6f);
     return moves;
   }

@@ -27,7 +27,8 @@ void Umbrella(Model& umbrella) {
 }
 
 void Bolt(Model& bolt) {
-  const Vec3 corners[] = {kCloud, {0.9f, 3.6f, 0.3f}, {0.6f, 3.2f, 0.4f}, {1.6f, 2.5f, 0.4f}, {1.2f, 2.2f, 0.5f}, kBeside + kUp};
+  const Vec3 corners[] = {kCloud,       {0.9f, 3.6f, 0.3f}, {0.6f, 3.2f, 0.4f}, {1.6f, 2.5f, 0.4f}, {1.2f, 2.2f, 0.5f},
+                          kBeside + kUp};
   for (size_t i = 1; i < std::size(corners); ++i) bolt.Tube(corners[i - 1], corners[i], 0.08f, 0.06f, Glow(Butter), 4);
 }
 
@@ -71,13 +72,16 @@ void Opening(Object& stage, Storyboard& board) {
   board.Leap(umbrella, {-5, 6, -3}, 1, 1.3f).Move(cloud, kCloud + Vec3(-14, 3, -6), 2.5f, Ease::InQuad);
   board.Later(1.3f).Hide(umbrella);
 
-  board.Shot(3.4f, {.from = {2.6f, 1.3f, 4.2f}, .to = {{3, 1.2f, 5}}, .look = {0.5f, 1.3f, 0}, .lookTo = {{0.3f, 1.9f, 0}}});
+  board.Shot(3.4f,
+             {.from = {2.6f, 1.3f, 4.2f}, .to = {{3, 1.2f, 5}}, .look = {0.5f, 1.3f, 0}, .lookTo = {{0.3f, 1.9f, 0}}});
   const Vec3 brow = deer.skeleton.At("Head");
   board.Leap(spirit, brow, 0.5f, 0.8f).Later(0.8f).Hide(spirit);
   CueEffect(board, stage, EffectType::HumanAttack, brow, 0.7f);
   Object& head = deer.Bone("Head");
   const Vec3 rest = head.LocalPosition();
-  board.Later(0.4f).Sound(AudioClip::At("Audio/Actions/NeckStretch")).Move(head, rest + kUp * 1.7f, 0.7f, Ease::OutElastic);
+  board.Later(0.4f)
+      .Sound(AudioClip::At("Audio/Actions/NeckStretch"))
+      .Move(head, rest + kUp * 1.7f, 0.7f, Ease::OutElastic);
   board.Later(1.3f).Sound(AudioClip::At("Audio/Actions/Boing")).Move(head, rest, 0.6f, Ease::OutBounce);
 }
 

@@ -75,7 +75,8 @@ void LevelD(Object& stage, Storyboard& board) {
 /// The patrol bears race up and skid to a halt; the rabbits drop in between them, guns drawn.
 void LevelC(Object& stage, Storyboard& board) {
   SetStage(stage, kAvenue, kAvenueReach);
-  board.Shot(3.2f, {.from = {0.3f, 0.5f, -3}, .to = {{0.3f, 0.7f, 7.5f}}, .look = {0, 1.4f, -20}, .lookTo = {{0, 1.2f, -3}}});
+  board.Shot(3.2f,
+             {.from = {0.3f, 0.5f, -3}, .to = {{0.3f, 0.7f, 7.5f}}, .look = {0, 1.4f, -20}, .lookTo = {{0, 1.2f, -3}}});
   board.Loop(Clip("Vehicles/Siren"), 4);
   for (const float lane : {-3.2f, 0.f, 3.2f}) {
     const float stop = lane == 0 ? -3.5f : -1.5f;
@@ -116,7 +117,8 @@ void LevelB(Object& stage, Storyboard& board) {
   }
   board.At(2.3f).Rotate(sheep, {0, 185, 0}, 0.6f);
 
-  board.Shot(2.8f, {.from = {1.2f, 0.4f, 8.5f}, .look = {-0.5f, 1.4f, 0}, .lookTo = {{-1, 3.6f, 0}}, .fieldOfView = 58});
+  board.Shot(2.8f,
+             {.from = {1.2f, 0.4f, 8.5f}, .look = {-0.5f, 1.4f, 0}, .lookTo = {{-1, 3.6f, 0}}, .fieldOfView = 58});
   board.At(3.2f).Play(sheep, "Salute").At(4.2f).Play(cow, "Bellow").Sound(Clip("Voices/Cow/Call"), 1, 0.6f);
   board.Shake({.strength = 0.15f, .seconds = 1});
 
@@ -157,9 +159,14 @@ void LevelA(Object& stage, Storyboard& board) {
     board.At(0).Move(lamp, {x, 5, 12}, kMarch, Ease::Linear);
   }
 
-  board.Shot(2.8f, {.from = {3.5f, 0.4f, 2.5f}, .to = {{-2.5f, 0.5f, 6.5f}}, .look = {0, 0.9f, -2}, .lookTo = {{0, 1, 2}}, .ease = Ease::Linear});
+  board.Shot(2.8f, {.from = {3.5f, 0.4f, 2.5f},
+                    .to = {{-2.5f, 0.5f, 6.5f}},
+                    .look = {0, 0.9f, -2},
+                    .lookTo = {{0, 1, 2}},
+                    .ease = Ease::Linear});
   board.Sound(Clip("Vehicles/AirRaid"), 0.7f).Loop(Clip("Actions/Drumming"), kMarch);
-  board.Shot(3, {.from = {-4.5f, 8, 8}, .to = {{3, 7, 14}}, .look = {0, 2, -4}, .lookTo = {{0, 2, 0}}, .fieldOfView = 58});
+  board.Shot(3,
+             {.from = {-4.5f, 8, 8}, .to = {{3, 7, 14}}, .look = {0, 2, -4}, .lookTo = {{0, 2, 0}}, .fieldOfView = 58});
   board.Shot(3.2f, {.from = {0, 1, 13}, .to = {{0, 1.4f, 16}}, .look = {0, 3.6f, 0}, .fieldOfView = 55});
   board.Later(0.4f).Sound(Clip("Voices/Elephant/Call")).Shake({.strength = 0.12f, .seconds = 1});
   for (const float x : {-7.f, 7.f, 0.f}) {

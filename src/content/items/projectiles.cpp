@@ -41,7 +41,8 @@ void AddTrail(Object& shot, Color color, float width, float seconds) {
 ObjectRecipe Tracer(Color color, float radius, float length) {
   return [=](Object& shot) {
     Show(shot, fmt::format("Tracer {} {}", radius, length), [=](Model& model) {
-      model.Lathe(kZero, {{0, -length}, {radius, -1.5f * radius}, {0.7f * radius, -0.4f * radius}, {0, 0}}, Glow(kWhite), 6);
+      model.Lathe(kZero, {{0, -length}, {radius, -1.5f * radius}, {0.7f * radius, -0.4f * radius}, {0, 0}},
+                  Glow(kWhite), 6);
     });
     shot.Get<MeshRenderer>()->tint = Lerp(color, White, 0.35f);
     AddTrail(shot, color, 3 * radius, 0.12f);
@@ -51,7 +52,8 @@ ObjectRecipe Tracer(Color color, float radius, float length) {
 void Carrot(Object& shot) {
   Show(shot, "Carrot", [](Model& model) {
     model.Lathe(kZero, {{0.06f, -0.6f}, {0.12f, -0.52f}, {0.09f, -0.25f}, {0.01f, 0}}, Orange, 6);
-    model.Tube({0, -0.58f, 0}, {0.1f, -0.88f, 0}, 0.02f, 0.05f, Green, 4).Repeat(3, Compose(kZero, AngleAxis(120, kUp)));
+    model.Tube({0, -0.58f, 0}, {0.1f, -0.88f, 0}, 0.02f, 0.05f, Green, 4)
+        .Repeat(3, Compose(kZero, AngleAxis(120, kUp)));
   });
   AddTrail(shot, Coral, 0.22f, 0.2f);
 }

@@ -33,7 +33,8 @@ void DustSkirt(Object& effect, Vec3 size) {
   dust.object.SetLocalPosition(kUp * 0.3f);
   dust.shape = {.kind = EmitterShape::Kind::Ring, .radius = 0.7f * radius};
   dust.duration = 1.5f;
-  for (float time = 0.4f; time < Min(size.y / 15, dust.duration); time += 0.5f) dust.bursts.push_back({time, count / 2});
+  for (float time = 0.4f; time < Min(size.y / 15, dust.duration); time += 0.5f)
+    dust.bursts.push_back({time, count / 2});
   dust.lifetime = {0.9f, 1.7f};
   dust.speed = {2, 6};
   dust.drag = 2.2f;
@@ -64,7 +65,9 @@ Mesh RubbleMesh() {
   }
   for (const float turn : {0, 90, 270}) {
     const float height = random.Range(0.5f, 0.9f), corner = 0.47f * kRubbleWidth;
-    rubble.Extrude({-corner, 0, corner}, {{0, 0}, {0, height}, {0.5f, height}, {0.8f, 0.35f}, {1.4f, 0.3f}, {1.9f, 0}}, 0.25f, kWhite)
+    rubble
+        .Extrude({-corner, 0, corner}, {{0, 0}, {0, height}, {0.5f, height}, {0.8f, 0.35f}, {1.4f, 0.3f}, {1.9f, 0}},
+                 0.25f, kWhite)
         .Turn({0, turn, 0}, kZero);
   }
   return rubble.Build();

@@ -10,8 +10,8 @@
 namespace vandrel {
 namespace {
 
-constexpr EnemyType kBosses[] = {EnemyType::Koala_Big, EnemyType::Koala_Big_Future, EnemyType::BigSaru,
-                                 EnemyType::SheepMuscle, EnemyType::BossDog, EnemyType::Deer_Future};
+constexpr EnemyType kBosses[] = {EnemyType::Koala_Big,   EnemyType::Koala_Big_Future, EnemyType::BigSaru,
+                                 EnemyType::SheepMuscle, EnemyType::BossDog,          EnemyType::Deer_Future};
 
 /// Stamps the ribbon onto the screen, holds it, and folds it away.
 AnimatorController BannerMoves() {
@@ -40,7 +40,8 @@ struct Banner {
 Banner AddBanner(Object& screen, std::string name, const Words& headline, Color color) {
   Object& banner = AddGroup(screen, std::move(name));
   Object& ribbon = AddPlate(banner, "Ribbon", Theme::Glass, Place::At(Anchor::Center, {0, 130}, {0, 150}), 0).object;
-  for (const Vec2& edge : {Anchor::Top, Anchor::Bottom}) AddPlate(ribbon, "Edge", color, Place::At(edge, {}, {0, 8}), 0);
+  for (const Vec2& edge : {Anchor::Top, Anchor::Bottom})
+    AddPlate(ribbon, "Edge", color, Place::At(edge, {}, {0, 8}), 0);
   Object& words = AddColumn(ribbon, "Words", Place::Inset(60, 14, 60, 14), 0);
   AddLabel(words, headline, {}, {.size = 60, .color = color, .overGame = true, .name = "Headline"});
   ribbon.SetActive(false);
