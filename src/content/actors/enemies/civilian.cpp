@@ -26,6 +26,7 @@ constexpr float kSlowestStroll = 1.1f, kFastestStroll = 1.6f;
 constexpr float kFleeSpeed = 5.5f, kFleeSeconds = 7;
 constexpr float kFollowSpeed = 7, kFollowGap = 3;
 constexpr float kGreetingRadius = 0.9f;
+constexpr float kStareRange = 9;
 
 /// Gives `owner` the figure of some man or woman.
 Body RandomPerson(Object& owner, bool female) {
@@ -93,6 +94,16 @@ AgentAIController& AddGuide(EnemyRig& person) {
   return guide;
 }
 
+/// Passers-by turn their heads after the deer.
+LookAtDeer& AddStare(EnemyRig& person) {
+  auto& stare = person.object.Add<LookAtDeer>();
+  stare.bones = {{person.body.Bone("Neck"), 0.4f}, {person.body.Bone("Head"), 0.6f}};
+  stare.range = kStareRange;
+  stare.active = false;
+  person.enemy.LimpChanged.Add([&stare](bool limp) { stare.SetEnabled(!limp); });
+  return stare;
+}
+
 void AddGesture(BehaviourGraph& graph, const std::string& name, float seconds) {
   GraphState& state = graph.State(name);
   state.Add<AgentLookAtDeer>();
@@ -134,7 +145,9 @@ void AddTownLife(EnemyRig& person, AgentMode whenHurt) {
   dispatch._State_Greet = "Greet";
   dispatch._State_Dance = "Dance";
   if (fights) dispatch._State_Attack = EnemyRig::kChase;
-  graph.State("Stroll").Add<Stroll>().guide = AddGuide(person);
+  GraphState& stroll = graph.State("Stroll");
+  stroll.Add<Stroll>().guide = AddGuide(person);
+  stroll.Add<AgentLookAt>().lookAt = AddStare(person);
   AddModeSwitch(graph, "Attacked", whenHurt);
   AddModeSwitch(graph, "Calm down", AgentMode::Idle);
   AddModeSwitch(graph, "Tag along", AgentMode::Follow);

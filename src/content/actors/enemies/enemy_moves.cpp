@@ -37,7 +37,7 @@ Object& AddWarningMark(Object& mount, float height) {
     model.Ball({0, 0.08f, 0}, 0.08f, kWhite, 6);
     return model.Build();
   });
-  Object& mark = mount.AddChild("Warning", kUp * (height + 0.2f));
+  Object& mark = mount.AddChild("Warning", kUp * height * 1.18f);
   mark.SetLocalScale(Vec3(Max(1, height / 2.5f)));
   mark.Add<MeshRenderer>(mesh, WarningMaterial()).castShadows = false;
   mark.SetActive(false);

@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kGetUpSeconds = 2.2f;
 constexpr float kBodySeconds = 8;
+/// How much of its hit box the player cannot walk into.
+constexpr float kSolidShare = 0.8f;
 /// From the top of the hit box to the health bar.
 constexpr float kBarClearance = 0.3f;
 /// A figure 2 m tall is posed less often beyond this.
@@ -90,7 +92,12 @@ EnemyRig::EnemyRig(Body figure, EnemyBuild enemyBuild)
   object.SetLayer(Layer::Actors);
   object.Add<RigidBody>().SetKinematic(true);
   const Vec3 size = build.size / build.scale;
-  object.Add<CapsuleCollider>(size.x * 0.4f, size.y, kUp * size.y / 2);
+  const float radius = size.x * kSolidShare / 2;
+  if (body.skeleton.IsQuadruped()) {
+    object.Add<CapsuleCollider>(radius, size.z * kSolidShare, kUp * radius, CapsuleAxis::Z);
+  } else {
+    object.Add<CapsuleCollider>(radius, size.y, kUp * size.y / 2);
+  }
   AddHitBox();
   if (build.tumbles) AddRagdoll();
 }

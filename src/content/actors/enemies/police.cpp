@@ -7,8 +7,8 @@ namespace {
 Pose BatonRaised() {
   return Pose()
       .Turn("Chest", {-14, 25, 0})
-      .Turn("Arm.R", {-165, 0, 15})
-      .Turn("Forearm.R", {-40, 0, 0})
+      .Turn("Arm.R", {-150, 0, 30})
+      .Turn("Hand.R", {45, 0, 0})
       .Turn("Arm.L", {-50, 0, -15});
 }
 
@@ -25,10 +25,9 @@ const EnemyRecipe kSheep(
     {.type = EnemyType::Sheep, .size = {0.85f, 1.65f, 0.85f}, .speed = 4.5f, .mass = 55}, SheepOfficerLook,
     [](EnemyRig& sheep) {
       sheep.voice = "Sheep";
-      sheep.AddBlow(
-          {.name = "Baton", .furthest = 2, .recovery = 0.9f, .dash = 2, .windUp = BatonRaised(), .strike = BatonDown()},
-          {0, 0.9f, 1}, 0.7f);
-      sheep.Hunt(1.4f);
+      sheep.AddBlow({.name = "Baton", .furthest = 2, .recovery = 0.9f, .windUp = BatonRaised(), .strike = BatonDown()},
+                    {0, 0.9f, 1.1f}, 0.75f);
+      sheep.Hunt(1.6f);
     });
 
 void AddBearMoves(EnemyRig& bear, float ramSpeed) {
@@ -113,7 +112,7 @@ void AddRabbitMoves(EnemyRig& rabbit, float gunLength, float fireSeconds) {
                          .sound = ""},
                         GunType::RabbitGun, sight, muzzles);
   rabbit.AddBlow(
-      {.name = "Kick", .attack = 1, .furthest = 2.2f, .recovery = 0.9f, .dash = 3, .windUp = coiled, .strike = kicking},
+      {.name = "Kick", .attack = 1, .furthest = 2.2f, .recovery = 0.9f, .dash = 1, .windUp = coiled, .strike = kicking},
       {0, 0.9f, 1}, 0.7f);
   rabbit.Hunt(1.6f);
 }

@@ -8,8 +8,9 @@
 namespace vandrel {
 namespace {
 
-/// The plaza is busy; every other block near it has a few people.
-constexpr int kInPlaza = 8, kInOtherBlock = 2, kCivilians = 30;
+/// The plaza is busy, and the blocks nearest to it have a few people each.
+constexpr int kAroundFountain = 6, kAroundPlaza = 4, kAroundBlock = 2, kBusyBlocks = 11;
+constexpr Rect kFountainWalk{{-10, -6}, {10, 18}};
 /// One in this many has a television for a head.
 constexpr int kTelevisionEvery = 10;
 
@@ -26,23 +27,27 @@ EnemyType TypeOf(int number) {
   return Random().Chance(0.5f) ? EnemyType::CivilMale : EnemyType::CivilFemale;
 }
 
-const CityFeature kCivilianFeature("Civilians", CityStage::Inhabitants, [](Scene& scene, EraType) {
+/// Spreads `count` more people around a loop, half of them going each way.
+void Populate(Object& routes, const std::vector<Vec3>& corners, int count, int& placed) {
+  const std::array walks{AddWalk(routes, corners), AddWalk(routes, {corners.rbegin(), corners.rend()})};
+  for (int i = 0; i < count; ++i, ++placed) {
+    const Refs<Object>& walk = walks[i % walks.size()];
+    const size_t side = (placed / walks.size() + i) % walk.size();
+    Object& next = *walk[(side + 1) % walk.size()];
+    AddStroller(TypeOf(placed), Lerp(walk[side]->Position(), next.Position(), Random().Range(0.1f, 0.9f)), next);
+  }
+}
+
+const CityFeature kCivilians("Civilians", CityStage::Inhabitants, [](Scene& scene, EraType) {
   std::vector<City::Block> blocks(City::Blocks().begin(), City::Blocks().end());
   std::ranges::stable_sort(blocks, {}, [](const City::Block& block) { return Length(block.cell.Center()); });
 
   Object& routes = scene.Create("Pavement routes");
   int placed = 0;
-  for (auto block = blocks.begin(); placed < kCivilians && block != blocks.end(); ++block) {
-    std::vector<Vec3> corners = block->PavementLoop();
-    const std::array walks{AddWalk(routes, corners), AddWalk(routes, {corners.rbegin(), corners.rend()})};
-    const int count = block->district == City::District::Plaza ? kInPlaza : kInOtherBlock;
-    for (int i = 0; i < count; ++i) {
-      const Refs<Object>& walk = walks[i % walks.size()];
-      const size_t side = (placed + i / walks.size()) % walk.size();
-      Object& next = *walk[(side + 1) % walk.size()];
-      AddStroller(TypeOf(placed + i), Lerp(walk[side]->Position(), next.Position(), Random().Range(0.1f, 0.9f)), next);
-    }
-    placed += count;
+  Populate(routes, City::Corners(kFountainWalk), kAroundFountain, placed);
+  for (const City::Block& block : std::span(blocks).first(kBusyBlocks)) {
+    Populate(routes, block.PavementLoop(), block.district == City::District::Plaza ? kAroundPlaza : kAroundBlock,
+             placed);
   }
 });
 

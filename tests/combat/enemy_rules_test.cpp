@@ -1,0 +1,200 @@
+#include "combat/bosses/boss_dog.h"
+#include "combat/enemies/character_distance_checker.h"
+#include "combat/enemies/enemy_hit_box.h"
+#include "combat/enemies/states/boss_states.h"
+#include "combat/enemies/states/movement_states.h"
+#include "combat/enemies/tv_man.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "framework/data/data_asset_manager.h"
+#include "packages/puppet/puppet.h"
+#include "play/play_through.h"
+#include "vehicles/car_path.h"
+#include "world/enemy_manager.h"
+#include "world/thrill_manager.h"
+
+namespace vandrel {
+namespace {
+
+class EnemyRules : public testing::Test {
+ protected:
+  /// Far from the player, and started.
+  EnemyController& Spawn(EnemyType type) {
+    Object& object = EnemyManager::EnemyPrefabFromType(type).Instantiate({Vec3(40, 0, 40)});
+    game.Wait(1);
+    return *object.Get<EnemyController>();
+  }
+
+  /// A graph that rests in "Idle", and has an empty state for each name.
+  static BehaviourGraph& MakeGraph(std::initializer_list<const char*> states) {
+    auto& graph = Object::Create("Graph").Add<BehaviourGraph>();
+    graph.State("Idle");
+    for (const char* state : states) graph.State(state);
+    return graph;
+  }
+
+  /// The states that many visits to "Choose" lead to.
+  std::set<std::string> Outcomes(BehaviourGraph& graph) {
+    game.RunFrame();
+    std::set<std::string> seen;
+    for (int visit = 0; visit < 60; ++visit) {
+      graph.GoTo("Choose");
+      seen.emplace(graph.CurrentState());
+    }
+    return seen;
+  }
+
+  using States = std::set<std::string>;
+
+  PlayThrough game{{.scene = "Test/Battlefield"}};
+};
+
+TEST_F(EnemyRules, AHitIsDividedByBothDurabilitiesRateLimitedAndAbsorbedByInvincibility) {
+  EnemyController& bear = Spawn(EnemyType::Car_Panda);
+  EnemyHitBox& weakSpot = *bear.object.GetInChildren<EnemyHitBox>();
+  bear.Durability = 4;
+  weakSpot.Durability = 0.5f;
+
+  EXPECT_TRUE(weakSpot.GetDamage(20, 0.5f, false));
+  game.Wait(0.45);
+  EXPECT_FALSE(weakSpot.GetDamage(20, 0.5f, false));
+  EXPECT_EQ(bear.HP, 90);
+  game.Wait(0.1);
+  EXPECT_TRUE(weakSpot.GetDamage(20, 0.5f, false)) << "a refused hit does not restart the interval";
+
+  bear.isInvincible = true;
+  EXPECT_TRUE(weakSpot.GetDamage(20, false));
+  EXPECT_EQ(bear.HP, 80);
+}
+
+TEST_F(EnemyRules, ADeathCountsOnceAndGivesThrillOnlyWhenAskedTo) {
+  EnemyController &killed = Spawn(EnemyType::Sheep), &evicted = Spawn(EnemyType::Sheep);
+  EnemyManager::Instance()->EnemyCount = 5;
+  killed.Die(true);
+  killed.Die(true);
+  killed.GetDamage(50);
+  evicted.Die(false);
+  EXPECT_EQ(EnemyManager::Instance()->EnemyCount, 3);
+  EXPECT_FLOAT_EQ(ThrillManager::Instance()->CurrentThrill, killed.Durability + 0.3f);
+}
+
+TEST_F(EnemyRules, TheFutureDeerTakesTwoDamagesItsOwnWayAndLeavesItsDeathToItsGraph) {
+  BehaviourGraph& graph = MakeGraph({"Die"});
+  auto& deer = graph.object.Add<EnemyController>();
+  deer.enemyType = EnemyType::Deer_Future;
+  deer.graph = graph;
+  game.RunFrame();
+  EXPECT_EQ(deer.CheckDamage(200), 70);
+  EXPECT_EQ(deer.CheckDamage(40), 150);
+  EXPECT_EQ(deer.CheckDamage(41), 41);
+  deer.Die(true);
+  EXPECT_EQ(graph.CurrentState(), "Die");
+}
+
+TEST_F(EnemyRules, AHeldEnemyStaysLimpAndGetsUpWhereItLandsOnceLetGo) {
+  EnemyController& sheep = Spawn(EnemyType::Sheep);
+  sheep.Tumble();
+  sheep.GrabbedStart();
+  game.Wait(4);
+  ASSERT_TRUE(sheep.puppet->IsLimp());
+
+  sheep.GrabbedFinish();
+  ASSERT_TRUE(game.WaitUntil([&] { return !sheep.puppet->IsLimp(); }, 3));
+  EXPECT_LT(Distance(sheep.object.Position(), sheep.puppet->Pelvis().Position()), 1.2f);
+  game.RunFrame();
+  EXPECT_EQ(sheep.graph->CurrentState(), "Chase");
+}
+
+TEST_F(EnemyRules, TrafficKnocksAPedestrianOver) {
+  EnemyController& man = Spawn(EnemyType::CivilMale);
+  Object& car = Object::Create("Car");
+  car.SetPosition(man.object.Position() + kUp + kLeft);
+  car.Add<RigidBody>().SetKinematic(true);
+  car.Add<BoxCollider>(Vec3(1.5f)).SetTrigger(true);
+  car.Add<CarPath>().SetEnabled(false);
+  game.Wait(1);
+  EXPECT_TRUE(man.puppet->IsLimp());
+  EXPECT_GT(man.puppet->Pelvis().Position().x, car.Position().x + 2);
+}
+
+TEST_F(EnemyRules, TheTelevisionShowsStaticAndThenTheNextChannel) {
+  const auto man = Ref(Spawn(EnemyType::TVMAN)).As<TVMan>();
+  const TVManData& data = DataAssetManager::TVManData();
+  const auto screen = [&] { return man->tvMeshRenderer->SharedMaterial(TVMan::kScreenSlot); };
+  man->currentTVIndex = static_cast<int>(data.TVManAssets.size()) - 1;
+  ASSERT_TRUE(game.WaitUntil([&] { return screen() == data.TVNoiseMaterial.Get(); }, data.TVChangeInterval));
+  game.Wait(data.TVNoiseTime + 0.1);
+  EXPECT_EQ(screen(), data.TVManAssets[0].TMaterial.Get());
+}
+
+TEST_F(EnemyRules, ACharacterIsHiddenBehindTheCameraOrFarAwayWithAMarginAgainstFlicker) {
+  game.Wait(1);
+  Object& character = Object::Create("Character");
+  const auto& skin = character.Add<MeshRenderer>();
+  character.Add<CharacterDistanceChecker>().obj = character;
+  for (const auto& [ahead, shown] : {std::pair(72, true), {-5, false}, {72, false}, {69, true}, {76, false}}) {
+    character.SetPosition(Camera::Main()->object.TransformPoint(kForward * ahead));
+    game.Wait(0.05);
+    EXPECT_EQ(skin.Enabled(), shown) << ahead;
+  }
+}
+
+TEST_F(EnemyRules, AgentGetDamageLeavesOnTheCountedHitOrAfterAQuietSpell) {
+  EnemyController& sheep = Spawn(EnemyType::Sheep);
+  BehaviourGraph& graph = MakeGraph({"Angry", "Bored"});
+  auto& listener = graph.State("Idle").Add<AgentGetDamage>();
+  listener.enemyController = sheep;
+  listener._AttackedState = "Angry";
+  listener._NotAttackedState = "Bored";
+  listener.attackedMoveCount = 3;
+  game.RunFrame();
+  for (const char* state : {"Idle", "Idle", "Angry"}) {
+    sheep.GetDamage(1);
+    EXPECT_EQ(graph.CurrentState(), state);
+  }
+  graph.GoTo("Idle");
+  game.Wait(listener.duration + 0.1);
+  EXPECT_EQ(graph.CurrentState(), "Bored");
+}
+
+TEST_F(EnemyRules, TheBossesChooseTheirAttacksByDistanceAndByTheirArms) {
+  BehaviourGraph& sheep = MakeGraph({"Missile", "Spawn", "Explode"});
+  auto& range = sheep.State("Choose").Add<SheepMuscleTransition>();
+  range._MissileState = "Missile";
+  range._SpawnState = "Spawn";
+  range._ExplosionState = "Explode";
+  range.distance_Missle = 30;
+  range.distance_Spawn = 10;
+  range._Target.Set(Object::Create("Target"));
+  for (const auto& [distance, outcomes] :
+       {std::pair(40, States{"Missile"}), {20, {"Missile", "Spawn"}}, {5, {"Missile", "Explode"}}}) {
+    sheep.object.SetPosition(kRight * distance);
+    EXPECT_EQ(Outcomes(sheep), outcomes) << distance;
+  }
+
+  BehaviourGraph& dog = MakeGraph({"Foot", "Both", "L", "R", "Long L", "Long R"});
+  auto& arms = dog.object.Add<BossDog>();
+  arms.SetEnabled(false);
+  auto& punch = dog.State("Choose").Add<BossDogTransition>();
+  punch._FootAttackState = "Foot";
+  punch._PunchState_Both = "Both";
+  punch._PunchState_L = "L";
+  punch._PunchState_R = "R";
+  punch._PunchState_L_Long = "Long L";
+  punch._PunchState_R_Long = "Long R";
+  using enum BossDog::ArmSTATE;
+  for (const auto& [left, right, outcomes] : {std::tuple(Normal, Normal, States{"Foot", "Both", "L", "R"}),
+                                              {ArmBroken, Normal, {"Foot", "Both", "R"}},
+                                              {CarBroken, ArmBroken, {"Long L"}},
+                                              {CarBroken, CarBroken, {"Long R"}}}) {
+    arms.ArmSTATE_L = left;
+    arms.ArmSTATE_R = right;
+    EXPECT_EQ(Outcomes(dog), outcomes);
+  }
+}
+
+}  // namespace
+}  // namespace vandrel

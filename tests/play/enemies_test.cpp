@@ -1,0 +1,145 @@
+#include "combat/civilians/v_civil_checker.h"
+#include "combat/enemies/enemy_agent_controller.h"
+#include "combat/enemies/enemy_hit_box.h"
+#include "combat/enemies/remains.h"
+#include "engine/animation/animator.h"
+#include "engine/core/enum.h"
+#include "engine/core/find.h"
+#include "engine/physics/rigid_body.h"
+#include "framework/data/data_asset_manager.h"
+#include "packages/graph/behaviour_graph.h"
+#include "packages/puppet/puppet.h"
+#include "play/play_through.h"
+#include "player/v_status.h"
+#include "player/vandrel_manager.h"
+#include "world/enemy_manager.h"
+
+namespace vandrel {
+namespace {
+
+EnemyController& Spawn(EnemyType type, Vec3 position) {
+  return *EnemyManager::EnemyPrefabFromType(type).Instantiate({position}).Get<EnemyController>();
+}
+
+float& PlayerHP() { return VandrelManager::Instance()->VStatusScript->DeerHP; }
+
+class EachEnemy : public testing::TestWithParam<EnemyType> {
+ protected:
+  PlayThrough game{{.scene = "Test/Battlefield"}};
+};
+
+TEST_P(EachEnemy, LandsEachOfItsAttacksOnAStandingPlayerAndCanBeKilled) {
+  // Each attack gets a damage of its own, by which its hits are told apart.
+  auto& attacks = DataAssetManager::Instance()->enemyData.EnemyList[GetParam()].EnemyAttackList;
+  ASSERT_FALSE(attacks.empty());
+  std::map<int, std::string> missing;
+  for (int i = 0; i < std::ssize(attacks); ++i) missing[attacks[i].Damage = 1 << i] = attacks[i].AttackName;
+
+  game.Wait(1);
+  const Ref<EnemyController> enemy = Spawn(GetParam(), {8, 0, 30});
+  game.WaitUntil(
+      [&] {
+        missing.erase(RoundToInt(100 - std::exchange(PlayerHP(), 100)));
+        return missing.empty();
+      },
+      60);
+  for (const auto& [damage, name] : missing) ADD_FAILURE() << name << " never landed";
+
+  const Ref<EnemyHitBox> hitBox = enemy->object.GetInChildren<EnemyHitBox>();
+  const float durability = enemy->Durability;
+  hitBox->GetDamage(99 * durability, false);
+  EXPECT_GT(enemy->HP, 0);
+  hitBox->GetDamage(2 * durability, false);
+  game.Wait(3);
+  PlayerHP() = 100;
+  const Ref<Puppet> body = Find<RagdollDestroyer>()->object.GetInChildren<Puppet>();
+  EXPECT_TRUE(body->IsLimp());
+  EXPECT_NEAR(body->Pelvis().Position().y, 1, 1.5f) << "it lies on the ground";
+  game.Wait(6);
+  EXPECT_EQ(PlayerHP(), 100);
+  EXPECT_FALSE(enemy || body);
+}
+
+INSTANTIATE_TEST_SUITE_P(Enemies, EachEnemy,
+                         testing::Values(EnemyType::Sheep, EnemyType::Car_Panda, EnemyType::Rabbit, EnemyType::TVMAN,
+                                         EnemyType::Cow_Big, EnemyType::Elephant, EnemyType::Eel, EnemyType::Horse_Big,
+                                         EnemyType::Car_Panda_2, EnemyType::Rabbit_2, EnemyType::Cow_Big_Future),
+                         [](const auto& test) { return std::string(EnumName(test.param)); });
+
+TEST(Enemies, ASheepComesRoundAWallIsKickedOverGetsUpAndDiesAtTheThirdKick) {
+  PlayThrough game({.scene = "Test/Battlefield"});
+  const Ref<EnemyController> sheep = Spawn(EnemyType::Sheep, {0, 0, -16});
+  for (int kick = 1; kick <= 3; ++kick) {
+    ASSERT_TRUE(game.WaitUntil([&] { return sheep->graph->CurrentState() == "Baton"; }, 15)) << kick;
+    game.Do("face Sheep");
+    game.Do("pad RightTrigger 1");
+    ASSERT_TRUE(game.WaitUntil([&] { return sheep->puppet->IsLimp(); }, 1)) << kick;
+    game.Do("pad RightTrigger 0");
+    game.Wait(1.5);
+    EXPECT_GT(Distance(sheep->puppet->Pelvis().Position(), VandrelManager::VPosition()), 3) << "thrown";
+    EXPECT_EQ(sheep->HP > 0, kick < 3);
+  }
+  game.Wait(2);
+  EXPECT_TRUE(sheep->puppet->IsLimp());
+}
+
+TEST(Civilians, OneIsGreetedDancedWithBefriendedAndSentAway) {
+  PlayThrough game({.scene = "Test/Battlefield"});
+  const Ref<EnemyController> woman = Spawn(EnemyType::CivilFemale, {0, 0, 3});
+  const auto isPlaying = [&](std::string_view state) { return woman->animator->CurrentState().name == state; };
+  const auto distance = [&] { return Distance(woman->object.Position(), VandrelManager::VPosition()); };
+  const auto press = [&](const char* key) {
+    game.Do("face CivilFemale");
+    game.Wait(0.3);
+    game.Do(fmt::format("key {}", key));
+    game.Wait(0.3);
+  };
+  game.Wait(1);
+
+  press("Left");
+  EXPECT_TRUE(isPlaying("Greet"));
+  press("Right");
+  EXPECT_TRUE(isPlaying("Dance"));
+  EXPECT_FALSE(woman->EnemyAgentController()->IsFriend());
+
+  press("Up");
+  EXPECT_TRUE(woman->EnemyAgentController()->IsFriend());
+  EXPECT_FALSE(woman->object.GetInChildren<EnemyHitBox>()) << "a friend cannot be hit";
+  game.Do("warp 25 0 0");
+  game.Do("key Right");
+  EXPECT_TRUE(isPlaying("Dance")) << "friends join in from afar";
+  game.Wait(12);
+  EXPECT_LT(distance(), 4) << "and go on following afterwards";
+
+  press("Up");
+  EXPECT_FALSE(woman->EnemyAgentController()->IsFriend());
+  EXPECT_TRUE(Find<VCivilChecker>()->Friends.empty());
+  game.Wait(3);
+  EXPECT_GT(distance(), 12);
+}
+
+TEST(Civilians, ThirtyWalkTheCityAndOneThatIsKnockedOverGetsUpFleesAndStrollsOn) {
+  PlayThrough game({.scene = "City Future"});
+  game.Wait(1);
+  std::vector<std::pair<Ref<EnemyController>, Vec3>> starts;
+  for (const auto& zone : FindAll<EnemyCivil>())
+    starts.emplace_back(zone->EnemyControllerScript(), zone->object.Position());
+  ASSERT_GE(starts.size(), 30);
+
+  const Ref<EnemyController> victim = starts[0].first;
+  victim->GetDamage(10, 0, true);
+  for (const char* state : {"", "Flee", "Stroll"}) {
+    EXPECT_TRUE(game.WaitUntil([&] { return victim->graph->CurrentState() == state; }, 8)) << state;
+  }
+  // Long enough for everybody to come to a corner.
+  game.Wait(30);
+  for (auto& [person, start] : starts) start = person ? person->object.Position() : start;
+  game.Wait(6);
+  const auto moved = [](const auto& each) {
+    return each.first && Distance(each.first->object.Position(), each.second) > 3;
+  };
+  EXPECT_GE(std::ranges::count_if(starts, moved), 27);
+}
+
+}  // namespace
+}  // namespace vandrel
