@@ -118,7 +118,7 @@ void LevelB(Object& stage, Storyboard& board) {
   board.At(2.3f).Rotate(sheep, {0, 185, 0}, 0.6f);
 
   board.Shot(2.8f,
-             {.from = {1.2f, 0.4f, 8.5f}, .look = {-0.5f, 1.4f, 0}, .lookTo = {{-1, 3.6f, 0}}, .fieldOfView = 58});
+             {.from = {-2.2f, 0.4f, 8.5f}, .look = {-0.5f, 1.4f, 0}, .lookTo = {{-1, 3.6f, 0}}, .fieldOfView = 58});
   board.At(3.2f).Play(sheep, "Salute").At(4.2f).Play(cow, "Bellow").Sound(Clip("Voices/Cow/Call"), 1, 0.6f);
   board.Shake({.strength = 0.15f, .seconds = 1});
 
@@ -169,8 +169,8 @@ void LevelA(Object& stage, Storyboard& board) {
              {.from = {-4.5f, 8, 8}, .to = {{3, 7, 14}}, .look = {0, 2, -4}, .lookTo = {{0, 2, 0}}, .fieldOfView = 58});
   board.Shot(3.2f, {.from = {0, 1, 13}, .to = {{0, 1.4f, 16}}, .look = {0, 3.6f, 0}, .fieldOfView = 55});
   board.Later(0.4f).Sound(Clip("Voices/Elephant/Call")).Shake({.strength = 0.12f, .seconds = 1});
-  for (const float x : {-7.f, 7.f, 0.f}) {
-    CueEffect(board.Later(0.5f), stage, EffectType::Explosion_L, {x, 15 - std::abs(x) / 2, -18});
+  for (const float x : {-4.5f, 4.5f, -2.f, 2.f}) {
+    CueEffect(board.Later(0.4f), stage, EffectType::PunchFinish, {x, 10.5f - std::abs(x) / 2, -3}, 1.3f);
   }
 }
 

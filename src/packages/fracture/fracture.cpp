@@ -49,6 +49,29 @@ class FadingPiece final : public Component {
   float goneAt;
 };
 
+/// Scales its piece down to `share` of its size by about when it has fallen `height`.
+class CrumblingPiece final : public Component {
+ public:
+  CrumblingPiece(float share, float height)
+      : share(share), seconds(kQuickestCrumble + Max(height - kCrumblesAtOnce, 0) / kCrumbleSpeed) {}
+
+ private:
+  static constexpr float kQuickestCrumble = 0.45f;
+  /// What is within this height of the foot goes first, and the rest follows at this many metres a second.
+  static constexpr float kCrumblesAtOnce = 6, kCrumbleSpeed = 6;
+
+  void OnFrame() override {
+    age += Time::Delta();
+    const float left = 1 - Clamp01(age / seconds);
+    object.SetLocalScale(Vec3(Lerp(share, 1, left * left)));
+    if (left == 0) Destroy();
+  }
+
+  float share;
+  float seconds;
+  float age = 0;
+};
+
 /// All that an object shows, in metres along its own axes.
 class Whole {
  public:
@@ -131,9 +154,8 @@ Object& MakePiece(const Shard& shard, const Object& target, const std::vector<st
 }
 
 /// Outward and up. Big pieces turn more slowly.
-void Throw(RigidBody& piece, float size, Vec3 from, Vec3 carried) {
+void Throw(RigidBody& piece, float size, Vec3 from, Vec3 carried, float speed) {
   const Vec3 outward = Normalized(Normalized(piece.Position() - from) + Random().InsideUnitSphere() * 0.5f);
-  const float speed = Settings().burstSpeed;
   const float sideways = Random().Range(0.5f, 1.1f);
   piece.SetVelocity(carried + (outward * sideways + kUp * Random().Range(0.4f, 1)) * speed);
   piece.SetAngularVelocity(Random().OnUnitSphere() * (speed * 1.5f / Max(size, 1)));
@@ -147,7 +169,7 @@ Refs<Object> Explode(Object& target) {
   if (!target.IsActive()) return {};
   Whole whole(target);
   const Ref<RigidBody> body = target.GetInParent<RigidBody>();
-  const Vec3 carried = body ? body->Velocity() : kZero;
+  Vec3 carried = body ? body->Velocity() : kZero;
   target.SetActive(false);
   if (whole.shard.faces.empty()) return {};
 
@@ -158,11 +180,20 @@ Refs<Object> Explode(Object& target) {
   if (options) count = options->pieceCount.value_or(count);
   count = std::min({count, settings.maxPiecesPerObject, settings.maxPieces});
 
+  const float speed = options ? options->burstSpeed.value_or(settings.burstSpeed) : settings.burstSpeed;
+  const float largest = options ? options->largestPiece : kInfinity;
+  if (options) carried += options->push;
+
   Refs<Object> made;
   for (const Shard& shard : Shatter(std::move(whole.shard), count, options ? options->cutFace : CutFace())) {
     Object& piece = MakePiece(shard, target, whole.materials);
-    Throw(*piece.Get<RigidBody>(), Length(shard.bounds.Size()), target.Position() + target.Rotation() * bounds.Center(),
-          carried);
+    RigidBody& loose = *piece.Get<RigidBody>();
+    const float size = Length(shard.bounds.Size());
+    Throw(loose, Min(size, largest), target.Position() + target.Rotation() * bounds.Center(), carried, speed);
+    if (size > largest) {
+      loose.SetGroup(target.Serial());
+      piece.Add<CrumblingPiece>(largest / size * Random().Range(0.6f, 1), shard.bounds.Center().y - bounds.min.y);
+    }
     made.push_back(piece);
   }
 

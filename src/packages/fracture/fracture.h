@@ -21,6 +21,13 @@ class FractureOptions final : public Component {
   CutFace cutFace;
   /// Left out, it follows from the object's size.
   std::optional<int> pieceCount;
+  /// Left out, it is the usual one.
+  std::optional<float> burstSpeed;
+  /// A velocity that every piece gets on top, such as that of the blow.
+  Vec3 push;
+  /// Pieces wider than this, in metres, crumble to it on their way down and pass through each other. Those of a building
+  /// would otherwise stay stacked where they were.
+  float largestPiece = kInfinity;
 };
 
 struct FractureSettings {

@@ -29,7 +29,7 @@ ParticleSystem& Throughout(ParticleSystem& layer, Vec3 size) {
 void DustSkirt(Object& effect, Vec3 size) {
   const float radius = Max(size.x, size.z) / 2;
   const int count = 8 + RoundToInt(1.5f * radius);
-  ParticleSystem& dust = Fx::Puffs(effect, Palette::Cream, 2 + 0.2f * radius, count);
+  ParticleSystem& dust = Fx::Puffs(effect, Palette::White, 2 + 0.2f * radius, count);
   dust.object.SetLocalPosition(kUp * 0.3f);
   dust.shape = {.kind = EmitterShape::Kind::Ring, .radius = 0.7f * radius};
   dust.duration = 1.5f;

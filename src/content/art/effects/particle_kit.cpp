@@ -13,8 +13,12 @@ namespace {
 std::shared_ptr<Mesh> PuffMesh() {
   return Shared<Mesh>("Effects/Puff", [] {
     Model puff;
-    puff.Ball(kZero, 0.5f, kWhite, 7).Roughen(0.04f).Mottle(0.07f);
-    return puff.Build();
+    puff.Ball(kZero, 0.42f, kWhite, 8);
+    puff.Ball({0.3f, -0.08f, 0}, 0.27f, kWhite * 0.96f, 6).Repeat(3, Compose(kZero, AngleAxis(120, kUp)));
+    Mesh mesh = puff.Build();
+    // Lit almost evenly, or it would pass for a boulder.
+    for (Vec3& normal : mesh.normals) normal = Normalized(normal * 0.5f + kUp);
+    return mesh;
   });
 }
 
@@ -121,8 +125,7 @@ ParticleSystem& Puffs(Object& effect, Color color, float size, int count) {
   puffs.lifetime = {0.4f, 0.8f};
   puffs.speed = {1.5f * size, 4 * size};
   puffs.size = {0.35f * size, 0.7f * size};
-  puffs.rotation = {0, 360};
-  puffs.spin = {-90, 90};
+  puffs.rotation = {-25, 25};
   puffs.drag = 5;
   puffs.gravity = -0.2f;
   puffs.startColor = Shades(color);
@@ -134,7 +137,7 @@ ParticleSystem& Fireball(Object& effect, float size, int count, Color color) {
   ParticleSystem& fire = Puffs(effect, kWhite, size, count);
   fire.object.SetName("Fire");
   fire.SetMaterial(Shared<Material>("Materials/Fire", [] { return Material::Unlit(); }));
-  fire.startColor = {};
+  fire.startColor = Shades(kWhite);
   fire.lifetime = {0.3f, 0.75f};
   fire.gravity = -0.4f * size;
   fire.colorOverLife = {{0, Palette::White},

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/occlusion.h"
 #include "framework/ui/sound_manager.h"
+#include "packages/fracture/fracture.h"
 #include "player/vandrel_manager.h"
 
 namespace vandrel {
@@ -15,19 +16,22 @@ namespace {
 struct Sturdiness {
   /// A kick takes a third of an object of durability 1.
   float durability;
+  /// How its pieces fly: in metres a second, and how large they stay.
+  float burstSpeed, largestPiece;
   const char* collapseSound;
   bool leavesRubble;
 };
 
 constexpr Sturdiness kSturdiness[] = {
-    {0.3f, "Audio/Collapses/Metal", false},
-    {0.6f, "Audio/Collapses/Wood", false},
-    {1.6f, "Audio/Collapses/House", true},
-    {4, "Audio/Collapses/Building", true},
+    {0.3f, 5, 3, "Audio/Collapses/Metal", false},
+    {0.6f, 6, 3, "Audio/Collapses/Wood", false},
+    {1.6f, 10, 4, "Audio/Collapses/House", true},
+    {4, 7, 9, "Audio/Collapses/Building", true},
 };
 
 /// The most that a hit moves a wall, in metres: any more would shove whoever stands against it.
 constexpr float kWallShake = 0.22f;
+constexpr float kKnockSpeed = 4;
 
 /// The colour of the largest face that is not on the ground.
 Color MainColor(const Mesh& mesh) {
@@ -60,6 +64,11 @@ class Wreckable : public ObjectHasHealthBar {
   }
 
   void Destroy() override {
+    auto& fracture = object.GetOrAdd<FractureOptions>();
+    fracture.burstSpeed = sturdiness.burstSpeed;
+    fracture.largestPiece = sturdiness.largestPiece;
+    // Away from the player, and so from the camera.
+    fracture.push = Normalized(Flat(object.Position() - VandrelManager::VPosition())) * kKnockSpeed;
     ObjectHasHealthBar::Destroy();
     const Color color = MainColor(Look());
     PlayCollapse(object, Size(), color);
