@@ -16,8 +16,8 @@ struct EffectRecipe : TemplateRecipe {
 };
 
 void Blow(Object& effect, Color color, float size) {
-  Flash(effect, White, 0.6f * size, Stamp::Star);
-  Ripple(effect, White, size);
+  Flash(effect, White, 0.9f * size, Stamp::Star);
+  Ripple(effect, White.WithAlpha(0.7f), 0.8f * size);
   Stars(effect, color, size, RoundToInt(5 * size));
 }
 
@@ -107,8 +107,8 @@ const EffectRecipe kEffects[] = {
     {"PunchFinish", [](Object& e) { Blow(e, Gold, 2.6f), Sparks(e, White, 3, 18); }},
     {"BlowOff_Car", Crash},
     {"AntlersStuck", AntlersStuck},
-    {"Explosion_S", [](Object& e) { Explosion(e, 0.9f); }},
-    {"Explosion_M", [](Object& e) { Explosion(e, 1.5f); }},
+    {"Explosion_S", [](Object& e) { Explosion(e, 1.2f); }},
+    {"Explosion_M", [](Object& e) { Explosion(e, 1.9f); }},
     {"Explosion_L", [](Object& e) { Explosion(e, 5), Chips(e, Charcoal, 5, 18); }},
     {"Explosion_Grenade", [](Object& e) { Explosion(e, 3.5f), Chips(e, DarkBrown, 3, 20); }},
     {"Ricochet_Normal", [](Object& e) { Ricochet(e, Gold, 0.9f); }},

@@ -75,8 +75,8 @@ ParticleSystem& Sparks(Object& effect, Color color, float size, int count) {
   sparks.facing = ParticleSystem::Facing::Velocity;
   sparks.stretch = 0.035f;
   sparks.lifetime = {0.2f, 0.45f};
-  sparks.speed = {3 * size, 8 * size};
-  sparks.size = 0.04f + 0.025f * size;
+  sparks.speed = {4 * size, 10 * size};
+  sparks.size = 0.07f + 0.015f * size;
   sparks.drag = 4;
   sparks.gravity = 0.8f;
   sparks.startColor = {{0, Palette::White}, {0.4f, color}};
@@ -88,8 +88,8 @@ ParticleSystem& Stars(Object& effect, Color color, float size, int count) {
   ParticleSystem& stars = Burst(effect, "Stars", count);
   stars.SetMaterial(StampMaterial(Stamp::Star));
   stars.lifetime = {0.35f, 0.6f};
-  stars.speed = {3 * size, 6 * size};
-  stars.size = {0.25f * size, 0.42f * size};
+  stars.speed = {5 * size, 9 * size};
+  stars.size = {0.4f * size, 0.65f * size};
   stars.rotation = {0, 360};
   stars.spin = {-400, 400};
   stars.drag = 5;

@@ -39,7 +39,7 @@ struct Banner {
 
 Banner AddBanner(Object& screen, std::string name, const Words& headline, Color color) {
   Object& banner = AddGroup(screen, std::move(name));
-  Object& ribbon = AddPlate(banner, "Ribbon", Theme::Glass, Place::At(Anchor::Center, {0, 130}, {0, 150}), 0).object;
+  Object& ribbon = AddPlate(banner, "Ribbon", Theme::Glass, Place::At(Anchor::Center, {0, 40}, {0, 150}), 0).object;
   for (const Vec2& edge : {Anchor::Top, Anchor::Bottom})
     AddPlate(ribbon, "Edge", color, Place::At(edge, {}, {0, 8}), 0);
   Object& words = AddColumn(ribbon, "Words", Place::Inset(60, 14, 60, 14), 0);

@@ -1,0 +1,72 @@
+#include "combat/enemies/enemy_hit_box.h"
+#include "combat/object_has_health_bar.h"
+#include "drive/brawler.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "framework/layers.h"
+#include "player/vandrel_manager.h"
+#include "world/enemy_manager.h"
+
+namespace vandrel {
+namespace {
+
+constexpr double kTurnSeconds = 0.2;
+constexpr float kSight = 60;
+/// Police within this distance come before any scenery.
+constexpr float kThreatDistance = 12;
+constexpr float kKickReach = 1.6f;
+constexpr float kHighestKick = 1;
+constexpr int kTurnsBeforeJumping = 5, kTurnsBeforeGivingUp = 60;
+
+bool IsLivePolice(const Object& object) {
+  const auto hitBox = object.Get<EnemyHitBox>();
+  const auto enemy = hitBox ? hitBox->EnemyControllerScript() : nullptr;
+  return enemy && enemy->HP > 0 && EnemyManager::IsPolice(enemy->enemyType);
+}
+
+}  // namespace
+
+bool Brawler::PlayUntil(const std::function<bool()>& done, double seconds) {
+  for (; seconds > 0 && !done(); seconds -= kTurnSeconds) TakeTurn();
+  driver.Do("pad LeftStick 0 0");
+  return done();
+}
+
+Ref<Collider> Brawler::ChooseTarget(Vec3 from) const {
+  Ref<Collider> best;
+  float bestDistance = kInfinity;
+  const LayerMask layers = LayerMask::Of(Layer::Default, Layer::EnemyHitCollider);
+  for (const Ref<Collider>& collider : Physics::OverlapBounds(Bounds::Around(from, Vec3(2 * kSight)), layers)) {
+    const Vec3 way = collider->ClosestPointOnBounds(from) - from;
+    const bool police = IsLivePolice(collider->object);
+    if (way.y > kHighestKick || (!police && !collider->object.Get<ObjectHasHealthBar>())) continue;
+    const float distance = Length(way) - (police ? kThreatDistance : 0);
+    if (distance >= bestDistance || std::ranges::count(givenUp, collider) > 0) continue;
+    best = collider;
+    bestDistance = distance;
+  }
+  return best;
+}
+
+void Brawler::TakeTurn() {
+  const Vec3 position = VandrelManager::VPosition();
+  const Ref<Collider> target = ChooseTarget(position);
+  const Vec3 way = Flat((target ? target->ClosestPoint(position) : kZero) - position);
+  turnsStuck = Distance(position, std::exchange(lastPosition, position)) < 0.2f ? turnsStuck + 1 : 0;
+  if (turnsStuck > kTurnsBeforeGivingUp) {
+    givenUp.push_back(target);
+    turnsStuck = 0;
+  }
+
+  const Vec3 stick = AngleAxis(-Yaw(Camera::Main()->object.Forward()), kUp) * Normalized(way);
+  driver.Do(fmt::format("pad LeftStick {} {}", stick.x, stick.z));
+  const bool inReach = Length(way) < kKickReach;
+  const bool jump = VandrelManager::StateEquals(VSTATE::Ragdoll) || (!inReach && turnsStuck > kTurnsBeforeJumping);
+  const char* button = jump ? "Action1" : "RightTrigger";
+  driver.Do(fmt::format("pad {} {}", button, jump || inReach ? 1 : 0));
+  driver.Wait(kTurnSeconds / 2);
+  driver.Do(fmt::format("pad {} 0", button));
+  driver.Wait(kTurnSeconds / 2);
+}
+
+}  // namespace vandrel
