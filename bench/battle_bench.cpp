@@ -54,7 +54,8 @@ const Benchmark kWaves("battle waves", [] {
 const Benchmark kCollapse("battle collapse", [] {
   Driver driver({.scene = "City Future"});
   driver.Wait(1);
-  Report("breaking a tower", Milliseconds([] { FindNamed("Glass Tower")->Get<ObjectHasHealthBar>()->Destroy(); }), "ms");
+  Report("breaking a tower", Milliseconds([] { FindNamed("Glass Tower")->Get<ObjectHasHealthBar>()->Destroy(); }),
+         "ms");
 });
 
 const Benchmark kPace("battle pace", [] {
@@ -63,8 +64,10 @@ const Benchmark kPace("battle pace", [] {
   driver.Wait(1);
   VandrelManager::Instance()->IsNoDamage = true;
   Brawler brawler(driver);
-  for (const auto& [level, budget] :
-       {std::pair{DisasterLevel::D, "1"}, {DisasterLevel::C, ""}, {DisasterLevel::B, ""}, {DisasterLevel::A, "10-15"}}) {
+  for (const auto& [level, budget] : {std::pair{DisasterLevel::D, "1"},
+                                      {DisasterLevel::C, ""},
+                                      {DisasterLevel::B, ""},
+                                      {DisasterLevel::A, "10-15"}}) {
     const auto reached = [wanted = level] { return ThrillManager::Instance()->CurrentDisasterLV >= wanted; };
     const double minutes = brawler.PlayUntil(reached, kLongestLevel) ? Time::Real() / 60 : kInfinity;
     Report(fmt::format("kicking without a pause, until level {}", EnumName(level)), minutes, "min", budget);

@@ -141,7 +141,8 @@ TEST_F(DamageTest, AnAreaHitReachesSixteenCollidersWithinItsRadius) {
   const ObjectHasHealthBar& outside = Crate({7, 0, 20}, 10);
   for (int i = 0; i < 20; ++i) Crate({0.1f * i, 0, 20}, 10);
   AreaDamage::DamageFromDeer(VAttackType::Grenade, 5, {0, 0, 20});
-  EXPECT_EQ(std::ranges::count_if(FindAll<ObjectHasHealthBar>(), [](const auto& crate) { return crate->HP < 100; }), 16);
+  EXPECT_EQ(std::ranges::count_if(FindAll<ObjectHasHealthBar>(), [](const auto& crate) { return crate->HP < 100; }),
+            16);
   EXPECT_EQ(outside.HP, 100);
 }
 

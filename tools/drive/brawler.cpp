@@ -1,11 +1,12 @@
+#include "drive/brawler.h"
 #include "combat/enemies/enemy_hit_box.h"
 #include "combat/object_has_health_bar.h"
-#include "drive/brawler.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "framework/layers.h"
 #include "player/vandrel_manager.h"
 #include "world/enemy_manager.h"
+#include "world/thrill_manager.h"
 
 namespace vandrel {
 namespace {
@@ -16,7 +17,9 @@ constexpr float kSight = 60;
 constexpr float kThreatDistance = 12;
 constexpr float kKickReach = 1.6f;
 constexpr float kHighestKick = 1;
-constexpr int kTurnsBeforeJumping = 5, kTurnsBeforeGivingUp = 60;
+constexpr int kTurnsBeforeJumping = 4;
+/// A little longer than a tower takes.
+constexpr float kPatience = 7;
 
 bool IsLivePolice(const Object& object) {
   const auto hitBox = object.Get<EnemyHitBox>();
@@ -27,7 +30,7 @@ bool IsLivePolice(const Object& object) {
 }  // namespace
 
 bool Brawler::PlayUntil(const std::function<bool()>& done, double seconds) {
-  for (; seconds > 0 && !done(); seconds -= kTurnSeconds) TakeTurn();
+  for (const double end = Time::Real() + seconds; Time::Real() < end && !done();) TakeTurn();
   driver.Do("pad LeftStick 0 0");
   return done();
 }
@@ -41,7 +44,7 @@ Ref<Collider> Brawler::ChooseTarget(Vec3 from) const {
     const bool police = IsLivePolice(collider->object);
     if (way.y > kHighestKick || (!police && !collider->object.Get<ObjectHasHealthBar>())) continue;
     const float distance = Length(way) - (police ? kThreatDistance : 0);
-    if (distance >= bestDistance || std::ranges::count(givenUp, collider) > 0) continue;
+    if (distance >= bestDistance || std::ranges::count(givenUp, Ref(collider->object)) > 0) continue;
     best = collider;
     bestDistance = distance;
   }
@@ -53,9 +56,11 @@ void Brawler::TakeTurn() {
   const Ref<Collider> target = ChooseTarget(position);
   const Vec3 way = Flat((target ? target->ClosestPoint(position) : kZero) - position);
   turnsStuck = Distance(position, std::exchange(lastPosition, position)) < 0.2f ? turnsStuck + 1 : 0;
-  if (turnsStuck > kTurnsBeforeGivingUp) {
-    givenUp.push_back(target);
-    turnsStuck = 0;
+  if (const float thrill = ThrillManager::Instance()->CurrentThrill; std::exchange(lastThrill, thrill) != thrill) {
+    hopefulSince = Time::Now();
+  } else if (target && Time::Now() - hopefulSince > kPatience) {
+    if (!IsLivePolice(target->object)) givenUp.push_back(target->object);
+    hopefulSince = Time::Now();
   }
 
   const Vec3 stick = AngleAxis(-Yaw(Camera::Main()->object.Forward()), kUp) * Normalized(way);

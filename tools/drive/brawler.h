@@ -13,15 +13,18 @@ class Brawler {
   bool PlayUntil(const std::function<bool()>& done, double seconds);
 
  private:
-  /// One look at the world, and a fifth of a second of acting on it.
+  /// One look at the world, and a moment of acting on it.
   void TakeTurn();
   Ref<Collider> ChooseTarget(Vec3 from) const;
 
   Driver& driver;
   Vec3 lastPosition;
   int turnsStuck = 0;
+  float lastThrill = 0;
+  /// When it last wrecked something, or gave up.
+  float hopefulSince = 0;
   /// What it could not get at.
-  Refs<Collider> givenUp;
+  Refs<Object> givenUp;
 };
 
 }  // namespace vandrel

@@ -25,8 +25,8 @@ class FractureOptions final : public Component {
   std::optional<float> burstSpeed;
   /// A velocity that every piece gets on top, such as that of the blow.
   Vec3 push;
-  /// Pieces wider than this, in metres, crumble to it on their way down and pass through each other. Those of a building
-  /// would otherwise stay stacked where they were.
+  /// Pieces wider than this, in metres, crumble to it on their way down and pass through each other. Those of a
+  /// building would otherwise stay stacked where they were.
   float largestPiece = kInfinity;
 };
 

@@ -137,11 +137,11 @@ ParticleSystem& Fireball(Object& effect, float size, int count, Color color) {
   ParticleSystem& fire = Puffs(effect, kWhite, size, count);
   fire.object.SetName("Fire");
   fire.SetMaterial(Shared<Material>("Materials/Fire", [] { return Material::Unlit(); }));
-  fire.startColor = Shades(kWhite);
+  fire.startColor = {{0, kWhite}, {1, Lerp(kWhite, color, 0.45f)}};
   fire.lifetime = {0.3f, 0.75f};
   fire.gravity = -0.4f * size;
   fire.colorOverLife = {{0, Palette::White},
-                        {0.15f, Lerp(color, Palette::Butter, 0.75f)},
+                        {0.15f, Lerp(color, color == Palette::Orange ? Palette::Yellow : Palette::White, 0.8f)},
                         {0.45f, color},
                         {0.7f, Lerp(color, Palette::Maroon, 0.6f)},
                         {1, Palette::Charcoal}};
