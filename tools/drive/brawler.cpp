@@ -66,7 +66,9 @@ void Brawler::TakeTurn() {
   const Vec3 stick = AngleAxis(-Yaw(Camera::Main()->object.Forward()), kUp) * Normalized(way);
   driver.Do(fmt::format("pad LeftStick {} {}", stick.x, stick.z));
   const bool inReach = Length(way) < kKickReach;
-  const bool jump = VandrelManager::StateEquals(VSTATE::Ragdoll) || (!inReach && turnsStuck > kTurnsBeforeJumping);
+  // The jump button also gets it up, and answers an offer that has paused the game.
+  const bool jump = Time::Scale() == 0 || VandrelManager::StateEquals(VSTATE::Ragdoll) ||
+                    (!inReach && turnsStuck > kTurnsBeforeJumping);
   const char* button = jump ? "Action1" : "RightTrigger";
   driver.Do(fmt::format("pad {} {}", button, jump || inReach ? 1 : 0));
   driver.Wait(kTurnSeconds / 2);
