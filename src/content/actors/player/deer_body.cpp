@@ -3,6 +3,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/projector.h"
 #include "framework/layers.h"
+#include "framework/ui/sound_manager.h"
+#include "framework/ui/watcher.h"
 #include "packages/animal/animal_controller.h"
 #include "packages/animal/animal_input.h"
 #include "packages/animal/animal_sounds.h"
@@ -100,6 +102,12 @@ void AddNeck(PlayerRig& player) {
   spring.damper = 420;
   spring.SetConnectedBody(head.headTransform->Get<RigidBody>());
   head.spring = spring;
+
+  const auto isStretched = [mount = head.headTransform] { return !mount->Parent(); };
+  player.deer.owner.Add<Watcher>().Watch(isStretched, [wasStretched = false](bool stretched) mutable {
+    if (std::exchange(wasStretched, stretched) == stretched) return;
+    SoundManager::PlaySound_OneShot(AudioClip::At(stretched ? "Audio/Actions/NeckStretch" : "Audio/Actions/NeckRelease"));
+  });
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ void AddHitBox(PlayerRig& player) {
   auto& hitBox = box.Add<VHitbox>();
   hitBox.HitboxPoint_Normal = player.deer.Bone("Chest").AddChild("Hit box point");
   hitBox.HitboxPoint_Human = player.human.Bone("Hips").AddChild("Hit box point", kUp * 0.1f);
+  hitBox.voices = {AudioClip::At("Audio/Voices/Deer/Hurt1"), AudioClip::At("Audio/Voices/Deer/Hurt2")};
   hitBox.blowOff = box.Add<VBlowOff>();
   player.manager.VHitboxScript = hitBox;
 }
