@@ -14,11 +14,23 @@ VARYING vec3 worldPlace, worldNormal, albedo;
 #ifdef VERTEX
 uniform vec3 emission;
 uniform vec4 _Emissive_Color;
+#ifdef BODY_COLORS
+// An avatar's mesh marks what takes each of these with an alpha just short of 1.
+uniform vec4 _SkinColor, _EyeColor, _HairColor, _UnderpantsColor;
+
+vec3 BodyColor(float mark) {
+  if (mark > 0.975) return vec3(1.0);
+  return (mark > 0.925 ? _SkinColor : mark > 0.875 ? _EyeColor : mark > 0.825 ? _HairColor : _UnderpantsColor).rgb;
+}
+#endif
 
 void main() {
   vec4 world = WorldPosition();
   vec3 n = WorldNormal();
   vec3 own = color.rgb * tint.rgb * _Color.rgb;
+#ifdef BODY_COLORS
+  own *= BodyColor(color.a);
+#endif
 
   // At night, glass (any cool colour) shows the lamp behind it; a warm colour shines as itself.
   bool nightOnly = color.a > 0.25;

@@ -87,6 +87,7 @@ void HeadController::headLongFin() {
   lastStuckTime = Time::Now();
   spring->strength = springPower;
   currentStuckPosiObj->Child(0).SetActive(true);
+  FollowMarker();
 }
 
 void HeadController::FixedUpdateMe() {

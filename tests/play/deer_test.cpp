@@ -9,7 +9,6 @@
 #include "framework/time_scale_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "packages/animal/animal_controller.h"
-#include "packages/puppet/puppet.h"
 #include "play/controls.h"
 #include "player/camera/v_free_look_camera.h"
 #include "player/head_controller.h"
@@ -90,15 +89,16 @@ TEST_P(ToTheRoof, FromThePlaza) {
   ASSERT_TRUE(game.WaitUntil([] { return Head().IsStuck(); }, 1.5));
   EXPECT_EQ(State(), VSTATE::Ragdoll);
   EXPECT_GT(NeckLength(), 20);
-  ASSERT_TRUE(game.WaitUntil([] { return NeckLength() < 4; }, 4));
+  ASSERT_TRUE(game.WaitUntil([] { return NeckLength() < 1.5f; }, 6));
 
   controls.RunForward(true);
   controls.Hold(Action::Neck, false);
   EXPECT_LT(NeckLength(), 1);
-  game.Wait(0.25);
   controls.Tap(Action::Jump);
+  game.WaitUntil([&] { return Distance(Flat(Feet()), Flat(climb->roof)) < Distance(Flat(climb->edge), Flat(climb->roof)) - 2; }, 1.5);
+  controls.RunForward(false);
   EXPECT_TRUE(game.WaitUntil(Stands, 3));
-  EXPECT_GT(Feet().y, climb->roof.y - 0.3f);
+  EXPECT_GT(Feet().y, climb->edge.y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Deer, ToTheRoof, testing::ValuesIn(EnumValues<InputKind>()),
@@ -108,7 +108,8 @@ TEST(Deer, ThrowsAtRandomBuildingsAlwaysEndWithItStandingOutside) {
   PlayThrough game({.scene = "City Future"});
   Player().IsNoDamage = true;
   RandomSource random(3);
-  for (int thrown = 0; thrown < 200;) {
+  for (int thrown = 0, tries = 0; thrown < 200; ++tries) {
+    ASSERT_LT(tries, 1000) << "there is too little to throw at";
     const Vec3 from = random.Pick(Sites::kEnemySpawns).position;
     game.Do(fmt::format("warp {} {} {}", from.x, from.y, from.z));
     Find<VFreeLookCamera>()->Snap(Euler(Vec3{random.Range(-30, 5), random.Range(0, 360), 0}) * kForward);
@@ -120,15 +121,14 @@ TEST(Deer, ThrowsAtRandomBuildingsAlwaysEndWithItStandingOutside) {
     game.Wait(random.Range(0.3f, 2.2f));
     game.Do("key F up");
     game.Wait(random.Range(0, 0.6f));
-    const Puppet& puppet = *Player().VandrelPuppet;
-    for (int i = 0; i < puppet.MuscleCount(); ++i) ASSERT_LT(Distance(puppet.MuscleBody(i).Position(), puppet.Pelvis().Position()), 2);
+    ASSERT_LT(Length(Player().VMeshScript->NormalSMR->WorldBounds().Size()), 4.5f) << "torn apart";
 
     game.Do("key Space");
     ASSERT_TRUE(game.WaitUntil(Stands, 6));
     game.Wait(0.2);
     ASSERT_GT(Feet().y, -0.2f);
     for (const auto& solid : Physics::OverlapSphere(Feet() + kUp * 0.85f, 0.05f, kScenery, Triggers::Ignore)) {
-      ASSERT_TRUE(solid->Body()) << "inside " << solid->object.Path() << " at " << fmt::to_string(Feet());
+      ASSERT_TRUE(solid->Body()) << "inside " << solid->object.Path() << " at " << fmt::format("{}", Feet());
     }
   }
 }
@@ -192,7 +192,7 @@ TEST_F(InTheYard, TheCameraKeepsOutOfWallsGlidesAndHoldsStillInAPause) {
   game.Do("key L down");
   for (int frame = 0; frame < 240; ++frame) {
     game.RunFrame();
-    ASSERT_TRUE(Physics::OverlapSphere(camera.Position(), 0.15f, kScenery).empty()) << fmt::to_string(camera.Position());
+    ASSERT_TRUE(Physics::OverlapSphere(camera.Position(), 0.15f, kScenery).empty()) << fmt::format("{}", camera.Position());
   }
 
   Player().CameraShakeScript->Shake();
@@ -251,7 +251,7 @@ TEST_F(InTheYard, EachSkinShowsOneBodyAndTheNeckButtonOnlyTakesItOff) {
 
 TEST(Deer, FallingOutOfTheWorldDropsItBackInFromTheSky) {
   PlayThrough game({.scene = "City Future"});
-  game.Do("warp 0 -6 0");
+  game.Do("warp 0 -15 0");
   ASSERT_TRUE(game.WaitUntil([] { return Feet().y > 900; }, 5));
   EXPECT_TRUE(game.WaitUntil([] { return Feet().y < 100 && Stands(); }, 30));
   EXPECT_GT(Feet().y, -0.2f);

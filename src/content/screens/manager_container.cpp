@@ -12,6 +12,7 @@
 #include "framework/ui/settings/settings_manager.h"
 #include "framework/ui/sound_manager.h"
 #include "framework/update_manager.h"
+#include "player/human/you_manager.h"
 
 namespace vandrel {
 namespace {
@@ -42,6 +43,7 @@ void AddSound(Object& container) {
 /// The managers that every scene can count on. They wake in this order.
 void Managers(Object& container) {
   container.Add<SaveDataManager>();
+  container.Add<YouManager>();
   container.Add<ManagerContainer>();
   container.Add<UpdateManager>();
   container.Add<DataAssetManager>().ReadTables();

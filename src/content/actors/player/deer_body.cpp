@@ -39,7 +39,7 @@ void AddWalking(PlayerRig& player) {
   animal.gravityFromOutside = true;
   deer.Add<GravityController>().localGravity = kDown * animal.gravity;
   deer.Add<AnimalInput>();
-  deer.Add<Footsteps>();
+  deer.Add<Footsteps>().sounds = {AudioClip::At("Audio/Steps/Hoof1"), AudioClip::At("Audio/Steps/Hoof2")};
   deer.Add<HeadTracking>().bones = {{player.deer.Bone("Neck"), 0.4f}, {player.deer.Bone("Head"), 0.6f}};
   player.deer.Animate("Player", [](const Skeleton& skeleton) { return DeerMoves(skeleton, true); });
 
