@@ -8,7 +8,7 @@
 #include "combat/enemies/states/show_states.h"
 #include "content/actors/animals/deer.h"
 #include "content/actors/enemies/civilian_clips.h"
-#include "content/actors/person.h"
+#include "content/actors/avatar/avatar.h"
 #include "engine/core/random.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
@@ -29,10 +29,7 @@ constexpr float kGreetingRadius = 0.9f;
 constexpr float kStareRange = 9;
 
 /// Gives `owner` the figure of some man or woman.
-Body RandomPerson(Object& owner, bool female) {
-  constexpr int kLooksOfEach = 10;
-  return Biped(owner, PersonLook(Random().Int(0, kLooksOfEach) + (female ? kLooksOfEach : 0)));
-}
+Body RandomPerson(Object& owner, bool female) { return Avatar(owner, female ? AvatarKind::RandomWoman : AvatarKind::RandomMan); }
 
 /// Hands the figure to its waypoint controller, and walks it by what that tells the animator.
 class Stroll : public AgentState {

@@ -46,8 +46,8 @@ AnimationClip Flinch(const Skeleton& skeleton, float degrees) {
 
 }  // namespace
 
-AnimatorController DeerMoves(const Skeleton& skeleton, bool leads) {
-  AnimatorController moves = Locomotion(skeleton);
+AnimatorController DeerMoves(const Skeleton& skeleton, bool leads, const Bearing& bearing) {
+  AnimatorController moves = Locomotion(skeleton, bearing);
 
   moves.AdditiveLayer("Kicks");
   moves.State("Calm").To("Kick right").If("IsAttacking").Fade(0.07f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/actors/rig/body.h"
+#include "content/actors/rig/gait.h"
 #include "player/vandrel_manager.h"
 
 namespace vandrel {
@@ -27,6 +28,6 @@ void AddEquipment(PlayerRig& player);
 
 /// Running, leaping, kicking and flinching, for the deer and its four-legged skins. Only the one that `leads` lands
 /// blows.
-AnimatorController DeerMoves(const Skeleton& skeleton, bool leads);
+AnimatorController DeerMoves(const Skeleton& skeleton, bool leads, const Bearing& bearing = {});
 
 }  // namespace vandrel

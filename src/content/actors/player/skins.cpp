@@ -1,6 +1,8 @@
 #include "content/actors/animals/deer.h"
 #include "content/actors/animals/wild_animals.h"
+#include "content/actors/avatar/avatar.h"
 #include "content/actors/player/player_rig.h"
+#include "content/actors/rig/gait.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "packages/ik/chain_ik.h"
 #include "player/skins/skin_animation_manager.h"
@@ -77,6 +79,24 @@ void AddAnimalSkin(PlayerRig& player, VMesh& meshes, SkinType type, const Quadru
   meshes.DLC_HumanSet[VMesh::SetIndex(type)] = upright;
 }
 
+/// Bent double, on hands and feet.
+void OnAllFours(Pose& pose, float) {
+  pose.Shift({0, -0.1f, -0.25f}).Turn("Hips", {88, 0, 0}).Turn("Neck", {-45, 0, 0}).Turn("Head", {-35, 0, 0});
+  pose.Turn("Arm.*", {-80, 0, 0});
+}
+
+void AddYourOwnSkin(PlayerRig& player, VMesh& meshes) {
+  const Body crawling = Avatar(meshes.NormalSMR->object.AddChild("You"), AvatarKind::You);
+  crawling.Animate("Crawl", [](const Skeleton& skeleton) { return DeerMoves(skeleton, false, OnAllFours); });
+  Follow(crawling, player.deer, AnimationConverter::AnimType::Normal);
+  meshes.DLC_NormalSet[VMesh::SetIndex(SkinType::You)] = crawling.owner;
+
+  Object& upright = meshes.HumanSMR->object.AddChild("You");
+  AddAvatarSkin(upright, player.human.bones, AvatarKind::You);
+  upright.SetActive(false);
+  meshes.DLC_HumanSet[VMesh::SetIndex(SkinType::You)] = upright;
+}
+
 /// Shown and hidden with the body's own mesh, and only on the deer.
 Renderer& AddAntlers(VMesh& meshes, const Body& body, Color color) {
   auto& antlers = body.skin->object.AddChild("Antlers").Add<SkinnedMeshRenderer>();
@@ -109,9 +129,7 @@ void AddSkins(PlayerRig& player) {
   AddAnimalSkin(player, meshes, SkinType::Tiger, TigerLook());
   AddAnimalSkin(player, meshes, SkinType::Bear, BearLook());
   AddAnimalSkin(player, meshes, SkinType::Giraffe, GiraffeLook());
-  // TODO: the saved avatar, on all fours and upright.
-  meshes.DLC_NormalSet[VMesh::SetIndex(SkinType::You)] = meshes.NormalSMR->object.AddChild("You");
-  meshes.DLC_HumanSet[VMesh::SetIndex(SkinType::You)] = meshes.HumanSMR->object.AddChild("You");
+  AddYourOwnSkin(player, meshes);
 }
 
 }  // namespace vandrel

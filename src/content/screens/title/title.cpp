@@ -1,5 +1,6 @@
 #include "content/screens/hud/hud_parts.h"
 #include "content/screens/kit/menu_kit.h"
+#include "content/screens/kit/virtual_cursor.h"
 #include "content/screens/settings_panel.h"
 #include "content/screens/title/logo.h"
 #include "content/screens/title/title_backdrop.h"
@@ -117,20 +118,6 @@ Logos Heading(Object& side) {
   return AddLogos(logo);
 }
 
-CursorGuide& Cursor(Object& screen) {
-  for (const Ref<Control>& control : screen.GetAllInChildren<Control>(Inactive::Include)) {
-    control->object.Add<CursorStop>().mark = AddSelectionMark(control->object);
-  }
-  Place place = Place::Sized(48, 48);
-  place.pivot = {0.25f, 0.9f};  // The arrow's tip.
-  Image& arrow = AddIcon(screen, "Cursor", place, Theme::Ink);
-  arrow.object.Add<CursorController>().canvas = screen;
-  CursorGuide& guide = arrow.object.Add<CursorGuide>();
-  guide.cursor = arrow.object.Get<UiRect>();
-  guide.arrow = arrow;
-  return guide;
-}
-
 void Title(Scene& scene) {
   TitleManager& title = scene.Create("Title Manager").Add<TitleManager>();
   title._RequestStoreReview = title.object.Add<RequestStoreReview>();
@@ -154,7 +141,7 @@ void Title(Scene& scene) {
   AddTitleDialogs(screen, title);
   HintReminder(title);
 
-  CursorGuide& guide = Cursor(screen);
+  CursorGuide& guide = AddVirtualCursor(screen);
   guide.cancelled.Add(title, [&title, &languages] {
     CloseTitleDialogs(title);
     languages.SetValue(-1);
