@@ -47,7 +47,8 @@ class Controls {
       Do("pad {} {}", std::array{"Action1", "RightTrigger", "LeftBumper"}[index], held ? 1 : 0);
     } else if (action != Action::Jump || held) {  // The other two latch: a tap for on, a tap for off.
       const TouchButtonManager& touch = *TouchButtonManager::Instance();
-      const Vec2 at = PlaceOf(*std::array{&touch.Button_Jump->object, &touch.Button_Attack->object, &touch.Button_Neck->object}[index]);
+      const Vec2 at = PlaceOf(
+          *std::array{&touch.Button_Jump->object, &touch.Button_Attack->object, &touch.Button_Neck->object}[index]);
       Do("touch 3 {} {}", at.x, at.y);
       Do("touch 3 up");
     }

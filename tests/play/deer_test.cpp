@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "framework/layers.h"
+#include "framework/publisher/ads/game_ad_manager.h"
 #include "framework/time_scale_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "packages/animal/animal_controller.h"
@@ -45,7 +46,8 @@ std::optional<Climb> NearestTowerInSight(Vec3 eye) {
   for (const Site& roof : roofs) {
     const Vec3 underRoof = roof.position + kDown * 0.7f;
     const auto wall = Physics::Linecast({eye.x, underRoof.y, eye.z}, underRoof, kScenery, Triggers::Ignore);
-    if (wall && Distance(wall->point, underRoof) < 14 && !Physics::Linecast(eye, wall->point + wall->normal * 0.5f, kScenery, Triggers::Ignore)) {
+    if (wall && Distance(wall->point, underRoof) < 14 &&
+        !Physics::Linecast(eye, wall->point + wall->normal * 0.5f, kScenery, Triggers::Ignore)) {
       return Climb{wall->point, roof.position};
     }
   }
@@ -82,7 +84,8 @@ TEST_P(ToTheRoof, FromThePlaza) {
     const Vec3 aimed = Euler(pivot.EulerAngles() + Vec3(-7, 0, 0)) * kForward;  // Far off, the fan aims a little high.
     return Vec2(DeltaAngle(Yaw(aimed), Yaw(wanted)), Angle(kUp, aimed) - Angle(kUp, wanted));
   };
-  for (int nudges = 0; nudges < 200 && Length(aimError()) > 0.3f; ++nudges) controls.Look(ClampLength(aimError() / 8, 1));
+  for (int nudges = 0; nudges < 200 && Length(aimError()) > 0.3f; ++nudges)
+    controls.Look(ClampLength(aimError() / 8, 1));
   ASSERT_TRUE(Near(Head().RayCTRL->stickPosi, climb->edge, 2));
 
   controls.Hold(Action::Neck, true);
@@ -95,7 +98,9 @@ TEST_P(ToTheRoof, FromThePlaza) {
   controls.Hold(Action::Neck, false);
   EXPECT_LT(NeckLength(), 1);
   controls.Tap(Action::Jump);
-  game.WaitUntil([&] { return Distance(Flat(Feet()), Flat(climb->roof)) < Distance(Flat(climb->edge), Flat(climb->roof)) - 2; }, 1.5);
+  game.WaitUntil(
+      [&] { return Distance(Flat(Feet()), Flat(climb->roof)) < Distance(Flat(climb->edge), Flat(climb->roof)) - 2; },
+      1.5);
   controls.RunForward(false);
   EXPECT_TRUE(game.WaitUntil(Stands, 3));
   EXPECT_GT(Feet().y, climb->edge.y);
@@ -107,6 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Deer, ToTheRoof, testing::ValuesIn(EnumValues<InputKind
 TEST(Deer, ThrowsAtRandomBuildingsAlwaysEndWithItStandingOutside) {
   PlayThrough game({.scene = "City Future"});
   Player().IsNoDamage = true;
+  GameAdManager::Instance()->canShowInst = false;
   RandomSource random(3);
   for (int thrown = 0, tries = 0; thrown < 200; ++tries) {
     ASSERT_LT(tries, 1000) << "there is too little to throw at";
@@ -124,7 +130,7 @@ TEST(Deer, ThrowsAtRandomBuildingsAlwaysEndWithItStandingOutside) {
     ASSERT_LT(Length(Player().VMeshScript->NormalSMR->WorldBounds().Size()), 4.5f) << "torn apart";
 
     game.Do("key Space");
-    ASSERT_TRUE(game.WaitUntil(Stands, 6));
+    ASSERT_TRUE(game.WaitUntil(Stands, 6)) << game.State().ToJson();
     game.Wait(0.2);
     ASSERT_GT(Feet().y, -0.2f);
     for (const auto& solid : Physics::OverlapSphere(Feet() + kUp * 0.85f, 0.05f, kScenery, Triggers::Ignore)) {
@@ -192,7 +198,8 @@ TEST_F(InTheYard, TheCameraKeepsOutOfWallsGlidesAndHoldsStillInAPause) {
   game.Do("key L down");
   for (int frame = 0; frame < 240; ++frame) {
     game.RunFrame();
-    ASSERT_TRUE(Physics::OverlapSphere(camera.Position(), 0.15f, kScenery).empty()) << fmt::format("{}", camera.Position());
+    ASSERT_TRUE(Physics::OverlapSphere(camera.Position(), 0.15f, kScenery).empty())
+        << fmt::format("{}", camera.Position());
   }
 
   Player().CameraShakeScript->Shake();

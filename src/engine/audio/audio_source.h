@@ -66,8 +66,8 @@ class AudioSource : public Component {
   void Enlist();
   float GainAt(float distance) const;
 
-  Playback track;
-  std::vector<Playback> oneShots;
+  SoundPlayback track;
+  std::vector<SoundPlayback> oneShots;
   std::optional<float> cue;
   /// Where the listener last had it, from which its speed is known.
   std::optional<Vec3> lastOffset;

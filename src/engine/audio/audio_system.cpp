@@ -60,7 +60,7 @@ void AudioSystem::Mix(double seconds) {
   for (const Ref<AudioSource>& source : sources) {
     const Voice heard = Hear(*source, ears.Get(), static_cast<float>(seconds));
     if (source->paused || heard.pitch < kSlowestPitch) continue;
-    const auto add = [&](Playback& playback, bool loop) {
+    const auto add = [&](SoundPlayback& playback, bool loop) {
       if (!(heard.gain * playback.gain > kFaintest)) return;
       if (playback.id == 0) playback.id = ++lastId;
       Voice& voice = voices.emplace_back(heard);
@@ -69,7 +69,7 @@ void AudioSystem::Mix(double seconds) {
       voice.loop = loop;
     };
     if (source->track.clip) add(source->track, source->loop);
-    for (Playback& shot : source->oneShots) add(shot, false);
+    for (SoundPlayback& shot : source->oneShots) add(shot, false);
   }
   device->Play(std::move(voices));
   if (!recording) return;
@@ -99,7 +99,7 @@ Voice AudioSystem::Hear(AudioSource& source, const Object* ears, float seconds) 
 
 void AudioSystem::Advance(AudioSource& source, double seconds) const {
   if (source.paused) return;
-  const auto hasEnded = [&](Playback& playback, bool loop) {
+  const auto hasEnded = [&](SoundPlayback& playback, bool loop) {
     // Speakers have played none of a new sound, however long the frame took that started it.
     if (std::exchange(playback.isNew, false) && !Host::Current().Info().offscreen) return false;
     if (device && device->IsPreparing(*playback.clip)) return false;
@@ -111,7 +111,7 @@ void AudioSystem::Advance(AudioSource& source, double seconds) const {
     source.cue.reset();
     if (hasEnded(source.track, source.loop)) source.track = {};
   }
-  std::erase_if(source.oneShots, [&](Playback& shot) { return hasEnded(shot, false); });
+  std::erase_if(source.oneShots, [&](SoundPlayback& shot) { return hasEnded(shot, false); });
 }
 
 }  // namespace vandrel

@@ -7,7 +7,7 @@
 namespace vandrel {
 
 /// One clip on its way from start to end. It moves on whether or not anybody hears it.
-struct Playback {
+struct SoundPlayback {
   AudioClipPtr clip;
   float gain = 1;
   /// Seconds into the clip.

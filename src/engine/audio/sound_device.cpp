@@ -128,7 +128,7 @@ void SoundDevice::Release(Channel& channel) {
 }
 
 void SoundDevice::Start(const Voice& voice) {
-  const Playback& playback = *voice.playback;
+  const SoundPlayback& playback = *voice.playback;
   const ALuint buffer = BufferOf(playback.clip);
   const auto free = std::ranges::find(channels, AudioClipPtr(), &Channel::clip);
   if (buffer == 0 || free == channels.end()) return;

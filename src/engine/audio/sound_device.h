@@ -13,7 +13,7 @@ namespace vandrel {
 
 /// A playback as it is to be heard in this frame.
 struct Voice {
-  const Playback* playback = nullptr;
+  const SoundPlayback* playback = nullptr;
   float gain = 1;
   float pitch = 1;
   bool loop = false;

@@ -11,14 +11,20 @@ CharacterGeneratorSettings Generator(const Wardrobe& wardrobe) {
     return CharacterGeneratorSettings::IndexRange{0, static_cast<int>(presets.size())};
   };
   CharacterGeneratorSettings settings{
-      all(wardrobe.hairPresets), all(wardrobe.beardPresets), all(wardrobe.hatsPresets), all(wardrobe.accessoryPresets),
-      all(wardrobe.shirtsPresets), all(wardrobe.pantsPresets), all(wardrobe.shoesPresets),
+      all(wardrobe.hairPresets),
+      all(wardrobe.beardPresets),
+      all(wardrobe.hatsPresets),
+      all(wardrobe.accessoryPresets),
+      all(wardrobe.shirtsPresets),
+      all(wardrobe.pantsPresets),
+      all(wardrobe.shoesPresets),
       {{Peach * 1.03f, Peach, Tan}, {Peach, Tan, Brown * 0.8f}},
       {{DarkBrown, Sky, Green}, {Fawn, Slate, Olive}},
       {{Black, DarkBrown, Gold, Brick, Grey}, {DarkBrown, Brown, Butter, Orange, White}}};
   // No hat fits over curls, a bun or a quiff.
   for (int hat = 0; hat < settings.hat.Max; ++hat) {
-    settings.excludes.push_back({ExcludeItem::Hat, hat, {{ExcludeItem::Hair, 5}, {ExcludeItem::Hair, 6}, {ExcludeItem::Hair, 7}}});
+    settings.excludes.push_back(
+        {ExcludeItem::Hat, hat, {{ExcludeItem::Hair, 5}, {ExcludeItem::Hair, 6}, {ExcludeItem::Hair, 7}}});
   }
   return settings;
 }
@@ -36,7 +42,9 @@ std::shared_ptr<Material> BodyMaterial() {
 }
 
 void AddHands(Figure& figure) {
-  figure.model.Box(figure.skeleton.At("Hand.R") + kDown * 0.04f, {0.06f, 0.11f, 0.085f}, Own::Skin, 0.02f).Bone("Hand.R").Mirror();
+  figure.model.Box(figure.skeleton.At("Hand.R") + kDown * 0.04f, {0.06f, 0.11f, 0.085f}, Own::Skin, 0.02f)
+      .Bone("Hand.R")
+      .Mirror();
 }
 
 void AddChest(Figure& figure) {
@@ -47,11 +55,17 @@ void AddChest(Figure& figure) {
 const std::pair<const char*, void (*)(Figure&)> kBodyParts[] = {
     {"Chest", AddChest},
     {"Stomach", [](Figure& figure) { figure.Trunk(Figure::kStomach, Own::Skin); }},
-    {"Hips", [](Figure& figure) { figure.Trunk(Figure::kHips, Own::Underpants), figure.Legs({0, 0.35f}, Own::Underpants, 0.004f); }},
+    {"Hips",
+     [](Figure& figure) {
+       figure.Trunk(Figure::kHips, Own::Underpants), figure.Legs({0, 0.35f}, Own::Underpants, 0.004f);
+     }},
     {"Arms", [](Figure& figure) { figure.Arms(Figure::kUpper, Own::Skin); }},
     {"Forearms", [](Figure& figure) { figure.Arms(Figure::kLower, Own::Skin); }},
     {"Hands", AddHands},
-    {"Thighs", [](Figure& figure) { figure.Legs({0.25f, Figure::kUpper.to}, Own::Skin); }},
+    {"Thighs",
+     [](Figure& figure) {
+       figure.Legs({0.25f, Figure::kUpper.to}, Own::Skin);
+     }},
     {"Shins", [](Figure& figure) { figure.Legs(Figure::kLower, Own::Skin); }},
     {"Feet", [](Figure& figure) { figure.Feet(Own::Skin); }},
 };

@@ -24,12 +24,18 @@ struct Shirt {
 };
 
 constexpr Shirt kShirts[] = {
-    {"Tee", Teal, 0.7f, 1.5f, Trim::Badge, White},        {"Office shirt", White, 2, 1.8f, Trim::Tie, Red},
-    {"Blouse", Coral, 0.4f, 1.6f, Trim::Buttons, White},  {"Polo", Blue, 0.7f, 1.5f, Trim::Buttons, White},
-    {"Suit", Charcoal, 2, 1, Trim::Tie, Sky},             {"Vest", Silver, 0, 1.6f, Trim::None, White},
-    {"Sailor shirt", White, 1.6f, 1.5f, Trim::Stripes, Navy}, {"Hoodie", Green, 2, 1.2f, Trim::Hood, Pine},
-    {"Raincoat", Yellow, 2, 1, Trim::Buttons, Navy},      {"Jersey", Red, 0.7f, 1.4f, Trim::Badge, Yellow},
-    {"Jumper", Purple, 2, 1.5f, Trim::Stripes, Lavender}, {"Crop top", Magenta, 0, 4, Trim::None, White},
+    {"Tee", Teal, 0.7f, 1.5f, Trim::Badge, White},
+    {"Office shirt", White, 2, 1.8f, Trim::Tie, Red},
+    {"Blouse", Coral, 0.4f, 1.6f, Trim::Buttons, White},
+    {"Polo", Blue, 0.7f, 1.5f, Trim::Buttons, White},
+    {"Suit", Charcoal, 2, 1, Trim::Tie, Sky},
+    {"Vest", Silver, 0, 1.6f, Trim::None, White},
+    {"Sailor shirt", White, 1.6f, 1.5f, Trim::Stripes, Navy},
+    {"Hoodie", Green, 2, 1.2f, Trim::Hood, Pine},
+    {"Raincoat", Yellow, 2, 1, Trim::Buttons, Navy},
+    {"Jersey", Red, 0.7f, 1.4f, Trim::Badge, Yellow},
+    {"Jumper", Purple, 2, 1.5f, Trim::Stripes, Lavender},
+    {"Crop top", Magenta, 0, 4, Trim::None, White},
 };
 
 struct Pants {
@@ -41,9 +47,9 @@ struct Pants {
 };
 
 constexpr Pants kPants[] = {
-    {"Jeans", Slate, 1.95f},  {"Slacks", Charcoal, 1.95f}, {"Chinos", Sand, 1.95f},   {"Shorts", Olive, 0.85f},
-    {"Joggers", Grey, 1.85f}, {"Cords", Brown, 1.95f},     {"Capris", White, 1.45f}, {"Navy slacks", Navy, 1.95f},
-    {"Red pants", Maroon, 1.95f}, {"Bermudas", Sky, 1.1f}, {"Trunks", Orange, 0.5f},  {"Skirt", Navy, 0.3f, true},
+    {"Jeans", Slate, 1.95f},      {"Slacks", Charcoal, 1.95f}, {"Chinos", Sand, 1.95f},  {"Shorts", Olive, 0.85f},
+    {"Joggers", Grey, 1.85f},     {"Cords", Brown, 1.95f},     {"Capris", White, 1.45f}, {"Navy slacks", Navy, 1.95f},
+    {"Red pants", Maroon, 1.95f}, {"Bermudas", Sky, 1.1f},     {"Trunks", Orange, 0.5f}, {"Skirt", Navy, 0.3f, true},
 };
 
 struct Shoes {
@@ -54,15 +60,17 @@ struct Shoes {
   float shaft;
 };
 
-constexpr Shoes kShoes[] = {{"Trainers", White, Red, 0},     {"Loafers", DarkBrown, Black, 0}, {"Plimsolls", Red, White, 0},
-                            {"Work boots", Tan, Black, 0.3f}, {"Wellingtons", Yellow, Charcoal, 0.55f}, {"Brogues", Black, Brown, 0}};
+constexpr Shoes kShoes[] = {
+    {"Trainers", White, Red, 0},      {"Loafers", DarkBrown, Black, 0},         {"Plimsolls", Red, White, 0},
+    {"Work boots", Tan, Black, 0.3f}, {"Wellingtons", Yellow, Charcoal, 0.55f}, {"Brogues", Black, Brown, 0}};
 
 void AddTrim(Figure& figure, const Shirt& shirt) {
   const auto front = [&](float station) { return figure.Front(station, kShirtSlack); };
   const auto strip = [&](Stretch stretch, Vec2 widths, float lift, Color color) {
     std::vector<Section> sections;
     for (float station = stretch.from; station <= stretch.to; ++station) {
-      sections.push_back({front(station), {Lerp(widths.x, widths.y, InverseLerp(stretch.from, stretch.to, station)), lift}});
+      sections.push_back(
+          {front(station), {Lerp(widths.x, widths.y, InverseLerp(stretch.from, stretch.to, station)), lift}});
     }
     figure.model.Loft(sections, color, 4).Bone("Chest");
   };
@@ -105,7 +113,8 @@ ClothPreset PantsPreset(const Pants& pants, bool female) {
     figure.Trunk(Figure::kHips, pants.color, kPantsSlack);
     figure.Legs({0, pants.length}, pants.color, kPantsSlack);
     if (!pants.skirt) return;
-    figure.model.Loft({{kUp * 0.54f, {0.27f, 0.24f}, {}, {"Hips"}}, {kUp * 0.83f, {0.19f, 0.135f}}}, pants.color, 8).Mottle(0.06f);
+    figure.model.Loft({{kUp * 0.54f, {0.27f, 0.24f}, {}, {"Hips"}}, {kUp * 0.83f, {0.19f, 0.135f}}}, pants.color, 8)
+        .Mottle(0.06f);
   };
   return Preset(pants.name, female, build, covered);
 }

@@ -20,11 +20,13 @@ class Face {
     model.Tube(neck + kDown * 0.02f, neck + kUp * 0.12f, radius * 1.1f, radius, Own::Skin * 0.95f).Bone("Neck");
     figure.OnHead([&] {
       figure.Skull({-0.16f, 0.16f}, Own::Skin);
-      model.Group([&] {
-             AddEye();
-             AddBrow();
-             AddEar();
-           }).Mirror();
+      model
+          .Group([&] {
+            AddEye();
+            AddBrow();
+            AddEar();
+          })
+          .Mirror();
       AddNose();
       AddMouth();
     });
@@ -44,32 +46,43 @@ class Face {
 
   void AddEye() {
     const float size = 1 + 0.16f * Of(Eye_Size) + 0.12f * Of(Surprise);
-    const Vec3 scale{size * (1 + 0.16f * Of(Eye_ScaleX)), size * (1 + 0.18f * Of(Eye_ScaleY) - 0.7f * Of(Eye_Close)), 1};
+    const Vec3 scale{size * (1 + 0.16f * Of(Eye_ScaleX)), size * (1 + 0.18f * Of(Eye_ScaleY) - 0.7f * Of(Eye_Close)),
+                     1};
     const float half = 0.025f + 0.005f * Of(Eye_Width), round = 0.012f + 0.006f * Of(Eye_Form), top = 0.017f;
     const Vec2 inner{-half, 0.007f * Of(Eye_InnerCorner)}, outer{half, 0.007f * Of(Eye_Corner)};
     const Vec2 glance = Vec2(0, 0.004f) * Of(Thoughtful);
     const auto disc = [&](float radius, float lift, Color color) {
-      Patch({glance + Vec2(-radius, -radius * 0.6f), glance + Vec2(0, -radius * 1.2f), glance + Vec2(radius, -radius * 0.6f),
-             glance + Vec2(radius, radius * 0.6f), glance + Vec2(0, radius * 1.2f), glance + Vec2(-radius, radius * 0.6f)}, lift, color);
+      Patch({glance + Vec2(-radius, -radius * 0.6f), glance + Vec2(0, -radius * 1.2f),
+             glance + Vec2(radius, -radius * 0.6f), glance + Vec2(radius, radius * 0.6f),
+             glance + Vec2(0, radius * 1.2f), glance + Vec2(-radius, radius * 0.6f)},
+            lift, color);
     };
-    model.Group([&] {
-           Patch({inner, {-round, -top}, {round, -top}, outer, {round, top}, {-round, top}}, 0.004f, Palette::White);
-           disc(0.013f, 0.0055f, Own::Eye);
-           disc(0.0075f, 0.007f, Palette::Black);
-           const float lash = figure.female ? 0.007f : 0.003f;
-           Patch({{-round - 0.003f, top - 0.002f}, {round + 0.003f, top - 0.002f}, {round + lash * 1.8f, top + lash}, {-round, top + lash * 0.6f}},
-                 0.0085f, Palette::Black);
-         })
-        .Transform(Compose(EyePlace() + kForward * 0.003f * Of(Eye_OffsetH), Euler(0, 0, 12 * Of(Eye_Rotation)), scale));
+    model
+        .Group([&] {
+          Patch({inner, {-round, -top}, {round, -top}, outer, {round, top}, {-round, top}}, 0.004f, Palette::White);
+          disc(0.013f, 0.0055f, Own::Eye);
+          disc(0.0075f, 0.007f, Palette::Black);
+          const float lash = figure.female ? 0.007f : 0.003f;
+          Patch({{-round - 0.003f, top - 0.002f},
+                 {round + 0.003f, top - 0.002f},
+                 {round + lash * 1.8f, top + lash},
+                 {-round, top + lash * 0.6f}},
+                0.0085f, Palette::Black);
+        })
+        .Transform(
+            Compose(EyePlace() + kForward * 0.003f * Of(Eye_OffsetH), Euler(0, 0, 12 * Of(Eye_Rotation)), scale));
   }
 
   void AddBrow() {
-    const float half = 0.026f + 0.008f * Of(Brow_Length), thick = (figure.female ? 0.007f : 0.011f) * (1 + 0.55f * Of(Brow_Thickness));
+    const float half = 0.026f + 0.008f * Of(Brow_Length),
+                thick = (figure.female ? 0.007f : 0.011f) * (1 + 0.55f * Of(Brow_Thickness));
     const Vec2 middle = Vec2(EyePlace()) + Vec2(0.002f, 0.037f + 0.007f * Of(Brow_Height) + 0.008f * Of(Surprise));
     const Vec2 inner = middle + Vec2(-half, 0.008f * Of(Sadness) - 0.009f * Of(Angry));
     const Vec2 peak = middle + Vec2(0.006f, 0.004f + 0.006f * Of(Brow_Shape));
-    const Vec2 outer = middle + Vec2(half, -0.003f + 0.005f * Of(Angry) - 0.005f * Of(Sadness) + 0.005f * Of(Thoughtful));
-    for (Vec2 end : {inner, outer}) Patch({end, peak, peak + Vec2(0, thick), end + Vec2(0, thick * 0.8f)}, 0.01f, Own::Hair * 0.8f);
+    const Vec2 outer =
+        middle + Vec2(half, -0.003f + 0.005f * Of(Angry) - 0.005f * Of(Sadness) + 0.005f * Of(Thoughtful));
+    for (Vec2 end : {inner, outer})
+      Patch({end, peak, peak + Vec2(0, thick), end + Vec2(0, thick * 0.8f)}, 0.01f, Own::Hair * 0.8f);
   }
 
   void AddEar() {
@@ -79,22 +92,30 @@ class Face {
   }
 
   void AddNose() {
-    const float size = (figure.female ? 0.85f : 1) * (1 + 0.25f * Of(Nose_Size)), out = (0.028f + 0.014f * Of(Nose_Length)) * size;
+    const float size = (figure.female ? 0.85f : 1) * (1 + 0.25f * Of(Nose_Size)),
+                out = (0.028f + 0.014f * Of(Nose_Length)) * size;
     const float base = -0.048f + 0.007f * Of(Nose_Offset);
-    const auto section = [&](float y, float depth, float width) { return Section{{0, y, kFace + depth / 2 - 0.004f}, {width, depth / 2 + 0.004f}}; };
-    model.Loft({section(base, out * 0.55f, 0.016f * size), section(base + 0.011f + 0.006f * Of(Nose_Angle), out, 0.017f * size),
+    const auto section = [&](float y, float depth, float width) {
+      return Section{{0, y, kFace + depth / 2 - 0.004f}, {width, depth / 2 + 0.004f}};
+    };
+    model.Loft({section(base, out * 0.55f, 0.016f * size),
+                section(base + 0.011f + 0.006f * Of(Nose_Angle), out, 0.017f * size),
                 section(base + 0.032f, out * (0.6f + 0.3f * Of(Nose_Hump)), 0.011f * size),
-                section(0.014f, 0.007f + 0.006f * Of(Nose_Bridge), 0.008f)}, Own::Skin * 0.94f, 4);
+                section(0.014f, 0.007f + 0.006f * Of(Nose_Bridge), 0.008f)},
+               Own::Skin * 0.94f, 4);
   }
 
   void AddMouth() {
     const float size = 1 + 0.2f * Of(Mouth_Size), y = kAvatarMouth.y + 0.007f * Of(Mouth_Offset);
     const float half = (0.03f + 0.009f * Of(Mouth_Width) + 0.004f * Of(Smile) - 0.005f * Of(Surprise)) * size;
-    const float curl = 0.004f + 0.006f * Of(LipsCorners_Offset) + 0.009f * Of(Smile) - 0.007f * Of(Sadness) - 0.003f * Of(Angry);
-    const float gap = 0.003f * size + 0.03f * Of(Mouth_Open), lip = (figure.female ? 0.007f : 0.004f) * size * (1 + 0.7f * Of(Mouth_Bulging));
+    const float curl =
+        0.004f + 0.006f * Of(LipsCorners_Offset) + 0.009f * Of(Smile) - 0.007f * Of(Sadness) - 0.003f * Of(Angry);
+    const float gap = 0.003f * size + 0.03f * Of(Mouth_Open),
+                lip = (figure.female ? 0.007f : 0.004f) * size * (1 + 0.7f * Of(Mouth_Bulging));
     const auto band = [&](float margin, float lift, Color color) {
       const Vec2 upper{half * 0.45f, y + 0.002f + margin}, lower{half * 0.45f, y - gap - margin};
-      Patch({upper, {half + margin, y + curl + 0.002f}, {half + margin, y + curl - gap * 0.6f}, lower}, lift, color).Mirror();
+      Patch({upper, {half + margin, y + curl + 0.002f}, {half + margin, y + curl - gap * 0.6f}, lower}, lift, color)
+          .Mirror();
       Patch({upper, lower, lower * Vec2(-1, 1), upper * Vec2(-1, 1)}, lift, color);
     };
     band(lip, 0.005f, Own::Skin * Color{0.95f, 0.66f, 0.66f});

@@ -62,6 +62,7 @@ std::shared_ptr<const Wardrobe> WardrobeFor(bool female);
 // The two halves of a wardrobe.
 void AddClothes(Wardrobe& wardrobe, bool female);
 void AddHeadwear(Wardrobe& wardrobe, bool female);
-ClothPreset Preset(std::string name, bool female, std::function<void(Figure&)> build, std::vector<std::string> hideParts = {});
+ClothPreset Preset(std::string name, bool female, std::function<void(Figure&)> build,
+                   std::vector<std::string> hideParts = {});
 
 }  // namespace vandrel

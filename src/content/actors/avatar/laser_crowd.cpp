@@ -34,7 +34,8 @@ void ShowDuring(GraphState& state, Object& object) {
 MouseLaserController& AddLaserCrowd(Object& crowd, float reach, const std::function<void(Object&)>& arm) {
   auto& controller = crowd.Add<MouseLaserController>();
   for (int i = 0; i < MouseLaserController::N; ++i) {
-    Object& member = crowd.AddChild(fmt::format("Member {}", i), kRight * kSpacing * (i - (MouseLaserController::N - 1) / 2.f));
+    Object& member =
+        crowd.AddChild(fmt::format("Member {}", i), kRight * kSpacing * (i - (MouseLaserController::N - 1) / 2.f));
     Object& head = Avatar(member, AvatarKind::You).Bone("Head");
     Object& laser = AddGlow(head, "Laser", {0.09f, 0.09f, reach}, Palette::Magenta);
     if (arm) arm(laser);

@@ -7,8 +7,8 @@
 #include "combat/enemies/states/movement_states.h"
 #include "combat/enemies/states/show_states.h"
 #include "content/actors/animals/deer.h"
-#include "content/actors/enemies/civilian_clips.h"
 #include "content/actors/avatar/avatar.h"
+#include "content/actors/enemies/civilian_clips.h"
 #include "engine/core/random.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
@@ -29,7 +29,9 @@ constexpr float kGreetingRadius = 0.9f;
 constexpr float kStareRange = 9;
 
 /// Gives `owner` the figure of some man or woman.
-Body RandomPerson(Object& owner, bool female) { return Avatar(owner, female ? AvatarKind::RandomWoman : AvatarKind::RandomMan); }
+Body RandomPerson(Object& owner, bool female) {
+  return Avatar(owner, female ? AvatarKind::RandomWoman : AvatarKind::RandomMan);
+}
 
 /// Hands the figure to its waypoint controller, and walks it by what that tells the animator.
 class Stroll : public AgentState {

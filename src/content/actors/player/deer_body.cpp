@@ -106,7 +106,8 @@ void AddNeck(PlayerRig& player) {
   const auto isStretched = [mount = head.headTransform] { return !mount->Parent(); };
   player.deer.owner.Add<Watcher>().Watch(isStretched, [wasStretched = false](bool stretched) mutable {
     if (std::exchange(wasStretched, stretched) == stretched) return;
-    SoundManager::PlaySound_OneShot(AudioClip::At(stretched ? "Audio/Actions/NeckStretch" : "Audio/Actions/NeckRelease"));
+    SoundManager::PlaySound_OneShot(
+        AudioClip::At(stretched ? "Audio/Actions/NeckStretch" : "Audio/Actions/NeckRelease"));
   });
 }
 

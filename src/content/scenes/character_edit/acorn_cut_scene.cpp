@@ -30,10 +30,13 @@ void Soul(Model& soul) {
 
 void AddQuestion(Object& screen, UIControllerDEMO& editor) {
   editor.fader = AddPlate(screen, "Fader", kWhite.WithAlpha(0), {}, 0).object;
-  editor.deadText = AddLabel(screen, "avatar.dead", Place::At(Anchor::Center, {0, 170}, {1000, 120}), {.size = 72, .overGame = true}).object;
+  editor.deadText =
+      AddLabel(screen, "avatar.dead", Place::At(Anchor::Center, {0, 170}, {1000, 120}), {.size = 72, .overGame = true})
+          .object;
   editor.deadText->SetActive(false);
   editor.skipButton = AddButton(screen, "Skip", "common.skip", [&editor] { editor.Skip(); },
-                                {.place = Place::At(Anchor::BottomRight, {-Theme::Margin, Theme::Margin}, {220, 56})}).object;
+                                {.place = Place::At(Anchor::BottomRight, {-Theme::Margin, Theme::Margin}, {220, 56})})
+                          .object;
   AddControlGlyph(*editor.skipButton, PromptAction::Menu, 40, Anchor::Left, {-80, 0});
   editor.skipButton->SetActive(false);
 
@@ -60,16 +63,26 @@ void AddAcornCutScene(Scene& scene, UIControllerDEMO& editor, Object& editing) {
 
   editor.timeline = stage.Add<Timeline>();
   Storyboard(*editor.timeline)
-      .Shot(3.2f, {.from = {2.5f, 1.2f, -6.5f}, .to = {{1.6f, 1.4f, -6}}, .subject = person, .look = kUp * 1.2f, .fieldOfView = 40})
+      .Shot(3.2f, {.from = {2.5f, 1.2f, -6.5f},
+                   .to = {{1.6f, 1.4f, -6}},
+                   .subject = person,
+                   .look = kUp * 1.2f,
+                   .fieldOfView = 40})
       .Signal([&editor, &editing] {
         editing.SetActive(false);
         editor.Charactor->SetLocalRotation({});
+        // Where the camera comes to rest, behind the question.
+        editor.currentPanelIndex = 0;
+        editor.camFar->SetPosition({-0.8f, 2.4f, -14});
       })
       .Show(*editor.skipButton, 12.3f)
       .Sound(AudioClip::At("Audio/Ambience/Birds"))
       .Walk(person, kFatalSpot, 2.4f)
 
-      .Shot(1.6f, {.from = {0.9f, 0.7f, -4.6f}, .look = kFatalSpot + kUp * 1.7f, .lookTo = kFatalSpot + Vec3(0, 9, 1), .fieldOfView = 62})
+      .Shot(1.6f, {.from = {0.9f, 0.7f, -4.6f},
+                   .look = kFatalSpot + kUp * 1.7f,
+                   .lookTo = kFatalSpot + Vec3(0, 9, 1),
+                   .fieldOfView = 62})
       .Signal(BGMManager::StopBGM)
       .Effect([&editor] { editor.ccc->HitSun(), editor.PlayVoice(); })
       .Show(acorn)
@@ -87,7 +100,10 @@ void AddAcornCutScene(Scene& scene, UIControllerDEMO& editor, Object& editing) {
       .Show(deer)
       .Walk(deer, {-2.1f, 0, -3}, 3.2f)
 
-      .Shot(5.5f, {.from = {-1.5f, 1.4f, -10}, .to = {{-1.3f, 2.2f, -8}}, .look = {-2, 1.4f, -2.6f}, .lookTo = {{-0.9f, 2.3f, -2.6f}}})
+      .Shot(5.5f, {.from = {-1.5f, 1.4f, -10},
+                   .to = {{-1.3f, 2.2f, -8}},
+                   .look = {-2, 1.4f, -2.6f},
+                   .lookTo = {{-0.9f, 2.3f, -2.6f}}})
       .Later(1.2f)
       .Show(soul)
       .Sound(AudioClip::At("Audio/Actions/Summon"))

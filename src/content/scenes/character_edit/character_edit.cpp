@@ -26,19 +26,25 @@ constexpr float kTurntableHeight = 0.08f;
 void AddGlade(Scene& scene) {
   scene.Create("Sun", kZero, Euler(38, 28, 0)).Add<Light>().type = Light::Type::Sun;
   Object& glade = scene.Create("Glade");
-  AddStageProp(glade, "Lawn", kZero, [](Model& lawn) {
-    lawn.Panel(kZero, Vec2(900), kUp, Palette::Grass);
-    for (int hill = 0; hill < 9; ++hill) {
-      lawn.Ball(Euler(0, hill * 40.f, 0) * kForward * 120, {55, 9.f + hill % 3 * 4, 40}, Palette::Green).Mottle(0.05f);
-    }
-  }).Get<MeshRenderer>()->castShadows = false;
+  AddStageProp(glade, "Lawn", kZero,
+               [](Model& lawn) {
+                 lawn.Panel(kZero, Vec2(900), kUp, Palette::Grass);
+                 for (int hill = 0; hill < 9; ++hill) {
+                   lawn.Ball(Euler(0, hill * 40.f, 0) * kForward * 120, {55, 9.f + hill % 3 * 4, 40}, Palette::Green)
+                       .Mottle(0.05f);
+                 }
+               })
+      .Get<MeshRenderer>()
+      ->castShadows = false;
 
   PlaceFixture(glade, *LeafyTree(), {4.5f, 0, 6}, 20, 2.6f);
   RandomSource random(11);
   for (int i = 0; i < 90; ++i) {
     const bool isTree = i % 3 == 0;
     const Vec3 place = Euler(0, i * 137.5f, 0) * kForward * (isTree ? random.Range(17, 45) : random.Range(3.5f, 14));
-    const FixturePtr plant = isTree ? random.Pick(std::array{LeafyTree(), BlossomTree(), FirTree()}) : i % 2 ? Flowers(i % 3) : GrassTuft();
+    const FixturePtr plant = isTree  ? random.Pick(std::array{LeafyTree(), BlossomTree(), FirTree()})
+                             : i % 2 ? Flowers(i % 3)
+                                     : GrassTuft();
     PlaceFixture(glade, *plant, place, random.Range(0, 360));
   }
 }

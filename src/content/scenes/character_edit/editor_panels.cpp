@@ -1,5 +1,6 @@
 #include "content/scenes/character_edit/character_edit.h"
 #include "content/screens/kit/kit.h"
+#include "engine/core/curve.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
 #include "player/human/avatar/character_custom_controller.h"
@@ -25,30 +26,35 @@ Button& AddCell(Object& grid, std::string name, const Words& words, std::functio
   return AddButton(grid, std::move(name), words, std::move(onClick), {.place = {}, .textSize = 22});
 }
 
-Slider& AddSliderRow(Object& page, const std::string& name, const std::vector<const char*>& terms, float lowest, float height) {
+Slider& AddSliderRow(Object& page, const std::string& name, const std::vector<const char*>& terms, float lowest,
+                     float height) {
   constexpr float kSliderWidth = 175;
   Object& row = AddGroup(page, name + " row", RowPlace(height));
   Object& labels = AddRow(row, "Labels", Place::Inset(0, 0, kSliderWidth + 14, 0), 4);
   for (const char* term : terms) {
-    AddLabel(labels, Term(term), {}, {.size = 19, .color = term == terms.back() ? Theme::Ink : Theme::FaintInk, .align = Anchor::Left});
+    AddLabel(labels, Term(term), {},
+             {.size = 19, .color = term == terms.back() ? Theme::Ink : Theme::FaintInk, .align = Anchor::Left});
   }
   return AddSlider(row, name, lowest, 100, Place::At(Anchor::Right, {}, {kSliderWidth, 32}));
 }
 
 Object& AddSidePanel(Object& screen, std::string name, const char* term) {
-  Object& panel = AddPanel(screen, std::move(name), Place::At(Anchor::TopRight, Vec2(-Theme::Margin), {kSideWidth, kFit}));
+  Object& panel =
+      AddPanel(screen, std::move(name), Place::At(Anchor::TopRight, Vec2(-Theme::Margin), {kSideWidth, kFit}));
   LayOut(panel, UiAxis::Vertical, Vec2(kPadding), kGap);
   AddLabel(panel, Term(term), RowPlace(40));
   return panel;
 }
 
 /// Numbered choices, and one for nothing at all.
-Object& AddChoices(Object& screen, Editor& editor, const char* term, const char* suffix, size_t count, void (Editor::*choose)(int)) {
+Object& AddChoices(Object& screen, Editor& editor, const char* term, const char* suffix, size_t count,
+                   void (Editor::*choose)(int)) {
   Object& panel = AddSidePanel(screen, fmt::format("{} panel{}", term, suffix), term);
   Object& grid = AddCells(panel, "Choices", 4, kSideWidth - 2 * kPadding, 54);
   for (int index = -1; index < static_cast<int>(count); ++index) {
     const std::string number = index < 0 ? "–" : std::to_string(index + 1);
-    AddCell(grid, fmt::format("{} {}", term, index), Verbatim(number), [&editor, choose, index] { (editor.*choose)(index); });
+    AddCell(grid, fmt::format("{} {}", term, index), Verbatim(number),
+            [&editor, choose, index] { (editor.*choose)(index); });
   }
   return panel;
 }
@@ -56,7 +62,8 @@ Object& AddChoices(Object& screen, Editor& editor, const char* term, const char*
 /// Skin tones and greys along the top; every hue below, from pale to dark.
 Color Swatch(Vec2 at) {
   using namespace Palette;
-  if (at.y > 0.78f) return Gradient{{0, Cream}, {0.25f, Peach}, {0.5f, Tan}, {0.8f, Brown}, {1, DarkBrown}}.Evaluate(at.x);
+  if (at.y > 0.78f)
+    return Gradient{{0, Cream}, {0.25f, Peach}, {0.5f, Tan}, {0.8f, Brown}, {1, DarkBrown}}.Evaluate(at.x);
   if (at.y > 0.66f) return Lerp(White, Black, at.x);
   const float light = at.y / 0.66f;
   return Color::FromHsv({at.x, Clamp01(1.9f - 1.7f * light), Clamp01(0.15f + 1.6f * light)});
@@ -81,7 +88,8 @@ Object& AddColorPanel(Object& screen, Editor& editor, const char* term, void (Co
 
 void AddSidePanels(Object& screen, Editor& editor) {
   const Wardrobe& wardrobe = *editor.ccc->male->wardrobe;
-  const auto addPair = [&](Ref<Object>& hers, Ref<Object>& his, const char* term, size_t count, void (Editor::*choose)(int)) {
+  const auto addPair = [&](Ref<Object>& hers, Ref<Object>& his, const char* term, size_t count,
+                           void (Editor::*choose)(int)) {
     hers = AddChoices(screen, editor, term, " (woman)", count, choose);
     his = AddChoices(screen, editor, term, " (man)", count, choose);
   };
@@ -90,13 +98,16 @@ void AddSidePanels(Object& screen, Editor& editor) {
   addPair(editor.PantsPanel, editor.PantsPanel_M, "pants", wardrobe.pantsPresets.size(), &Editor::PantsChange_Event);
   addPair(editor.ShoesPanel, editor.ShoesPanel_M, "shoes", wardrobe.shoesPresets.size(), &Editor::ShoesChange_Event);
   addPair(editor.HatPanel, editor.HatPanel_M, "hat", wardrobe.hatsPresets.size(), &Editor::HatChange_Event);
-  addPair(editor.AccessoryPanel, editor.AccessoryPanel_M, "accessory", wardrobe.accessoryPresets.size(), &Editor::AccessoryChange_Event);
+  addPair(editor.AccessoryPanel, editor.AccessoryPanel_M, "accessory", wardrobe.accessoryPresets.size(),
+          &Editor::AccessoryChange_Event);
   editor.BeardPanel = AddChoices(screen, editor, "beard", "", wardrobe.beardPresets.size(), &Editor::BeardChange_Event);
   editor.SkinColorPanel = AddColorPanel(screen, editor, "skin", &ColorPicker::CursorPickSkin);
   editor.EyeColorPanel = AddColorPanel(screen, editor, "eyes", &ColorPicker::CursorPickEye);
   editor.HairColorPanel = AddColorPanel(screen, editor, "hairColor", &ColorPicker::CursorPickHair);
-  editor.hideAllPanelsButton = AddButton(screen, "Close panel", {}, [&editor] { editor.HideAllPanels(); },
-                                         {.place = Place::At(Anchor::TopRight, Vec2(-Theme::Margin - 12), {44, 44}), .icon = "Close"}).object;
+  editor.hideAllPanelsButton =
+      AddButton(screen, "Close panel", {}, [&editor] { editor.HideAllPanels(); },
+                {.place = Place::At(Anchor::TopRight, Vec2(-Theme::Margin - 12), {44, 44}), .icon = "Close"})
+          .object;
 }
 
 void AddBodyPage(Object& page, Editor& editor) {
@@ -173,7 +184,8 @@ void AddFacePage(Object& page, Editor& editor) {
     });
     for (const auto& [shape, terms] : tab.sliders) {
       const int index = ToInt(shape);
-      Slider& slider = AddSliderRow(sheet, std::string(EnumName(shape)), terms, shape == FaceShapeType::Mouth_Open ? 0 : -100, 36);
+      Slider& slider =
+          AddSliderRow(sheet, std::string(EnumName(shape)), terms, shape == FaceShapeType::Mouth_Open ? 0 : -100, 36);
       slider.changed.Add(editor, [&editor, index](float) { editor.SetFaceShape(index); });
       editor.faceShapeSliders[index] = slider;
     }
@@ -189,8 +201,10 @@ void AddPages(Object& screen, Editor& editor) {
   Object& gender = AddCell(tabs, "Gender", {}, [&editor] { editor.ChangeGender(), editor.PlayVoice(); }).object;
   editor.maleText = AddLabel(gender, Term("man"), Place::Fill(6), {.size = 22}).object;
   editor.femaleText = AddLabel(gender, Term("woman"), Place::Fill(6), {.size = 22}).object;
-  AddButton(tabs, "Body", Term("body"), [&editor] { editor.ShowBaseEdit(); }, {.place = {}, .primary = true, .textSize = 22});
-  AddButton(tabs, "Face", Term("face"), [&editor] { editor.ShowFaceEdit(); }, {.place = {}, .primary = true, .textSize = 22});
+  AddButton(tabs, "Body", Term("body"), [&editor] { editor.ShowBaseEdit(); },
+            {.place = {}, .primary = true, .textSize = 22});
+  AddButton(tabs, "Face", Term("face"), [&editor] { editor.ShowFaceEdit(); },
+            {.place = {}, .primary = true, .textSize = 22});
 
   editor.BaseEditPanel = AddColumn(panel, "Body page", RowPlace(0), kGap);
   editor.FaceEditPanel = AddColumn(panel, "Face page", RowPlace(0), 4);
@@ -199,13 +213,15 @@ void AddPages(Object& screen, Editor& editor) {
 }
 
 void AddActions(Object& screen, Editor& editor) {
-  Object& column = AddColumn(screen, "Actions", Place::At(Anchor::BottomRight, {-Theme::Margin, Theme::Margin}, {kSideWidth, kFit}));
+  Object& column =
+      AddColumn(screen, "Actions", Place::At(Anchor::BottomRight, {-Theme::Margin, Theme::Margin}, {kSideWidth, kFit}));
   editor.fightButton = AddButton(column, "Fight", Term("fight"), [&editor] { editor.SaveAndFight(); }).object;
   Object& pair = AddCells(column, "Presets", 2, kSideWidth, 54);
   AddCell(pair, "Random", Term("random"), [&editor] { editor.Randomize(), editor.PlayVoice(); });
   AddCell(pair, "Reset", "common.reset", [&editor] { editor.ClearFromFile(); });
   editor.rebornButton = AddButton(column, "Done", Term("done"), [&editor] { editor.SaveAndGo(); },
-                                  {.place = RowPlace(72), .icon = "Play", .primary = true, .textSize = 30}).object;
+                                  {.place = RowPlace(72), .icon = "Play", .primary = true, .textSize = 30})
+                            .object;
 }
 
 }  // namespace

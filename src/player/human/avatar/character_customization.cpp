@@ -79,7 +79,8 @@ void CharacterCustomization::SetBodyShape(BodyShapeType type, float weight, cons
     if (forPart.empty() || Lists(forPart, part.name)) part.skinnedMesh->SetBlendShapeWeight(name, weight);
   }
   for (const ClothesAnchor& anchor : clothesAnchors) {
-    if (forClothPart.empty() || Lists(forClothPart, anchor.partType)) anchor.skinnedMesh->SetBlendShapeWeight(name, weight);
+    if (forClothPart.empty() || Lists(forClothPart, anchor.partType))
+      anchor.skinnedMesh->SetBlendShapeWeight(name, weight);
   }
   bodyShapeWeight[name] = weight;
 }
@@ -142,7 +143,8 @@ void CharacterCustomization::SetElementByIndex(ClothesPartType type, int index) 
   clothesActiveIndexes[ToInt(type)] = index;
 }
 
-void CharacterCustomization::SetHairOf(const char* part, const std::vector<HairPreset>& presets, int index, int& activeIndex) {
+void CharacterCustomization::SetHairOf(const char* part, const std::vector<HairPreset>& presets, int index,
+                                       int& activeIndex) {
   const CharacterPart* found = GetCharacterPart(part);
   if (!found) return;
   const HairPreset* preset = PresetAt(presets, index);
@@ -151,8 +153,12 @@ void CharacterCustomization::SetHairOf(const char* part, const std::vector<HairP
   activeIndex = index;
 }
 
-void CharacterCustomization::SetHairByIndex(int index) { SetHairOf("Hair", wardrobe->hairPresets, index, hairActiveIndex); }
-void CharacterCustomization::SetBeardByIndex(int index) { SetHairOf("Beard", wardrobe->beardPresets, index, beardActiveIndex); }
+void CharacterCustomization::SetHairByIndex(int index) {
+  SetHairOf("Hair", wardrobe->hairPresets, index, hairActiveIndex);
+}
+void CharacterCustomization::SetBeardByIndex(int index) {
+  SetHairOf("Beard", wardrobe->beardPresets, index, beardActiveIndex);
+}
 
 void CharacterCustomization::HideParts(const PartNames& names) {
   for (const CharacterPart& part : characterParts) {
@@ -166,7 +172,8 @@ void CharacterCustomization::UnHideParts(const PartNames& names, ClothesPartType
       const ClothPreset* worn = type == changing ? nullptr : getPreset(type, Worn(type));
       return worn && Lists(worn->hideParts, part.name);
     };
-    if (Lists(names, part.name) && !covers(Shirt) && !covers(Pants) && !covers(Shoes)) part.skinnedMesh->SetEnabled(true);
+    if (Lists(names, part.name) && !covers(Shirt) && !covers(Pants) && !covers(Shoes))
+      part.skinnedMesh->SetEnabled(true);
   }
 }
 
@@ -186,7 +193,8 @@ const ClothPreset* CharacterCustomization::getPreset(ClothesPartType type, int i
 
 const std::vector<ClothPreset>& CharacterCustomization::getPresetArray(ClothesPartType type) const {
   const Wardrobe& all = *wardrobe;
-  return *std::array{&all.hatsPresets, &all.shirtsPresets, &all.pantsPresets, &all.shoesPresets, &all.accessoryPresets}.at(ToInt(type));
+  return *std::array{&all.hatsPresets, &all.shirtsPresets, &all.pantsPresets, &all.shoesPresets, &all.accessoryPresets}
+              .at(ToInt(type));
 }
 
 void AvatarRootFollower::OnAnimatorMove() {

@@ -98,7 +98,9 @@ class CharacterCustomization : public Component {
   /// Nothing for a model that has never been set up.
   std::optional<CharacterCustomizationSetup> GetSetup() const;
   void SetCharacterSetup(const CharacterCustomizationSetup& setup) { setup.ApplyToCharacter(*this); }
-  void LoadFromCombinedCharacter(const CombinedCharacter& asset) { SetCharacterSetup(asset.characterCustomizationSetup); }
+  void LoadFromCombinedCharacter(const CombinedCharacter& asset) {
+    SetCharacterSetup(asset.characterCustomizationSetup);
+  }
   /// Answers whether there was a record to save.
   bool SaveToFile() const;
   void LoadFromFile();

@@ -46,7 +46,8 @@ class Outfit {
 
     for (const auto& rule : settings.excludes) {
       const auto isChosen = [this](const auto& choice) { return (*this)[choice.item] == choice.index; };
-      if (rule.exclude.empty() || std::ranges::any_of(rule.exclude, isChosen)) Replace(rule.ExcludeItem, {rule.targetIndex}, kNone);
+      if (rule.exclude.empty() || std::ranges::any_of(rule.exclude, isChosen))
+        Replace(rule.ExcludeItem, {rule.targetIndex}, kNone);
     }
   }
 
@@ -74,7 +75,8 @@ void CharacterCustomizationSetup::ApplyToCharacter(CharacterCustomization& chara
   character.SetBodyColor(BodyColorPart::Hair, HairColor);
   character.SetBodyColor(BodyColorPart::Underpants, UnderpantsColor);
   for (BodyShapeType shape : EnumValues<BodyShapeType>()) {
-    if (const float weight = bodyShapes[ToInt(shape)]; IsWeight(EnumName(shape), weight, 0)) character.SetBodyShape(shape, weight);
+    if (const float weight = bodyShapes[ToInt(shape)]; IsWeight(EnumName(shape), weight, 0))
+      character.SetBodyShape(shape, weight);
   }
   character.SetElementByIndex(ClothesPartType::Accessory, Accessory);
   character.SetElementByIndex(ClothesPartType::Hat, Hat);
@@ -105,7 +107,8 @@ std::optional<CharacterCustomizationSetup> CharacterCustomization::GetSetup() co
                                     .EyeColor = GetBodyColor(BodyColorPart::Eye),
                                     .HairColor = GetBodyColor(BodyColorPart::Hair),
                                     .UnderpantsColor = GetBodyColor(BodyColorPart::Underpants)};
-  for (BodyShapeType shape : EnumValues<BodyShapeType>()) setup.bodyShapes[ToInt(shape)] = GetBodyShapeWeight(EnumName(shape));
+  for (BodyShapeType shape : EnumValues<BodyShapeType>())
+    setup.bodyShapes[ToInt(shape)] = GetBodyShapeWeight(EnumName(shape));
   for (FaceShapeType shape : EnumValues<FaceShapeType>()) {
     if (setup.Holds(shape)) setup.faceShapes[ToInt(shape)] = GetBodyShapeWeight(EnumName(shape));
   }
@@ -125,10 +128,13 @@ void CharacterCustomization::LoadFromFile() {
   }
 }
 
-void CharacterCustomization::ClearFromFile() const { SaveDataManager::Instance()->DeleteKey(SaveKeyUtility::CharacterCustom); }
+void CharacterCustomization::ClearFromFile() const {
+  SaveDataManager::Instance()->DeleteKey(SaveKeyUtility::CharacterCustom);
+}
 
 BodyInfo CharacterCustomization::GetBodyInfo() const {
-  BodyInfo info{.Colors = {GetBodyColor(BodyColorPart::Skin), GetBodyColor(BodyColorPart::Hair), GetBodyColor(BodyColorPart::Eye)}};
+  BodyInfo info{.Colors = {GetBodyColor(BodyColorPart::Skin), GetBodyColor(BodyColorPart::Hair),
+                           GetBodyColor(BodyColorPart::Eye)}};
   for (BodyShapeType shape : EnumValues<BodyShapeType>()) {
     info.BodyShapes[ToInt(shape)] = static_cast<int>(GetBodyShapeWeight(EnumName(shape)));
   }

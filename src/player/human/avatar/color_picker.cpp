@@ -15,7 +15,8 @@ void ColorPicker::OnFrame() {
 
 bool ColorPicker::FindColor() {
   const Sprite& colors = *mainImage->sprite;
-  const Vec2 at = object.Get<UiRect>()->FractionAt(UIControllerDEMO::CursorPosition()) * Vec2(colors.Width(), colors.Height());
+  const Vec2 at =
+      object.Get<UiRect>()->FractionAt(UIControllerDEMO::CursorPosition()) * Vec2(colors.Width(), colors.Height());
   _findColor = colors.Pixel(FloorToInt(at.x), FloorToInt(at.y));
   return _findColor.a == 1;
 }

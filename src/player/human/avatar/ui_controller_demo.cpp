@@ -63,9 +63,10 @@ void UIControllerDEMO::ShowPage(bool face) {
 }
 
 void UIControllerDEMO::HideAllPanels() {
-  for (const Ref<Object>& panel : {HairPanel, ShirtPanel, PantsPanel, ShoesPanel, HatPanel, AccessoryPanel, HairPanel_M, ShirtPanel_M,
-                                   PantsPanel_M, ShoesPanel_M, HatPanel_M, AccessoryPanel_M, BeardPanel, SkinColorPanel,
-                                   EyeColorPanel, HairColorPanel, UnderpantsColorPanel, hideAllPanelsButton}) {
+  for (const Ref<Object>& panel :
+       {HairPanel, ShirtPanel, PantsPanel, ShoesPanel, HatPanel, AccessoryPanel, HairPanel_M, ShirtPanel_M,
+        PantsPanel_M, ShoesPanel_M, HatPanel_M, AccessoryPanel_M, BeardPanel, SkinColorPanel, EyeColorPanel,
+        HairColorPanel, UnderpantsColorPanel, hideAllPanelsButton}) {
     if (panel) panel->SetActive(false);
   }
   currentPanelIndex = 0;
@@ -89,7 +90,8 @@ void UIControllerDEMO::Reshape(BodyShapeType shape) {
 
 void UIControllerDEMO::BodyBreast() {
   HideAllPanels();
-  Model().SetBodyShape(BodyShapeType::BreastSize, breastSlider->Value(), {"Chest", "Stomach", "Head"}, {ClothesPartType::Shirt});
+  Model().SetBodyShape(BodyShapeType::BreastSize, breastSlider->Value(), {"Chest", "Stomach", "Head"},
+                       {ClothesPartType::Shirt});
 }
 
 void UIControllerDEMO::SetFaceShape(int index) {
@@ -107,7 +109,8 @@ void UIControllerDEMO::ShowModel() {
     faceShapeSliders[ToInt(shape)]->SetValueSilently(model.GetBodyShapeWeight(EnumName(shape)));
   }
   const BodyInfo body = model.GetBodyInfo();
-  for (BodyShapeType shape : EnumValues<BodyShapeType>()) SliderOf(shape).SetValueSilently(body.BodyShapes[ToInt(shape)]);
+  for (BodyShapeType shape : EnumValues<BodyShapeType>())
+    SliderOf(shape).SetValueSilently(body.BodyShapes[ToInt(shape)]);
   if (body.Colors[0] != kClear) {
     SkinColorButtonColor->color = body.Colors[0];
     HairColorButtonColor->color = body.Colors[1];
