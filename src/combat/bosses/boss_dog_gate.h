@@ -1,13 +1,22 @@
 #pragma once
 
-#include "framework/update_from_ex.h"
+#include "engine/core/component.h"
 
 namespace vandrel {
 
-/// Where the dog boss waits.
-class BossDogGate : public UpdateFromEx {
+/// Starts the dog boss's fight, once, for a player who has ever reached level A; cautions anyone else.
+class BossDogGate : public Component {
  public:
-  void DogSetActive(bool active) {}  // TODO: show or hide the waiting dog.
+  bool active = true;
+  /// The dog that waits here.
+  Ref<Object> Dog_Sit;
+
+  void DogSetActive(bool shown) { Dog_Sit->SetActive(shown); }
+
+ private:
+  void OnStart() override;
+  void OnTriggerEnter(Collider& other) override;
+  void Caution();
 };
 
 }  // namespace vandrel
