@@ -2,6 +2,7 @@
 
 #include "content/actors/animals/deer.h"
 #include "content/art/effects/particle_kit.h"
+#include "content/art/nature/acorn.h"
 #include "content/cut_scenes/cast.h"
 #include "content/scenes/character_edit/character_edit.h"
 #include "content/screens/kit/menu_kit.h"
@@ -15,12 +16,6 @@ namespace vandrel {
 namespace {
 
 constexpr Vec3 kFatalSpot{0, 0, -2.6f};
-
-void Acorn(Model& acorn) {
-  acorn.Lathe(kZero, {{0, -0.25f}, {0.7f, 0.15f}, {1.05f, 0.9f}, {1.05f, 1.7f}}, Palette::Fawn, 10).Mottle(0.05f);
-  acorn.Lathe(kZero, {{1.2f, 1.55f}, {1.25f, 1.9f}, {0.8f, 2.4f}, {0, 2.55f}}, Palette::DarkBrown, 10).Mottle(0.18f);
-  acorn.Tube(kUp * 2.4f, {0.2f, 3.1f, 0}, 0.16f, 0.11f, Palette::DarkBrown);
-}
 
 void Soul(Model& soul) {
   soul.Lathe(kZero, {{0, -0.4f}, {0.12f, -0.2f}, {0.24f, 0.05f}, {0.2f, 0.22f}, {0, 0.3f}}, Glow(Palette::Ice));
