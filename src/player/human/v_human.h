@@ -4,17 +4,45 @@
 
 namespace vandrel {
 
-/// The human form's body.
+class Animator;
+class Kestova;
+class RigidBody;
+class tpPlayerInput;
+
+/// Ties the human form's body to the rest of the player: its movement, its gestures and its blows.
 class VHuman : public UpdateFromEx {
  public:
-  void Greet() {}  // TODO: wave.
-  void Dance() {}  // TODO: dance.
-
-  /// A gesture is playing.
+  /// A gesture is playing, which keeps the player upright and from attacking.
   bool IsPlayingAnim = false;
+  /// Between two swings of a sword, and what is left of that.
+  float coolTime = 0.8f;
+  float currentTime = 0.8f;
 
-  void Activate(bool activate) {}  // TODO: switch its movement on or off.
-  void Attack() {}                 // TODO: punch, or swing what it holds.
+  Ref<vandrel::Animator> Animator();
+  Ref<RigidBody> Rigidbody();
+
+  /// Switching it off also ends whatever move it was in.
+  void Activate(bool activate);
+  void Greet() { Gesture("Greet"); }
+  void Dance() { Gesture("Dance"); }
+  /// If a gesture may start, stands the player up for it.
+  bool CanAnimCheck();
+  /// Punches, or swings the sword that it holds.
+  void Attack();
+  /// If it is, starts it again.
+  bool IsCoolTimeFinished();
+
+  void UpdateMe() override { currentTime -= Time::Delta(); }
+
+ private:
+  void OnStart() override;
+  void Gesture(std::string_view trigger);
+  void Swing(std::string_view trigger, int sound);
+
+  Ref<tpPlayerInput> input;
+  Ref<Kestova> engine;
+  Ref<vandrel::Animator> _Animator;
+  Ref<RigidBody> _Rigidbody;
 };
 
 }  // namespace vandrel
