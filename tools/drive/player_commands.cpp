@@ -1,9 +1,11 @@
 #include "drive/command.h"
+#include "engine/core/type_name.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/storage/codec.h"
 #include "player/camera/v_free_look_camera.h"
 #include "player/head_controller.h"
+#include "player/human/third_person_ability.h"
 #include "player/human/v_human.h"
 #include "player/v_status.h"
 #include "player/vandrel_manager.h"
@@ -30,6 +32,14 @@ Vec3 MiddleOf(const Object& object) {
   return collider ? collider->GetBounds().Center() : object.Position();
 }
 
+/// What the human form is doing, while the player is in it.
+Data Ability() {
+  const auto ability = Player().VHumanScript->object.Get<Kestova>()->ActiveAbility();
+  if (!ability || !VandrelManager::StateEquals(VSTATE::Human)) return nullptr;
+  const ThirdPersonAbility& active = *ability;
+  return TypeName(typeid(active));
+}
+
 const StateField kPlayer("player", []() -> Data {
   if (!VandrelManager::Instance()) return nullptr;
   return Data::Map{{"state", ToData(VandrelManager::CurrentSTATEValue())},
@@ -37,7 +47,7 @@ const StateField kPlayer("player", []() -> Data {
                    {"hp", Player().VStatusScript->DeerHP},
                    {"position", ToData(VandrelManager::VPosition())},
                    {"stuck", Player().HeadControllerScript->IsStuck()},
-                   {"ability", nullptr},          // TODO: the human form's ability.
+                   {"ability", Ability()},
                    {"equipment", Data::List()}};  // TODO: what is worn.
 });
 

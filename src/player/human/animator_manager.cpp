@@ -9,7 +9,8 @@ void AnimatorManager::OnWake() { m_Animator = object.Get<Animator>(); }
 
 void AnimatorManager::SetAnimatorState(std::string_view state, float transitionDuration, int layer) {
   m_Animator->CrossFadeInFixedTime(state, transitionDuration, layer);
-  if (const auto skins = SkinAnimationManager::Instance()) skins->CrossFadeInFixedTime(state, transitionDuration, layer);
+  if (const auto skins = SkinAnimationManager::Instance())
+    skins->CrossFadeInFixedTime(state, transitionDuration, layer);
 }
 
 bool AnimatorManager::HasFinishedAnimation(std::string_view state) const {

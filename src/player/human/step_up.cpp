@@ -11,7 +11,7 @@ void StepUpChild::UpdateMe() {
 }
 
 void StepUpChild::OnTriggerStay(Collider& other) {
-  if (other.IsTrigger() || !LayerMask.Contains(other.object.Layer())) return;
+  if (other.IsTrigger() || !LayerMask.Has(other.object.Layer())) return;
   IsTriggerStay = true;
   lastStayTime = Time::Now();
 }
@@ -23,7 +23,7 @@ void StepUp::OnStart() {
 }
 
 void StepUp::OnTriggerStay(Collider& other) {
-  if (remainingTime > 0 || other.IsTrigger() || !layerMask.Contains(other.object.Layer())) return;
+  if (remainingTime > 0 || other.IsTrigger() || !layerMask.Has(other.object.Layer())) return;
   if (stepUpChild->IsTriggerStay || IsZero(VandrelManager::MoveInput())) return;
   // Without its weight it is in the middle of a climb.
   if (!tpe->Enabled() || !tpe->isGrounded || !tpe->Body().UsesGravity()) return;

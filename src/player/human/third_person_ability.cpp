@@ -49,7 +49,8 @@ bool ThirdPersonAbility::FreeOnMove() const {
 bool ThirdPersonAbility::IsFreeOf(Vec3 direction, const std::function<bool(Vec3)>& blocks) const {
   constexpr float kLeastLookAhead = 0.25f;
   const float radius = Capsule().Radius();
-  const Vec3 knees = object.Position() + kUp * 2 * radius, head = object.Position() + kUp * (Capsule().Height() - radius);
+  const Vec3 knees = object.Position() + kUp * 2 * radius,
+             head = object.Position() + kUp * (Capsule().Height() - radius);
   const float distance = kLeastLookAhead + SquaredLength(Body().Velocity()) * Time::kStep;
   return std::ranges::none_of(
       Physics::CapsuleCastAll(knees, head, radius / 2, direction, distance, m_Engine->GroundMask(), Triggers::Ignore),

@@ -6,6 +6,7 @@
 #include "combat/enemies/remains.h"
 #include "content/actors/rig/biped.h"
 #include "content/actors/rig/quadruped.h"
+#include "content/items/grabbables.h"
 #include "engine/core/enum.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
@@ -51,13 +52,21 @@ AnimationClip MoveClip(const Skeleton& skeleton, const Move& move, const Bearing
   return clip;
 }
 
+/// Lets the player carry it by the scruff.
+Grabbable& AddScruff(const Body& body, Puppet& puppet, const EnemyBuild& build) {
+  Object& neck = body.Bone("Neck");
+  return MakeGrabbable(*puppet.BodyOf(neck), Max(build.size.x, build.size.z) / build.scale, body.Bone("Chest"));
+}
+
 /// It appears where the enemy's health bar was, so the figure hangs below its origin. It keels over to one side.
 void DeadBody(Object& object, const EnemyBuild& build, const EnemyRecipe::Figure& figure) {
   Object& owner = object.AddChild("Body", kDown * AnchorHeight(build), Euler(0, 0, 12));
   const Body body = figure(owner);
   owner.SetLocalScale(Vec3(build.scale));
   body.animator->SetEnabled(false);
-  body.AddPuppet(Layer::Ragdoll, build.mass).SetState(PuppetState::Dead);
+  Puppet& puppet = body.AddPuppet(Layer::Ragdoll, build.mass);
+  puppet.SetState(PuppetState::Dead);
+  AddScruff(body, puppet, build);
   object.Add<RagdollDestroyer>().DestroyTime = kBodySeconds;
 }
 
@@ -116,6 +125,7 @@ void EnemyRig::AddHitBox() {
 void EnemyRig::AddRagdoll() {
   enemy.puppet = body.AddPuppet(Layer::Ragdoll, build.mass);
   enemy.waitToRevive = kGetUpSeconds;
+  AddScruff(body, *enemy.puppet, build)._enemyController = enemy;
   // The bar stays over the body, wherever that is thrown.
   enemy.HPBarAndRagdollPosition->SetParent(body.Bone("Hips"));
 

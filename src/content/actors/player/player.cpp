@@ -81,6 +81,7 @@ void Player(Object& root) {
   AddRider(player);
   AddSkins(player);
   AddCameraRig(player);
+  AddDashEffects(player);
   AddEquipment(player);
 }
 

@@ -24,6 +24,7 @@ void AddHumanForm(PlayerRig& player);
 void AddRider(PlayerRig& player);
 void AddSkins(PlayerRig& player);
 void AddCameraRig(PlayerRig& player);
+void AddDashEffects(PlayerRig& player);
 void AddEquipment(PlayerRig& player);
 
 /// Running, leaping, kicking and flinching, for the deer and its four-legged skins. Only the one that `leads` lands

@@ -40,9 +40,9 @@ void ClimbIK::CastHand(Side& side, float ledgeHeight) {
                                            m_DistanceToCast, m_HandLayers);
     if (!wall) continue;
     const Vec3 above = wall->point + kUp * m_DistanceToCast;
-    for (const RayHit& top : Physics::CapsuleCastAll(above - forward * half, above + forward * half,
-                                                     m_HandCapsuleRadius / 10, kDown, 1.5f * m_DistanceToCast,
-                                                     m_HandLayers)) {
+    for (const RayHit& top :
+         Physics::CapsuleCastAll(above - forward * half, above + forward * half, m_HandCapsuleRadius / 10, kDown,
+                                 1.5f * m_DistanceToCast, m_HandLayers)) {
       if (top.distance == 0 || &top.collider->BodyObject() != &wall->collider->BodyObject()) continue;
       side.grip = object.InverseTransformPoint(Flat(wall->point - forward * m_HandHorOffset) +
                                                kUp * (top.point.y + m_HandVertOffset));
@@ -73,7 +73,8 @@ void ClimbIK::OnAnimatorIK(int) {
   }
 
   const bool canRunIk = foundInStep == Time::StepCount();
-  handWeight = canRunIk ? Lerp(handWeight, 1, FrameShare(m_HandIKSmooth)) : Lerp(handWeight, 0, FrameShare(kReleaseShare));
+  handWeight =
+      canRunIk ? Lerp(handWeight, 1, FrameShare(m_HandIKSmooth)) : Lerp(handWeight, 0, FrameShare(kReleaseShare));
   if (!canRunIk) return;
   for (const Side* side : {&right, &left}) {
     if (m_RunHandIK) SetIK(*side);

@@ -53,7 +53,8 @@ bool ClimbingAbility::CanClimbSide(float hordirection, bool canTurn) {
 
 bool ClimbingAbility::IsOuterCorner(Vec3 lower, Vec3 upper, Vec3 inward) const {
   const Vec3 deeper = object.Forward() * (m_SideCapsuleRadius + Capsule().Radius());
-  if (!Physics::OverlapCapsule(lower + deeper, upper + deeper, m_SideCapsuleRadius, Surroundings()).empty()) return false;
+  if (!Physics::OverlapCapsule(lower + deeper, upper + deeper, m_SideCapsuleRadius, Surroundings()).empty())
+    return false;
   const auto face = Physics::CapsuleCast(lower + deeper, upper + deeper, m_SideCapsuleRadius, inward,
                                          m_SideMaxDistanceToCast, m_ClimbableMask);
   return face && ObjectOf(*face) == ObjectOf(topHit);

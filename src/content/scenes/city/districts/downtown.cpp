@@ -3,10 +3,9 @@
 #include "content/art/nature/plants.h"
 #include "content/art/props/street_furniture.h"
 #include "content/art/props/yard_props.h"
+#include "content/scenes/city/districts/climbing_yard.h"
 #include "content/scenes/city/plot.h"
 #include "content/scenes/city/skyline.h"
-#include "content/scenes/city/wreckable.h"
-#include "framework/layers.h"
 
 namespace vandrel {
 namespace {
@@ -35,30 +34,17 @@ const PlotFeature kTownHall("Town Hall Square", {0, 52}, [](Plot& plot) {
   }
 });
 
-/// A flight of ever taller blocks up the back of a shop, each within a jump or a grab of the last.
-void Terraces(Plot& plot, Vec2 origin) {
-  constexpr float kHeights[] = {0.4f, 1.1f, 2.4f, 3.7f, 5}, kWidth = 2.2f;
-  for (int step = 0; step < std::ssize(kHeights); ++step) {
-    const float height = kHeights[step];
-    const FixturePtr block = SharedFixture("Terrace", std::to_string(step), WreckSize::Large, [=](FixtureBuilder& b) {
-      b.Block(kZero, {kWidth, height, kWidth}, Palette::Concrete);
-      b.bulk.Box(kUp * (height - 0.07f), {kWidth + 0.04f, 0.18f, kWidth + 0.04f}, Palette::Yellow);
-    });
-    PlaceFixture(plot.root, *block, City::OnGround(origin + Vec2(step * kWidth - 1.5f, 10.5f - kWidth / 2)))
-        .SetLayer(Layer::Ledge);
-  }
-}
-
 /// Shops around a yard. The two in the middle of the north side have flat roofs to climb to.
 void ShoppingBlock(Plot& plot, Vec2 origin, const std::array<int, 10>& trades) {
   constexpr float kFrontage = 10.75f, kRow = 16;
+  Refs<Object> north;
   for (int i = 0; i < 4; ++i) {
-    plot.Put(Shop(trades[i], plot.era), {(i - 1.5f) * kFrontage, kRow}, kNorth);
+    north.push_back(plot.Put(Shop(trades[i], plot.era), {(i - 1.5f) * kFrontage, kRow}, kNorth));
     plot.Put(Shop(trades[4 + i], plot.era), {(i - 1.5f) * kFrontage, -kRow}, kSouth);
   }
-  plot.Put(Shop(trades[8], plot.era), {-kRow, 5.1f}, kWest);
+  Object& west = plot.Put(Shop(trades[8], plot.era), {-kRow, 5.1f}, kWest);
   plot.Put(Shop(trades[9], plot.era), {kRow, 5.1f}, kEast);
-  Terraces(plot, origin);
+  AddClimbingYard(plot.root, City::OnGround(origin), {west, *north[1], *north[2]});
 
   plot.Plant(AutumnTree(), {6, -4});
   for (float side : {-1.f, 1.f}) {
