@@ -30,7 +30,7 @@ const TemplateRecipe kCrate(kCratePath, [](Object& crate) {
   crate.Add<BoxCollider>(Vec3(kCrateSize));
   auto& body = crate.Add<RigidBody>();
   body.SetMass(6);
-  MakeGrabbable(body, 0.6f).Buffer = kBack * 0.15f;
+  MakeGrabbable(body, 0.6f);
 });
 
 }  // namespace

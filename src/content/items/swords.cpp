@@ -21,7 +21,7 @@ Mesh KatanaMesh() {
   model.Tube(kForward * kGuard, kForward * (kGuard + 0.02f), 0.08f, 0.08f, Palette::Gold, 8);
   const std::vector<Vec2> blade = {{kGuard, -0.035f},     {0.55f, -0.025f}, {0.95f, 0.015f}, {1.22f, 0.07f},
                                    {kSwordLength, 0.15f}, {0.94f, 0.085f},  {0.55f, 0.045f}, {kGuard, 0.035f}};
-  model.Profile(kZero, blade, 0.02f, Palette::Silver).Paint(Glow(Palette::White), [](Vec3, Vec3 normal) {
+  model.Profile(kZero, blade, 0.02f, Palette::Slate * 1.25f).Paint(Glow(Palette::White), [](Vec3, Vec3 normal) {
     return normal.y < -0.3f;
   });
   return model.Build();

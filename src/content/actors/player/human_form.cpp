@@ -120,7 +120,7 @@ Object& AddHeldSword(Object& hand, GrabType type, Color glow) {
 VGrabChecker& AddGrabbing(const Body& body) {
   Object& hand = body.Bone("Hand.R");
   auto& grab = AddSensor<SphereCollider>(body.owner, "Reach", {0, 0.8f, 0.5f}, 1.2f).Add<VGrabChecker>();
-  Object& point = hand.AddChild("Grip", kDown * 0.2f).AddChild("Grab point");
+  Object& point = hand.AddChild("Grip", kDown * 0.3f).AddChild("Grab point");
   GiveOwnBody(point);
   grab.joint = point.Add<HingeJoint>();
   grab.humanFighter = body.owner.Get<Fighter>();

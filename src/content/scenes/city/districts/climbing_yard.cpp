@@ -14,7 +14,9 @@ constexpr float kRoof = Sites::kLadderHeight + 0.05f;
 constexpr float kFirstLedge = 2.65f;
 
 Object& AddNorthLedge(Object& yard, Object& shop, float left, float right, float height) {
-  Object& ledge = AddLedge(yard, {(left + right) / 2, height, kWall - kLedgeDepth / 2}, {right - left, kLedgeDepth});
+  constexpr float kPastCornice = 0.33f;
+  const float depth = height == kRoof ? kPastCornice : kLedgeDepth;
+  Object& ledge = AddLedge(yard, {(left + right) / 2, height, kWall - depth / 2}, {right - left, depth});
   ledge.SetParent(shop);
   return ledge;
 }
