@@ -56,7 +56,7 @@ void AddAbilities(Object& human) {
   auto& roll = human.Add<RollAbility>();
   auto& jump = human.Add<JumpAbility>();
   auto& fall = human.Add<FallAbility>();
-  auto& walk = human.Add<Locomotion>();
+  auto& walk = human.Add<class Locomotion>();  // Not the gait kit's function.
 
   ledge.IgnoreAbilities = {jump, fall};
   ladder.IgnoreAbilities = lowerClimb.IgnoreAbilities = {walk, jump, fall};
