@@ -137,6 +137,7 @@ void VandrelManager::StateChanged(VSTATE state) {
       CamTargetCTRL->ChangeCamPosi_Ragdoll();
       break;
     case VSTATE::Ride:
+      VHumanScript->Activate(false);  // Or its capsule would shove the mount.
       CamTargetCTRL->ChangeCamPosi_Ride();
       touch->ButtonSetActive_Neck(false);
       break;

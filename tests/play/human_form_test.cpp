@@ -1,5 +1,6 @@
 #include "combat/enemies/enemy_controller.h"
 #include "combat/enemies/remains.h"
+#include "combat/object_has_health_bar.h"
 #include "content/items/grabbables.h"
 #include "content/items/swords.h"
 #include "engine/audio/audio_source.h"
@@ -253,6 +254,26 @@ TEST(HumanForm, LettingGoInAnyMoveGivesBackADeerThatWalksAndAClimberThatClimbs) 
       EXPECT_GT(deer.Position().y, -0.1f);
     }
   }
+}
+
+TEST(HumanForm, StopsBeingSolidWhenItMounts) {
+  HumanPlayer game;
+  game.StandAt("At kerb");
+  ASSERT_TRUE(game.Body().Get<CapsuleCollider>()->Enabled());
+  VandrelManager::Instance()->CurrentSTATE.SetValue(VSTATE::Ride);
+  EXPECT_FALSE(game.Body().Get<CapsuleCollider>()->Enabled());
+}
+
+TEST(HumanInTheCity, AWreckedShopTakesItsLadderAndItsClimberDown) {
+  HumanPlayer game(60, "City Future");
+  game.StandAt("Climbing yard", {-5.4f, 0, 9.9f});
+  ASSERT_TRUE(game.JumpTo("Climb.Ladder"));
+  game.Hold("W");
+  game.Wait(1);
+  FindNamed("Ladder")->GetInParent<ObjectHasHealthBar>()->GetDamage(1e6f);
+  ASSERT_TRUE(game.Reaches("Air.Falling"));
+  game.Release("W");
+  EXPECT_TRUE(game.StandsAt(0));
 }
 
 TEST(HumanForm, AGestureKeepsItUprightAndFromPunchingUntilItEnds) {

@@ -42,6 +42,7 @@ bool ClimbLadderAbility::TryEnterAbility() {
 }
 
 void ClimbLadderAbility::OnEnterAbility() {
+  heldLadder = hitFromBottom->collider;
   m_AnimatorManager->Rest();
   Run(SetCharacterPositionOnLadder(*hitFromBottom));
   Body().SetUseGravity(false);
@@ -87,6 +88,7 @@ void ClimbLadderAbility::FixedUpdateAbility() {
 
 void ClimbLadderAbility::ManageLadder(const RayHit& hit) {
   if (m_Engine->IsRoutinePlaying) return;
+  heldLadder = hit.collider;
   const Object& ladder = hit.collider->BodyObject();
   const Vec3 place = ladder.InverseTransformPoint(hit.point - ladder.Forward() * m_OffsetFromLadder);
   object.SetPositionAndRotation(ladder.TransformPoint({0, place.y, place.z}), Facing(ladder));
@@ -112,6 +114,7 @@ void ClimbLadderAbility::JumpOff(const std::string& state) {
 }
 
 bool ClimbLadderAbility::TryExitAbility() {
+  if (!heldLadder || !heldLadder->IsActiveAndEnabled()) return true;
   if (Controls().GetButtonDown(m_DropLadderInput)) return bDropped = true;
   return Controls().VerticalInput() < -kPushed && m_Engine->isGrounded;
 }

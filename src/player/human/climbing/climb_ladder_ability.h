@@ -38,6 +38,7 @@ class ClimbLadderAbility : public ThirdPersonAbility {
   void JumpOff(const std::string& state);
 
   std::optional<RayHit> hitFromBottom;
+  Ref<Collider> heldLadder;
   /// It has let go, and takes no ladder until it has landed.
   bool bDropped = false;
 };

@@ -49,6 +49,8 @@ class ClimbingAbility : public ThirdPersonAbstractClimbing {
   float m_TimeToTurnLedge = 2.2f;
 
   bool TryEnterAbility() override;
+  /// Only when the ledge has been wrecked.
+  bool TryExitAbility() override { return !topHit.collider || !topHit.collider->IsActiveAndEnabled(); }
   void OnEnterAbility() override;
   void FixedUpdateAbility() override;
   void OnExitAbility() override;

@@ -44,8 +44,8 @@ void AddLedges(Object& yard, const YardWalls& walls) {
 /// A canopy on one pier, to go all the way round: braced at one end, and dangling at the other.
 void AddCanopy(Object& yard) {
   constexpr float kPier = 2.2f;
-  AddClimbingWall(yard, {-6, kFirstLedge - 0.1f, -3}, {kPier, kFirstLedge - 0.1f, kPier}, Palette::Brick);
-  AddLedge(yard, {-4.6f, kFirstLedge, -3}, {kPier + 3.3f, kPier + 2 * kLedgeDepth});
+  AddClimbingWall(yard, {7.2f, kFirstLedge - 0.1f, 2}, {kPier, kFirstLedge - 0.1f, kPier}, Palette::Brick);
+  AddLedge(yard, {5.8f, kFirstLedge, 2}, {kPier + 3.3f, kPier + 2 * kLedgeDepth});
 }
 
 }  // namespace
