@@ -16,7 +16,7 @@ bool Touches(Vec3 point, LayerMask mask) { return !Physics::OverlapSphere(point,
 
 void ThirdPersonAbstractClimbing::OnWake() {
   ThirdPersonAbility::OnWake();
-  if (const auto ladders = object.Get<ClimbLadderAbility>()) m_LadderMask = ladders->m_LadderMask;
+  if (const auto ladders = object.Get<ClimbLadderAbility>()) m_LadderMask = ladders->LadderMask();
 }
 
 std::pair<Vec3, Vec3> ThirdPersonAbstractClimbing::SearchCapsule() const {
@@ -29,15 +29,17 @@ bool ThirdPersonAbstractClimbing::HasFoundLedge(bool m_IsAlreadyClimbing) {
   const Vec3 behind = object.Forward() * -2 * r;
   const auto [upper, lower] = SearchCapsule();
   frontHit = {};
-  for (RayHit hit : Physics::CapsuleCastAll(upper + behind, lower + behind, r, object.Forward(),
-                                            m_MaxDistanceToFindLedge + r, m_ClimbableMask)) {
-    if (hit.distance == 0 || (!m_IsAlreadyClimbing && !CentreOnLedge(hit)) || !IsWall(hit)) continue;
-    const auto top = CastLedgeFromTop(hit);
-    if (!top || (frontHit.collider && top->point.y >= topHit.point.y)) continue;
-    frontHit = hit;
-    topHit = *top;
+  std::vector<Ledge> ledges;
+  for (RayHit capsuleHit : Physics::CapsuleCastAll(upper + behind, lower + behind, r, object.Forward(),
+                                                   m_MaxDistanceToFindLedge + r, m_ClimbableMask)) {
+    if (capsuleHit.distance > 0 && (m_IsAlreadyClimbing || CentreOnLedge(capsuleHit)))
+      AddHitsToList(capsuleHit, ledges);
   }
-  return static_cast<bool>(frontHit.collider);
+  if (ledges.empty()) return false;
+  const Ledge lowest = std::ranges::min(ledges, {}, [](const Ledge& ledge) { return ledge.top.point.y; });
+  frontHit = lowest.front;
+  topHit = lowest.top;
+  return true;
 }
 
 bool ThirdPersonAbstractClimbing::CentreOnLedge(RayHit& hit) const {
@@ -56,8 +58,9 @@ bool ThirdPersonAbstractClimbing::CentreOnLedge(RayHit& hit) const {
   return true;
 }
 
-bool ThirdPersonAbstractClimbing::IsWall(const RayHit& hit) const {
-  return !Touches(hit.point, m_LadderMask) && std::abs(hit.normal.y) < kWall && hit.point.y > object.Position().y;
+void ThirdPersonAbstractClimbing::AddHitsToList(const RayHit& hit, std::vector<Ledge>& ledges) const {
+  if (Touches(hit.point, m_LadderMask) || std::abs(hit.normal.y) >= kWall || hit.point.y <= object.Position().y) return;
+  if (const auto top = CastLedgeFromTop(hit)) ledges.push_back({hit, *top});
 }
 
 std::vector<RayHit> ThirdPersonAbstractClimbing::TopsToward(Vec3 point, float reach) const {

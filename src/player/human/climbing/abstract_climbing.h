@@ -25,6 +25,8 @@ class ThirdPersonAbstractClimbing : public ThirdPersonAbility {
   float m_ForwardDeltaFromLedge = 0.3f;
   float m_PositioningSmoothnessTime = 0.1f;
 
+  LayerMask ClimbingMask() const { return m_ClimbableMask; }
+  float HorizontalDeltaFromLedge() const { return m_ForwardDeltaFromLedge; }
   Ref<Object> CurrentLedgeTransform() const { return m_CurrentLedgeTransform; }
 
   /// Leaves the lowest ledge ahead in `frontHit` and `topHit`. One that it is not yet on must be wide enough to hold.
@@ -56,10 +58,16 @@ class ThirdPersonAbstractClimbing : public ThirdPersonAbility {
   Ref<Object> m_CurrentLedgeTransform;
 
  private:
+  struct Ledge {
+    RayHit front;
+    RayHit top;
+  };
+
   /// Moves the hit to the middle of the climbable surface around it; false when there is too little of that.
   bool CentreOnLedge(RayHit& hit) const;
   std::optional<RayHit> CastLedgeFromTop(const RayHit& front) const;
-  bool IsWall(const RayHit& hit) const;
+  /// Adds the hit and the top above it, if it is on a wall that has one.
+  void AddHitsToList(const RayHit& hit, std::vector<Ledge>& ledges) const;
 };
 
 /// Climbs by one clip, which carries the body onto the ledge with its collider off.

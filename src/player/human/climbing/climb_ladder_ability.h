@@ -21,6 +21,8 @@ class ClimbLadderAbility : public ThirdPersonAbility {
   std::string m_EnterLadderInput = "Jump";
   std::string m_DropLadderInput = "Fire3";
 
+  LayerMask LadderMask() const { return m_LadderMask; }
+
   bool TryEnterAbility() override;
   bool TryExitAbility() override;
   void OnEnterAbility() override;

@@ -13,20 +13,21 @@ DropToClimbAbility::DropToClimbAbility() {
 std::optional<RayHit> DropToClimbAbility::CastBellow() const {
   constexpr float kProbeOut = 0.1f, kProbeRadius = 0.05f, kSheer = 0.1f;
   const Vec3 ahead = object.Position() + object.Forward() * m_DistanceToCast + kDown * m_MaxHeightBellow;
-  const auto face = Physics::Raycast(ahead, -object.Forward(), m_DistanceToCast, m_DroppableLayer);
-  if (!face || face->normal.y >= kSheer) return {};
-  if (!Physics::OverlapSphere(face->point + face->normal * kProbeOut, kProbeRadius, Surroundings()).empty()) return {};
-  const Vec3 outside = face->point + face->normal * Capsule().Radius();
+  const auto hitBellow = Physics::Raycast(ahead, -object.Forward(), m_DistanceToCast, m_DroppableLayer);
+  if (!hitBellow || hitBellow->normal.y >= kSheer) return {};
+  if (!Physics::OverlapSphere(hitBellow->point + hitBellow->normal * kProbeOut, kProbeRadius, Surroundings()).empty())
+    return {};
+  const Vec3 outside = hitBellow->point + hitBellow->normal * Capsule().Radius();
   if (Physics::Raycast(outside, kDown, leastDepth, Surroundings(), Triggers::Ignore)) return {};
-  return face;
+  return hitBellow;
 }
 
 bool DropToClimbAbility::TryEnterAbility() {
   if (!m_AutomaticDrop && !InputUtility::GetButton(inputKeyToDrop)) return false;
-  const auto face = CastBellow();
-  if (!face) return false;
-  m_PositionFromLedge = Flat(face->point - face->normal * m_OffseFromLedge) + kUp * object.Position().y;
-  m_RotationOnLedge = AngleAxis(Yaw(face->normal) - Yaw(object.Forward()), kUp);
+  const auto hitBellow = CastBellow();
+  if (!hitBellow) return false;
+  m_PositionFromLedge = Flat(hitBellow->point - hitBellow->normal * m_OffseFromLedge) + kUp * object.Position().y;
+  m_RotationOnLedge = AngleAxis(Yaw(hitBellow->normal) - Yaw(object.Forward()), kUp);
   object.Rotate(m_RotationOnLedge);
   return true;
 }

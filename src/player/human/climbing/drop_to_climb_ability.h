@@ -22,6 +22,9 @@ class DropToClimbAbility : public ThirdPersonAbility {
   bool m_AutomaticDrop = true;
   std::string inputKeyToDrop = "Fire3";
 
+  LayerMask DroppableLayer() const { return m_DroppableLayer; }
+  bool AutomaticDrop() const { return m_AutomaticDrop; }
+
   std::optional<RayHit> CastBellow() const;
   bool TryEnterAbility() override;
   void OnEnterAbility() override;
