@@ -45,7 +45,7 @@ void QuietOldScene() {
   InputUtility::ActiveDevice().StopVibration();
   BGMManager::StopBGM();
   SoundManager::SceneLoadStart();
-  if (const Ref<SkidmarksManager> skidmarks = Find<SkidmarksManager>()) skidmarks->Setup();
+  if (const auto skidmarks = Find<Dashel::SkidmarksManager>()) skidmarks->Setup();
   TimeScaleManager::ToOne();
   if (SettingsGUIManager::IsOpen()) SettingsGUIManager::Instance()->DoSettings(false);
   if (SteamAchievements::IsOpen()) SteamAchievements::Instance()->DoAchievements(false);

@@ -221,9 +221,9 @@ void VInputManager::RouteHuman() {
 
 void VInputManager::Check_Dragon() {
   VRider& rider = *d->VRiderScript;
-  if (GetButtonUp("Jump")) rider.SetDragonClimbing(false);
-  if (GetButtonDown("Human")) rider.SetDragonDescending(true);
-  if (GetButtonUp("Human")) rider.SetDragonDescending(false);
+  if (GetButtonUp("Jump")) rider.GetButtonUp_Jump();
+  if (GetButtonDown("Human")) rider.GetButtonDown_Human();
+  if (GetButtonUp("Human")) rider.GetButtonUp_Human();
   if (GetButtonUp("Attack")) rider.GetButtonUp_Attack();
   if (GetButtonDown("Neck")) rider.GetButtonDown_Neck();
 }

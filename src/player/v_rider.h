@@ -4,22 +4,43 @@
 
 namespace vandrel {
 
-/// Rides animals and vehicles.
-// TODO: all of its bodies.
+class AnimalController;
+class DeerRider;
+class VVehicleChecker;
+
+/// Takes the player's buttons to whatever is ridden, or could be: an animal first, else a vehicle.
 class VRider : public UpdateFromEx {
  public:
-  bool IsRidingDragon() const { return false; }
-  bool CanDismount() const { return false; }
-  bool GetButtonDown_Mount() { return false; }
-  void GetButtonDown_Jump() {}
-  void GetButtonDown_Neck() {}
-  void GetButtonDown_Attack() {}
-  void GetButtonUp_Attack() {}
-  void Update_Rider(Vec2 stick) {}
-  /// These do nothing unless a dragon is being ridden.
-  void SetDragonClimbing(bool climbing) {}
-  void SetDragonDescending(bool descending) {}
-  void TimeScaleChange(bool paused) {}
+  Ref<VVehicleChecker> VVehicleCheckerScript;
+  Ref<DeerRider> RiderScript;
+  Ref<Collider> deerCollisionBox;
+
+  bool CanDismount() const;
+  bool IsRidingDragon() const;
+  /// Gets on or off, and answers whether it did.
+  bool GetButtonDown_Mount();
+  /// Steers a vehicle.
+  void Update_Rider(Vec2 leftStick);
+
+  void GetButtonDown_Jump();
+  void GetButtonDown_Attack();
+  // These only matter on the dragon.
+  void GetButtonUp_Jump();
+  void GetButtonUp_Attack();
+  void GetButtonDown_Human();
+  void GetButtonUp_Human();
+  void GetButtonDown_Neck();
+
+  void EnableDeerCollisionBox(bool enable);
+  /// Called just before the game pauses or resumes.
+  void TimeScaleChange(bool isZero);
+
+  void UpdateMe() override;
+
+ private:
+  // Null unless one is being ridden.
+  Ref<AnimalController> Mount() const;
+  Ref<AnimalController> Dragon() const;
 };
 
 }  // namespace vandrel

@@ -12,7 +12,7 @@ namespace vandrel {
 class ProjectileManager {
  public:
   static constexpr LayerMask hitLayerMask_FromDeer =
-      LayerMask::Of(Layer::Default, Layer::EnemyHitCollider, Layer::Ground);
+      LayerMask::Of(Layer::Default, Layer::EnemyHitCollider, Layer::Vehicle, Layer::Ground);
   static constexpr LayerMask hitLayerMask_FromEnemy =
       LayerMask::Of(Layer::Default, Layer::DeerHitCollider, Layer::Ground);
   static constexpr int projectileLayer = Layer::Default;

@@ -22,11 +22,13 @@ AudioSource& AddSource(Object& object) {
 void Footsteps::OnWake() {
   if (!AnimalHooks::Current().footstepsAllowed()) active = false;
   animal = object.Get<AnimalController>();
-  animal->landed.Add(*this, [this](float) { Step(1); });
+  if (animal) animal->landed.Add(*this, [this](float) { Step(1); });
 }
 
 void Footsteps::OnMessage(std::string_view method, std::string_view) {
-  if (method != "Footstep" || animal->IsInAir() || animal->Speed() < kSlowestHeard) return;
+  if (method != "Footstep") return;
+  if (!animal) return Step(1);
+  if (animal->IsInAir() || animal->Speed() < kSlowestHeard) return;
   Step(Lerp(kSoftestStep, 1, animal->Speed() / animal->runSpeed));
 }
 

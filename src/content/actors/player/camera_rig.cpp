@@ -44,7 +44,7 @@ void AddTargets(PlayerRig& player, CamTargetController& targets) {
   targets.inNormalCamTargetParent = player.deer.owner.AddChild("Camera point", kUp * 2.05f);
   targets.inPuppetCamTargetParent = player.deer.owner.AddChild("Limp camera point", kUp * 1.1f);
   targets.inHumanCamTargetParent = player.human.owner.AddChild("Camera point", kUp * 2);
-  targets.inRideCamTargetParent = player.rider.owner.AddChild("Camera point", kUp * 2.2f);
+  targets.inRideCamTargetParent = player.rider.owner.AddChild("Camera point", kUp * 1.85f);
   targets.camTarget = targets.inNormalCamTargetParent->AddChild("Camera target");
   targets.FOV_Normal = 60;
   targets.FOV_Ragdoll = 72;
