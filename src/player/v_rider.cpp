@@ -21,9 +21,13 @@ bool VRider::CanDismount() const { return VVehicleCheckerScript->IsRiding() || R
 
 bool VRider::IsRidingDragon() const { return RiderScript->IsRidingDragon; }
 
-Ref<AnimalController> VRider::Mount() const { return RiderScript->IsRiding() ? RiderScript->MountAnimalController() : nullptr; }
+Ref<AnimalController> VRider::Mount() const {
+  return RiderScript->IsRiding() ? RiderScript->MountAnimalController() : nullptr;
+}
 
-Ref<AnimalController> VRider::Dragon() const { return IsRidingDragon() ? RiderScript->MountAnimalController() : nullptr; }
+Ref<AnimalController> VRider::Dragon() const {
+  return IsRidingDragon() ? RiderScript->MountAnimalController() : nullptr;
+}
 
 bool VRider::GetButtonDown_Mount() {
   GetButtonUp_Attack();
@@ -43,7 +47,8 @@ bool VRider::GetButtonDown_Mount() {
 
 void VRider::Update_Rider(Vec2 leftStick) {
   const auto input = Dashel::InputManager::Instance();
-  if (input && VVehicleCheckerScript->IsRiding()) input->Update_Handle(leftStick * kStickShare / (leftStick.y < 0 ? 2 : 1));
+  if (input && VVehicleCheckerScript->IsRiding())
+    input->Update_Handle(leftStick * kStickShare / (leftStick.y < 0 ? 2 : 1));
 }
 
 void VRider::GetButtonDown_Jump() {
@@ -85,7 +90,8 @@ void VRider::TimeScaleChange(bool isZero) {
 void VRider::UpdateMe() {
   const auto touch = TouchButtonManager::Instance();
   if (!touch) return;
-  touch->ButtonSetActive_Action(VVehicleCheckerScript->CanRide() || RiderScript->CanMount() || CanDismount(), SubAction::Ride);
+  touch->ButtonSetActive_Action(VVehicleCheckerScript->CanRide() || RiderScript->CanMount() || CanDismount(),
+                                SubAction::Ride);
 }
 
 }  // namespace vandrel

@@ -4,7 +4,8 @@
 
 namespace vandrel {
 
-/// Drives a traffic vehicle along its route, facing the way it goes. It owns the vehicle's position until it is stopped.
+/// Drives a traffic vehicle along its route, facing the way it goes. It owns the vehicle's position until it is
+/// stopped.
 class CarPath : public NodeRoute {
  public:
   /// From its start until `Stop`, even when it has nowhere to go.

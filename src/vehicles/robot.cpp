@@ -36,9 +36,12 @@ void RoboCannons::FixedUpdateMe() {
   ParticleSystem& muzzle = *muzzles[shots++ % muzzles.size()];
   const Object& view = Camera::Main()->object;
   // From abreast of the robot, so that it never aims at something behind itself.
-  const Ray sight{view.Position() + Project(muzzle.object.Position() - view.Position(), view.Forward()), view.Forward()};
-  const auto hit = Physics::Raycast(sight.origin, sight.direction, kRange, ProjectileManager::hitLayerMask_FromDeer, Triggers::Ignore);
-  ProjectileManager::AddProjectile(VAttackType::RoboGun, GunType::RoboGun, muzzle.object.Position(), hit ? hit->point : sight.At(kRange));
+  const Ray sight{view.Position() + Project(muzzle.object.Position() - view.Position(), view.Forward()),
+                  view.Forward()};
+  const auto hit = Physics::Raycast(sight.origin, sight.direction, kRange, ProjectileManager::hitLayerMask_FromDeer,
+                                    Triggers::Ignore);
+  ProjectileManager::AddProjectile(VAttackType::RoboGun, GunType::RoboGun, muzzle.object.Position(),
+                                   hit ? hit->point : sight.At(kRange));
   muzzle.Play();
   SoundManager::PlaySound(gun.FireSFX);
 }

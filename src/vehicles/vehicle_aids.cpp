@@ -55,7 +55,8 @@ void PaceAnimator::OnEnable() {
 
 void PaceAnimator::UpdateMe() {
   const Vec3 moved = Flat(object.Position() - std::exchange(lastPosition, object.Position()));
-  if (Time::Delta() > 0) object.Get<Animator>()->SetFloat("Speed", Length(moved) / Time::Delta(), kPaceSmoothing, Time::Delta());
+  if (Time::Delta() > 0)
+    object.Get<Animator>()->SetFloat("Speed", Length(moved) / Time::Delta(), kPaceSmoothing, Time::Delta());
 }
 
 void ChaseView::OnStart() {

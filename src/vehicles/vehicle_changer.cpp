@@ -80,10 +80,11 @@ void VehicleChanger::RideOnly() {
 Object& VehicleChanger::CreateCopy() {
   const Ref<Object> spawn = puppet && !puppet->Enabled() && spawnPosition2 ? spawnPosition2 : spawnPosition;
   const auto parents = SpawnParentManager::Instance();
-  return VehicleManager::Instance()->CityVehicleList.at(ToInt(cityVehicleType)).Instantiate(
-      {.position = spawn ? spawn->Position() : object.Position(),
-       .rotation = spawn ? spawn->Rotation() : Heading(object),
-       .parent = parents ? parents->Vehicles : nullptr});
+  return VehicleManager::Instance()
+      ->CityVehicleList.at(ToInt(cityVehicleType))
+      .Instantiate({.position = spawn ? spawn->Position() : object.Position(),
+                    .rotation = spawn ? spawn->Rotation() : Heading(object),
+                    .parent = parents ? parents->Vehicles : nullptr});
 }
 
 void VehicleChanger::CargoTruckCheck(Object& copy) const {
@@ -96,7 +97,8 @@ void VehicleChanger::SetDeer(bool active, Object& rideParent) {
   const VandrelManager& player = *VandrelManager::Instance();
   Object& rider = player.VRiderScript->object;
   rider.SetParent(active ? Ref(rideParent) : player.HeadControllerScript->object.Parent());
-  rider.SetPositionAndRotation(rideParent.Position() + kAboveSeat, active ? rideParent.Rotation() : Heading(rideParent));
+  rider.SetPositionAndRotation(rideParent.Position() + kAboveSeat,
+                               active ? rideParent.Rotation() : Heading(rideParent));
 }
 
 void VehicleChanger::DeerUpPosition() {

@@ -1,13 +1,14 @@
+#include "combat/enemies/enemy_controller.h"
+#include "combat/object_has_health_bar.h"
+#include "content/scenes/city/layout.h"
+#include "content/scenes/city/sites.h"
 #include "content/vehicles/vehicle_design.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/enum.h"
 #include "engine/core/find.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
-#include "combat/enemies/enemy_controller.h"
-#include "combat/object_has_health_bar.h"
-#include "content/scenes/city/layout.h"
-#include "content/scenes/city/sites.h"
+#include "engine/ui/text.h"
 #include "framework/publisher/ads/game_ad_manager.h"
 #include "packages/animal/animal_controller.h"
 #include "packages/puppet/puppet.h"
@@ -19,7 +20,6 @@
 #include "vehicles/dashel/race/race_manager.h"
 #include "vehicles/deformation/mesh_deformer.h"
 #include "vehicles/vehicle_changer.h"
-#include "engine/ui/text.h"
 #include "world/city_timeline_manager.h"
 
 namespace vandrel {
@@ -108,7 +108,8 @@ std::vector<CityVehicleType> RealTypes() {
   return types;
 }
 
-INSTANTIATE_TEST_SUITE_P(Riding, EveryVehicle, testing::ValuesIn(RealTypes()), [](const auto& test) { return std::string(EnumName(test.param)); });
+INSTANTIATE_TEST_SUITE_P(Riding, EveryVehicle, testing::ValuesIn(RealTypes()),
+                         [](const auto& test) { return std::string(EnumName(test.param)); });
 
 void WakeDragon(Driver& game) {
   game.Do("save ReachedSpace true");
@@ -147,7 +148,8 @@ TEST_P(EveryMount, IsMountedRiddenAndLeft) {
   EXPECT_GT(Distance(DeerPosition(), left), 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Riding, EveryMount, testing::Values("Horse", "Zebra", "Cow", "Raccoon", "Dragon"), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(Riding, EveryMount, testing::Values("Horse", "Zebra", "Cow", "Raccoon", "Dragon"),
+                         [](const auto& test) { return test.param; });
 
 /// Something to hit, `distance` ahead of `attacker`.
 Ref<ObjectHasHealthBar> CarAhead(const Object& attacker, float distance) {
@@ -229,7 +231,9 @@ TEST(Riding, ACrashLeavesADentThatStays) {
 TEST(Riding, TheEngineRisesWithSpeedAndOnlyASlideLeavesMarks) {
   PlayThrough game({.scene = kCarPark});
   const CarAudio2& engine = *Board(game, CityVehicleType::Car_Small).newObj->Get<CarAudio2>();
-  const auto marks = [] { return std::ranges::count_if(FindNamed("Skid marks")->Get<MeshRenderer>()->mesh->slots[0], std::identity()); };
+  const auto marks = [] {
+    return std::ranges::count_if(FindNamed("Skid marks")->Get<MeshRenderer>()->mesh->slots[0], std::identity());
+  };
   float pitch = engine.m_LowAccel->pitch;
   Stick(game, 0, 1);
   for (int i = 0; i < 4; ++i) {
@@ -287,7 +291,9 @@ TEST(Riding, TheMotorbikeShowsItsCutSceneOnce) {
 
 Refs<CarPath> RoadTraffic() {
   Refs<CarPath> traffic = FindAll<CarPath>();
-  std::erase_if(traffic, [](const auto& path) { return DesignOf(path->object.template Get<VehicleChanger>()->cityVehicleType).walks; });
+  std::erase_if(traffic, [](const auto& path) {
+    return DesignOf(path->object.template Get<VehicleChanger>()->cityVehicleType).walks;
+  });
   return traffic;
 }
 
@@ -381,6 +387,5 @@ TEST(VehicleKit, AShotDentsTheTargetOnTheRange) {
 }
 
 }  // namespace
-
 
 }  // namespace vandrel

@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
 #include "support/physics_test.h"
 #include "vehicles/car_path.h"
 #include "vehicles/dashel/input_manager.h"
@@ -6,7 +7,6 @@
 #include "vehicles/dashel/skidmarks_manager.h"
 #include "vehicles/dashel/solid_controller.h"
 #include "vehicles/deformation/mesh_deformer.h"
-#include "engine/core/time.h"
 
 namespace vandrel {
 
@@ -74,7 +74,8 @@ TEST_F(Routes, ACurveCutsItsCornerEitherWay) {
 }
 
 TEST_F(Routes, ASmoothStopSlowsDownAndPullsAway) {
-  CarPath& path = Lay<CarPath>({kZero, {0, 0, 10}, {0, 0, 20}, {0, 0, 99}}, [](CarPath& route) { Node(route, 1).StopPoint = Node(route, 1).SmoothStopping = true; });
+  CarPath& path = Lay<CarPath>({kZero, {0, 0, 10}, {0, 0, 20}, {0, 0, 99}},
+                               [](CarPath& route) { Node(route, 1).StopPoint = Node(route, 1).SmoothStopping = true; });
   for (const auto& [z, speed] : {std::pair{5.f, 5.f}, {9, 1}, {10.1f, 2}, {15, 6}, {25, 10}}) {
     while (path.object.Position().z < z) RunFrames();
     EXPECT_NEAR(SpeedOf(path.object), speed, 0.3f) << "at " << z;
@@ -82,7 +83,8 @@ TEST_F(Routes, ASmoothStopSlowsDownAndPullsAway) {
 }
 
 TEST_F(Routes, TheOlderFollowerWaitsAtAStop) {
-  const auto& path = Lay<CarPathBackup>({{0, 0, 5}, {0, 0, 99}}, [](CarPathBackup& route) { Node(route, 0).StopPoint = true; });
+  const auto& path =
+      Lay<CarPathBackup>({{0, 0, 5}, {0, 0, 99}}, [](CarPathBackup& route) { Node(route, 0).StopPoint = true; });
   RunSeconds(1.3);
   EXPECT_EQ(SpeedOf(path.object), 0);
   RunSeconds(0.4);
@@ -277,6 +279,5 @@ TEST_P(Dents, SurviveAHailOfContactsAndEqualSpeedLimits) {
 INSTANTIATE_TEST_SUITE_P(Threads, Dents, testing::Bool());
 
 }  // namespace
-
 
 }  // namespace vandrel

@@ -32,22 +32,40 @@ void Script(Object& stage, Storyboard& board) {
   Fx::Continuous(Fx::Puffs(exhaust, Palette::White, 0.6f, 0), 45).unscaledTime = true;
   const AudioClipPtr engine = AudioClip::At("Audio/Vehicles/Motorbike");
 
-  board.Shot(2.4f, {.from = {1.7f, 0.45f, 2.7f}, .to = {{2.9f, 0.9f, 0.4f}}, .look = {0, 0.8f, 0.7f}, .lookTo = {{-0.4f, 1.1f, -0.2f}}})
+  board
+      .Shot(2.4f, {.from = {1.7f, 0.45f, 2.7f},
+                   .to = {{2.9f, 0.9f, 0.4f}},
+                   .look = {0, 0.8f, 0.7f},
+                   .lookTo = {{-0.4f, 1.1f, -0.2f}}})
       .Walk(walker, {-1.1f, 0, -0.2f}, 1.7f)
-      .Later(1.9f).Play(walker, "Leap").Leap(walker, {0, 0.1f, -0.2f}, 0.9f, 0.5f).Sound(AudioClip::At("Audio/Actions/Boing"));
+      .Later(1.9f)
+      .Play(walker, "Leap")
+      .Leap(walker, {0, 0.1f, -0.2f}, 0.9f, 0.5f)
+      .Sound(AudioClip::At("Audio/Actions/Boing"));
   board.Shot(1.5f, {.from = {0.7f, 1.5f, 2.6f}, .look = {0, 1.55f, 0}, .fieldOfView = 42, .zoomTo = 28})
-      .Hide(walker).Show(rider).Cast(rider)
-      .Later(0.4f).Sound(engine, 1, 0.8f).Show(exhaust).Later(0.6f).Sound(engine, 1, 1.4f).Shake();
+      .Hide(walker)
+      .Show(rider)
+      .Cast(rider)
+      .Later(0.4f)
+      .Sound(engine, 1, 0.8f)
+      .Show(exhaust)
+      .Later(0.6f)
+      .Sound(engine, 1, 1.4f)
+      .Shake();
   board.Shot(kLoopSeconds, {.from = {-3.5f, 1.2f, 6}, .to = {{-2, 2.2f, 6.5f}}, .subject = bike, .look = kUp})
-      .Loop(engine, kLoopSeconds).Loop(AudioClip::At("Audio/Vehicles/Skid"), kLoopSeconds)
-      .Drive(kLoopSeconds, [&bike](float progress) { Wheelie(bike, progress); }, Ease::InOutSine);
+      .Loop(engine, kLoopSeconds)
+      .Loop(AudioClip::At("Audio/Vehicles/Skid"), kLoopSeconds)
+      .Drive(
+          kLoopSeconds, [&bike](float progress) { Wheelie(bike, progress); }, Ease::InOutSine);
   board.Shot(1.2f, {.from = {1.6f, 0.5f, 3.6f}, .to = {{1.3f, 0.5f, 3}}, .look = kUp * 1.2f})
-      .Shake().Play(rider, "Jump").Sound(AudioClip::At("Audio/UI/Fanfare"));
+      .Shake()
+      .Play(rider, "Jump")
+      .Sound(AudioClip::At("Audio/UI/Fanfare"));
 }
 
-const CityFeature kMotorbike("Motorbike cut-scene", CityStage::CutScenes, [](Scene&, EraType) { AddCutScene(PlayableType::AKIRA, Script); });
+const CityFeature kMotorbike("Motorbike cut-scene", CityStage::CutScenes,
+                             [](Scene&, EraType) { AddCutScene(PlayableType::AKIRA, Script); });
 
 }  // namespace
-
 
 }  // namespace vandrel

@@ -1,9 +1,9 @@
 #include "content/vehicles/assembly.h"
 
+#include "content/scenes/city/wreckable.h"
 #include "engine/core/resources.h"
 #include "engine/render/mesh_renderer.h"
 #include "world/era_manager.h"
-#include "content/scenes/city/wreckable.h"
 
 namespace vandrel {
 
@@ -77,7 +77,8 @@ Object& AddTyre(Object& parent, Vec3 position, float side, const VehicleDesign& 
   Object& wheel = tyre.AddChild("Wheel");
   wheel.SetLocalScale(Vec3(0.75f, 1, 1) * design.axles.wheelRadius);
   const bool lit = Hovers(design);
-  const auto mesh = Shared<Mesh>(lit ? "Vehicles/Thruster" : "Vehicles/Wheel", [=] { return WheelMesh(lit ? Glow(Cyan) : Silver); });
+  const auto mesh =
+      Shared<Mesh>(lit ? "Vehicles/Thruster" : "Vehicles/Wheel", [=] { return WheelMesh(lit ? Glow(Cyan) : Silver); });
   wheel.Add<MeshRenderer>(mesh, CityMaterial()).castShadows = false;
   return tyre;
 }

@@ -9,7 +9,6 @@
 
 namespace vandrel {
 
-
 /// A vehicle's origin is this far above the ground that it stands on, so that it can feel for that.
 inline constexpr float kOriginHeight = 0.5f;
 inline constexpr LayerMask kDrivableGround = LayerMask::Of(Layer::Default, Layer::Ground, Layer::Ledge);

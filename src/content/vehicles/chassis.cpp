@@ -81,7 +81,8 @@ SolidController& AddChassis(Object& root, Object& frame, const VehicleDesign& de
   body.angularDrag = kAngularDrag;
   body.SetCenterOfMass(kUp * (kCentreOfMassHeight - kOriginHeight));
   const Vec3 hull = design.size + kDown * kClearance;
-  root.Add<BoxCollider>(hull, kUp * (kClearance + hull.y / 2 - kOriginHeight)).SetSurface({.friction = 0.02f, .bounce = 0.2f});
+  root.Add<BoxCollider>(hull, kUp * (kClearance + hull.y / 2 - kOriginHeight))
+      .SetSurface({.friction = 0.02f, .bounce = 0.2f});
   root.Add<GravityController>().localGravity = kDown * kGravity;
 
   auto& car = root.Add<SolidController>();

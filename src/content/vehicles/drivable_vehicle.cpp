@@ -28,7 +28,9 @@ constexpr float kElbowRoom = 0.9f;
 void AddLooks(Object& root, VVehicleController& controller, const VehicleDesign& design) {
   controller.meshTransform = root.AddChild("Looks");
   for (int look = 0; look < std::ssize(design.paints); ++look) {
-    controller.meshTransform->AddChild("Look").Add<MeshRenderer>(DentableMesh(design, look), CityMaterial()).shadowMesh = BodyMesh(design, look);
+    controller.meshTransform->AddChild("Look")
+        .Add<MeshRenderer>(DentableMesh(design, look), CityMaterial())
+        .shadowMesh = BodyMesh(design, look);
   }
   auto& dents = root.Add<VVehicleDeformer>();
   dents.UsePreCalulatedThreading = dents.UseRuntimeThreading = true;
@@ -43,10 +45,12 @@ Mesh HatchMesh() {
   model.Box({0, 0, 0.05f}, {0.74f, 0.07f, 0.74f}, Silver);
   model.Panel({0, 0.04f, 0.05f}, {0.62f, 0.62f}, kUp, Black);
   model.Tube({0, 0, 0.72f}, {0, 0.25f, 0.6f}, 0.035f, 0.035f, Charcoal);
-  model.Group([&] {
-         model.Ring({0, 0.26f, 0.58f}, 0.24f, 0.035f, Black, 10);
-         model.Box({0, 0.26f, 0.58f}, {0.46f, 0.03f, 0.07f}, Charcoal);
-       }).Turn(Vec3(-40, 0, 0));
+  model
+      .Group([&] {
+        model.Ring({0, 0.26f, 0.58f}, 0.24f, 0.035f, Black, 10);
+        model.Box({0, 0.26f, 0.58f}, {0.46f, 0.03f, 0.07f}, Charcoal);
+      })
+      .Turn(Vec3(-40, 0, 0));
   return model.Build();
 }
 
@@ -54,7 +58,8 @@ Animator& AddDriver(const VehicleParts& parts, const VehicleDesign& design) {
   const Body driver = AddSeated(parts.frame, "Driver", UprightDeerLook(), design.seat);
   if (parts.seatHolder) driver.owner.SetParent(parts.seatHolder);
   if (design.roof > 0) {
-    parts.frame.AddChild("Hatch", {design.seat.x, design.roof, design.seat.z}).Add<MeshRenderer>(Shared<Mesh>("Vehicles/Hatch", HatchMesh));
+    parts.frame.AddChild("Hatch", {design.seat.x, design.roof, design.seat.z})
+        .Add<MeshRenderer>(Shared<Mesh>("Vehicles/Hatch", HatchMesh));
   }
   return *driver.animator;
 }

@@ -76,7 +76,8 @@ const TemplateRecipe kSlider("vehicles/Slider", [](Object& root) {
     wheels.push_back(frame.AddChild("Hub", place));
     AddTyre(*wheels.back(), kZero, place.x, design);
   }
-  std::tie(look.FrontLeftWheel, look.FrontRightWheel, look.BackLeftWheel, look.BackRightWheel) = std::tuple(wheels[0], wheels[1], wheels[2], wheels[3]);
+  std::tie(look.FrontLeftWheel, look.FrontRightWheel, look.BackLeftWheel, look.BackRightWheel) =
+      std::tuple(wheels[0], wheels[1], wheels[2], wheels[3]);
   const Vec3 right{design.axles.side, 0.18f, design.axles.rear}, left = right * Vec3(-1, 1, 1);
   look.SmokeLeft = AddPuffs(frame, left, Silver, 0.2f);
   look.SmokeRight = AddPuffs(frame, right, Silver, 0.2f);
@@ -113,6 +114,5 @@ const TemplateRecipe kHover("vehicles/Hover", [](Object& root) {
 });
 
 }  // namespace
-
 
 }  // namespace vandrel

@@ -19,7 +19,8 @@ void AddSolids(Object& root, const VehicleDesign& design) {
   const Vec3 middle = kUp * (design.size.y / 2 - kOriginHeight);
   root.SetLayer(Layer::Vehicle);
   root.Add<BoxCollider>(design.size, middle);
-  if (!design.wings.IsEmpty()) root.Add<BoxCollider>(design.wings.Size(), design.wings.Center() + kDown * kOriginHeight);
+  if (!design.wings.IsEmpty())
+    root.Add<BoxCollider>(design.wings.Size(), design.wings.Center() + kDown * kOriginHeight);
 
   Object& reach = root.AddChild("Ride trigger", middle);
   reach.SetLayer(Layer::Volume);

@@ -26,7 +26,8 @@ void AddKitManagers(Scene& scene) {
 void AddVehicleManagers(Scene& scene) {
   AddKitManagers(scene);
   auto& manager = scene.Create("VehicleManager").Add<VehicleManager>();
-  for (const auto type : EnumValues<CityVehicleType>()) manager.CityVehicleList.push_back(Template::Find(DrivablePath(type)));
+  for (const auto type : EnumValues<CityVehicleType>())
+    manager.CityVehicleList.push_back(Template::Find(DrivablePath(type)));
   manager.WheelRayMask = kDrivableGround;
   using enum VehicleType;
   manager.VehicleCamZs = {{Car, 3.2f},   {Dragon, 7},   {Cow, 1.6f}, {Other, 7.5f}, {Raccoon, 1},

@@ -19,7 +19,8 @@ void VVehicleChecker::OnTriggerExit(Collider& other) {
 }
 
 bool VVehicleChecker::CanRide() const {
-  return currentRideTriggerObj && currentRideTriggerObj->IsActive() && !IsRiding() && VandrelManager::StateIsNormalOrHuman();
+  return currentRideTriggerObj && currentRideTriggerObj->IsActive() && !IsRiding() &&
+         VandrelManager::StateIsNormalOrHuman();
 }
 
 bool VVehicleChecker::RideCheck() {

@@ -72,7 +72,8 @@ void CarBehaviour::SmokeControl() {
 
 void CarBehaviour::SkidMarks() {
   const float drop = kTrailDrop + (std::abs(Steering()) > StartsLeavingSkidmarksAt ? 0 : kTrailBurial);
-  for (const auto& trail : {_skidmarksLeft, _skidmarksRight}) trail->SetPosition(trail->Parent()->Position() + kDown * drop);
+  for (const auto& trail : {_skidmarksLeft, _skidmarksRight})
+    trail->SetPosition(trail->Parent()->Position() + kDown * drop);
 }
 
 void CarBehaviour::EmitRocks() {

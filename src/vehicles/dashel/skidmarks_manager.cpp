@@ -84,9 +84,10 @@ void SolidWheelSkidmarks::OnFrame() {
   if (!SkidMarksObject) return;
   const float slide = std::abs(_wheel->VehicleController->SlideSpeed);
   const RayHit& ground = _wheel->PhysicsHit();
-  lastSkid = _wheel->IsGrounded && slide > MinimalSkidMarksSlideSpeed
-                 ? SkidMarksObject->AddSkidMark(ground.point, ground.normal, InverseLerp(0, MaxSkidIntensity, slide), lastSkid)
-                 : SkidmarksManager::kNewStrip;
+  lastSkid =
+      _wheel->IsGrounded && slide > MinimalSkidMarksSlideSpeed
+          ? SkidMarksObject->AddSkidMark(ground.point, ground.normal, InverseLerp(0, MaxSkidIntensity, slide), lastSkid)
+          : SkidmarksManager::kNewStrip;
 }
 
 }  // namespace vandrel::inline Brinmark::Dashel

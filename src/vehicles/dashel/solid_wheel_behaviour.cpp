@@ -37,7 +37,8 @@ void SolidWheelBehaviour::OnPhysicsStep() {
 void SolidWheelBehaviour::SpringPhysics() {
   const float _previousLength = std::exchange(_currentLength, _wheelDistance - _physicsHit.distance);
   const float _springVelocity = (_currentLength - _previousLength) / Time::kStep;
-  const float force = VehicleController->SpringConstant * _currentLength + VehicleController->DamperConstant * _springVelocity;
+  const float force =
+      VehicleController->SpringConstant * _currentLength + VehicleController->DamperConstant * _springVelocity;
   _rigidbody->AddForceAtPosition(object.Up() * force, object.Position());
 }
 

@@ -134,7 +134,8 @@ void MeshDeformer::DeformMesh(Vec3 point, Vec3 velocity) {
   if (!overrideMeshFilter) return;
   const Vec2 speeds = minMaxCollisionVelocity, sizes = minMaxDeformationRange;
   const Mat4 toMesh = overrideMeshFilter->object.WorldToLocal();
-  const Vec3 push = TransformVector(toMesh, RemapVector3(ClampLength(velocity, speeds.y), speeds.x, speeds.y, sizes.x, sizes.y));
+  const Vec3 push =
+      TransformVector(toMesh, RemapVector3(ClampLength(velocity, speeds.y), speeds.x, speeds.y, sizes.x, sizes.y));
   point = TransformPoint(toMesh, point);
 
   const Bounds reach = Bounds::Around(point, Vec3(2 * kReachGrowth * Length(push)));

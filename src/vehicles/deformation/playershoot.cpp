@@ -45,10 +45,13 @@ void Playershoot::OnFrame() {
   object.SetEulerAngles({rotX, rotY, 0});
 
   if (Input::Mouse(MouseButton::Left).WasPressed()) {
-    bulletTemplate.Instantiate({object.Position(), object.Rotation()}).Get<Bullet>()->Shoot(shotPower, ShotType::NORMAL);
+    bulletTemplate.Instantiate({object.Position(), object.Rotation()})
+        .Get<Bullet>()
+        ->Shoot(shotPower, ShotType::NORMAL);
   }
   if (Input::KeyState(Key::Escape).WasPressed()) Screen::SetCursorLocked(!Screen::IsCursorLocked());
-  if (const float wheel = Input::MouseWheel(); wheel != 0) SetPower(shotPower + (wheel > 0 ? 1 : -1), kMostPowerByWheel);
+  if (const float wheel = Input::MouseWheel(); wheel != 0)
+    SetPower(shotPower + (wheel > 0 ? 1 : -1), kMostPowerByWheel);
 }
 
 }  // namespace vandrel

@@ -21,12 +21,23 @@ constexpr float kFlameLength = 18;
 
 void AddTailAndSpines(Model& model, const Skeleton& skeleton) {
   const Vec3 root = skeleton.At("Tail") + Vec3(0, -0.15f, 0.3f), tip = root + Vec3(0, -0.5f, -3.4f);
-  model.Group([&] {
-         model.Loft({{root, Vec2(0.42f)}, {root + Vec3(0, -0.4f, -1.2f), Vec2(0.28f)}, {root + Vec3(0, -0.65f, -2.4f), Vec2(0.15f)}, {tip, Vec2(0.05f)}}, kScales, 6);
-         model.Loft({{tip + kForward * 0.1f, Vec2(0.03f)}, {tip + kBack * 0.1f, {0.36f, 0.06f}}, {tip + kBack * 0.8f, Vec2(0.01f)}}, Gold, 4);
-         model.Tube(root + Vec3(0, 0.2f, -0.3f), root + Vec3(0, 0.65f, -0.55f), 0.16f, 0, Gold, 4).Repeat(4, Vec3(0, -0.24f, -0.62f));
-       }).Bone("Tail");
-  const Vec3 nape = skeleton.At("Neck") + Vec3(0, 0.35f, -0.05f), along = (skeleton.At("Head") - skeleton.At("Neck")) / 4;
+  model
+      .Group([&] {
+        model.Loft({{root, Vec2(0.42f)},
+                    {root + Vec3(0, -0.4f, -1.2f), Vec2(0.28f)},
+                    {root + Vec3(0, -0.65f, -2.4f), Vec2(0.15f)},
+                    {tip, Vec2(0.05f)}},
+                   kScales, 6);
+        model.Loft({{tip + kForward * 0.1f, Vec2(0.03f)},
+                    {tip + kBack * 0.1f, {0.36f, 0.06f}},
+                    {tip + kBack * 0.8f, Vec2(0.01f)}},
+                   Gold, 4);
+        model.Tube(root + Vec3(0, 0.2f, -0.3f), root + Vec3(0, 0.65f, -0.55f), 0.16f, 0, Gold, 4)
+            .Repeat(4, Vec3(0, -0.24f, -0.62f));
+      })
+      .Bone("Tail");
+  const Vec3 nape = skeleton.At("Neck") + Vec3(0, 0.35f, -0.05f),
+             along = (skeleton.At("Head") - skeleton.At("Neck")) / 4;
   model.Tube(nape, nape + Vec3(0, 0.3f, -0.35f), 0.13f, 0, Gold, 4).Repeat(4, along * 0.9f).Bone("Neck");
 }
 
@@ -73,7 +84,8 @@ Mesh WingMesh() {
     model.Tube(wrist, fingers[i], 0.08f, 0.03f, kScales, 4);
     const Vec3 notch = Lerp((fingers[i] + fingers[i + 1]) / 2, wrist, 0.2f);
     for (const Vec3& side : {kUp, kDown}) {
-      for (const int edge : {i, i + 1}) model.Polygon({wrist, fingers[edge], notch}, side, Orange * (edge == i ? 1 : 0.92f));
+      for (const int edge : {i, i + 1})
+        model.Polygon({wrist, fingers[edge], notch}, side, Orange * (edge == i ? 1 : 0.92f));
     }
   }
   return model.Build();
@@ -140,6 +152,5 @@ const TemplateRecipe kDragon("Prefabs/Mounts/Dragon", [](Object& animal) {
 });
 
 }  // namespace
-
 
 }  // namespace vandrel

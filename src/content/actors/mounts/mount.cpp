@@ -31,7 +31,12 @@ class Striking : public StateHook {
 
 AnimationClip Strike(const Skeleton& skeleton) {
   const Pose rest = Pose().Airborne();
-  const Pose reared = Pose(rest).Turn("Hips", {-38, 0, 0}).Turn("Thigh.*", {38, 0, 0}).Turn("Neck", {18, 0, 0}).Turn("Arm.*", {-30, 0, 0}).Turn("Forearm.*", {85, 0, 0});
+  const Pose reared = Pose(rest)
+                          .Turn("Hips", {-38, 0, 0})
+                          .Turn("Thigh.*", {38, 0, 0})
+                          .Turn("Neck", {18, 0, 0})
+                          .Turn("Arm.*", {-30, 0, 0})
+                          .Turn("Forearm.*", {85, 0, 0});
   const Pose stamped = Pose(rest).Shift({0, 0, 0.2f}).Turn("Neck", {25, 0, 0}).Turn("Arm.*", {-35, 0, 0});
   return PoseClip(skeleton, "Strike", {{0, rest}, {0.22f, reared}, {0.38f, stamped}, {0.6f, rest}});
 }
@@ -41,11 +46,14 @@ AnimatorController MountMoves(const Skeleton& skeleton, const MountPlan& plan) {
   if (plan.kind == VehicleType::Dragon) return moves;
   moves.AdditiveLayer("Strikes");
   moves.State("Calm");
-  moves.Action("Attack", Share(Strike(skeleton))).Hook<Striking>().Hook<StateSound>(AudioClip::At("Audio/Voices/" + plan.voice + "/Attack"));
+  moves.Action("Attack", Share(Strike(skeleton)))
+      .Hook<Striking>()
+      .Hook<StateSound>(AudioClip::At("Audio/Voices/" + plan.voice + "/Attack"));
   return moves;
 }
 
-VHitColliderSpecial& AddBlow(Object& animal, std::string name, VAttackType type, const QuadrupedLook& look, float reach) {
+VHitColliderSpecial& AddBlow(Object& animal, std::string name, VAttackType type, const QuadrupedLook& look,
+                             float reach) {
   const Vec3 size{2 * look.girth.x + reach, Max(look.height, 1.4f), look.length + reach};
   auto& blow = AddAttackVolume(animal, std::move(name), {0, size.y / 2, size.z / 2}, size).Add<VHitColliderSpecial>();
   blow.vAttackType = type;
@@ -90,7 +98,8 @@ Body Mount(Object& animal, const QuadrupedLook& look, const MountPlan& plan) {
   body.Animate("Mount", [&](const Skeleton& skeleton) { return MountMoves(skeleton, plan); });
   body.animator->detailDistance = 30;
 
-  auto& legs = AnimalController::AddTo(animal, {.radius = Max(look.girth.x * 1.2f, 0.4f), .reach = look.length / 2}, 400);
+  auto& legs =
+      AnimalController::AddTo(animal, {.radius = Max(look.girth.x * 1.2f, 0.4f), .reach = look.length / 2}, 400);
   legs.runSpeed = plan.runSpeed;
   legs.runningTurnRate = 260;
   legs.standingTurnRate = 420;

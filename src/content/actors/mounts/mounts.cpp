@@ -47,5 +47,4 @@ const CityFeature kMounts("Mounts", CityStage::Inhabitants, [](Scene&, EraType) 
 
 }  // namespace
 
-
 }  // namespace vandrel

@@ -26,8 +26,10 @@ AnimatorController SeatedMoves(const Skeleton& skeleton) {
   const Pose calm = Astride(skeleton, 8);
   const Pose cheering = Astride(skeleton, -10).Turn("Arm.*", {-95, 25, 0}).Turn("Forearm.*", {25, 0, 0});
   AnimatorController moves;
-  moves.State("Sit", Share(PoseClip(skeleton, "Sit", {{0, calm}, {1.2f, Astride(skeleton, 12)}, {2.4f, calm}}, Playback::Loop)));
-  moves.Action("Jump", Share(PoseClip(skeleton, "Cheer", {{0, calm}, {0.15f, cheering}, {0.55f, cheering}, {0.8f, calm}})));
+  moves.State("Sit", Share(PoseClip(skeleton, "Sit", {{0, calm}, {1.2f, Astride(skeleton, 12)}, {2.4f, calm}},
+                                    Playback::Loop)));
+  moves.Action("Jump",
+               Share(PoseClip(skeleton, "Cheer", {{0, calm}, {0.15f, cheering}, {0.55f, cheering}, {0.8f, calm}})));
   return moves;
 }
 

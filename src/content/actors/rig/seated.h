@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/actors/rig/body.h"
 #include "content/actors/rig/biped.h"
+#include "content/actors/rig/body.h"
 
 namespace vandrel {
 

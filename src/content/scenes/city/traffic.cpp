@@ -79,14 +79,17 @@ CarPath& AddRoute(Object& vehicle, Object& nodes, const std::vector<Vec3>& corne
   return path;
 }
 
-/// What runs people over: only the front, so that a vehicle can be walked up to from the side, and thin, so that it stops no bullets.
+/// What runs people over: only the front, so that a vehicle can be walked up to from the side, and thin, so that it
+/// stops no bullets.
 void AddBumper(Object& vehicle, const VehicleDesign& design) {
   vehicle.Add<BoxCollider>(Vec3(design.size.x * 0.8f, 0.06f, 1), kForward * design.size.z / 2).SetTrigger(true);
 }
 
 void AddHum(Object& vehicle, const VehicleDesign& design) {
   auto& hum = vehicle.Add<AudioSource>();
-  const char* usual = Hovers(design) ? "Vehicles/FutureDecelLow" : design.size.z > 6 ? "Vehicles/Diesel" : "Vehicles/DecelLow";
+  const char* usual = Hovers(design)      ? "Vehicles/FutureDecelLow"
+                      : design.size.z > 6 ? "Vehicles/Diesel"
+                                          : "Vehicles/DecelLow";
   hum.clip = AudioClip::At("Audio/" + (design.engine.empty() ? usual : design.engine));
   hum.playOnAwake = hum.loop = true;
   hum.volume = 0.5f;
@@ -97,7 +100,8 @@ void AddHum(Object& vehicle, const VehicleDesign& design) {
 }
 
 /// Puts a vehicle `distance` along the lane, clear of the turns, and sends it on its way.
-void Dispatch(Scene& scene, Object& nodes, const Route& route, std::vector<Vec3> lane, float distance, CityVehicleType type, int look) {
+void Dispatch(Scene& scene, Object& nodes, const Route& route, std::vector<Vec3> lane, float distance,
+              CityVehicleType type, int look) {
   for (float side; distance > (side = Distance(lane.back(), lane.front())); distance -= side) {
     std::ranges::rotate(lane, lane.begin() + 1);
   }
@@ -138,7 +142,8 @@ void AddCows(Scene& scene, Object& nodes) {
   }
 }
 
-const CityFeature kVehicleManagers("Vehicle managers", CityStage::Managers, [](Scene& scene, EraType) { AddVehicleManagers(scene); });
+const CityFeature kVehicleManagers("Vehicle managers", CityStage::Managers,
+                                   [](Scene& scene, EraType) { AddVehicleManagers(scene); });
 
 const CityFeature kVehicles("Vehicles", CityStage::Inhabitants, [](Scene& scene, EraType era) {
   Object& nodes = scene.Create("Routes");
@@ -152,6 +157,5 @@ const CityFeature kVehicles("Vehicles", CityStage::Inhabitants, [](Scene& scene,
 });
 
 }  // namespace
-
 
 }  // namespace vandrel

@@ -32,5 +32,4 @@ const SceneRecipe kFutureCarPark("Test/Future Car Park", [](Scene& scene) { CarP
 
 }  // namespace
 
-
 }  // namespace vandrel

@@ -38,10 +38,10 @@ const SceneRecipe kDentRange("Test/Dent Range", [](Scene& scene) {
   eye.Add<Camera>();
   auto& shooter = eye.Add<Playershoot>();
   shooter.bulletTemplate = Template("Cannonball", Cannonball);
-  shooter.shotPowerText = AddLabel(AddScreen(scene.Create("Screen")), Verbatim(""), Place::At(Anchor::Bottom, {0, 20}, {500, 50}), {.overGame = true});
+  shooter.shotPowerText = AddLabel(AddScreen(scene.Create("Screen")), Verbatim(""),
+                                   Place::At(Anchor::Bottom, {0, 20}, {500, 50}), {.overGame = true});
 });
 
 }  // namespace
-
 
 }  // namespace vandrel

@@ -62,11 +62,13 @@ Refs<CameraController> AddCameras(Scene& scene) {
 }
 
 Button& AddCornerButton(Object& screen, const char* words, int row) {
-  return AddButton(screen, words, Verbatim(words), {}, {.place = Place::At(Anchor::TopRight, {-20, -20 - row * 70}, {320, 60})});
+  return AddButton(screen, words, Verbatim(words), {},
+                   {.place = Place::At(Anchor::TopRight, {-20, -20 - row * 70}, {320, 60})});
 }
 
 Text& AddColumnText(Object& screen, float x) {
-  return AddLabel(screen, Verbatim(""), Place::At(Anchor::TopLeft, {x, -20}, {200, 200}), {.align = Anchor::TopLeft, .overGame = true});
+  return AddLabel(screen, Verbatim(""), Place::At(Anchor::TopLeft, {x, -20}, {200, 200}),
+                  {.align = Anchor::TopLeft, .overGame = true});
 }
 
 Vec3 OnTrack(float gate) {
@@ -87,7 +89,9 @@ void AddTrack(Scene& scene, RaceManager& race) {
     Object& checkpoint = AddZone(*race.AIWaypoints, BaseController::kCheckpointTag, gate, {28, 10, 2});
     race.Checkpoints.push_back(checkpoint);
     for (const float side : {-14.f, 14.f}) {
-      AddBlock(scene, "Post", Flat(checkpoint.TransformPoint(kRight * side)), {0.5f, 3, 0.5f}).Get<MeshRenderer>()->tint = gate == kGates ? Palette::White : Palette::Orange;
+      AddBlock(scene, "Post", Flat(checkpoint.TransformPoint(kRight * side)), {0.5f, 3, 0.5f})
+          .Get<MeshRenderer>()
+          ->tint = gate == kGates ? Palette::White : Palette::Orange;
     }
   }
   AddZone(scene.Create("Boosts"), "SpeedBoost", kGates / 2, {8, 4, 6});
@@ -120,7 +124,8 @@ const SceneRecipe kRaceScene(kRace, [](Scene& scene) {
   for (RacePlayerInfo& racer : std::exchange(ProcessState<Entries>(), {})) race.Enter(std::move(racer));
   Object& models = scene.Create("Test racers");
   models.SetActive(false);
-  for (const std::string name : kRacers) race.TestBotPlayers.push_back(Template::At("vehicles/" + name).Instantiate({.parent = models}));
+  for (const std::string name : kRacers)
+    race.TestBotPlayers.push_back(Template::At("vehicles/" + name).Instantiate({.parent = models}));
   race.TestHumanPlayers = {race.TestBotPlayers.front()};
 });
 
@@ -148,6 +153,5 @@ const SceneRecipe kShowroom("Test/Showroom", [](Scene& scene) {
 });
 
 }  // namespace
-
 
 }  // namespace vandrel

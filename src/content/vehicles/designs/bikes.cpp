@@ -58,7 +58,8 @@ void Scooter(Model& model, Color paint) {
   AddSteering(model, kScooterSeat, {0, 0.25f, 0.66f}, paint);
   model.Ball({0, 0.52f, -0.48f}, {0.27f, 0.26f, 0.48f}, paint, 6);
   model.Box({0, 0.77f, -0.35f}, {0.32f, 0.1f, 0.62f}, Cream);
-  model.Profile(kZero, {{-0.2f, 0.22f}, {-0.2f, 0.3f}, {0.34f, 0.3f}, {0.44f, 0.98f}, {0.52f, 0.98f}, {0.46f, 0.22f}}, 0.5f, paint);
+  model.Profile(kZero, {{-0.2f, 0.22f}, {-0.2f, 0.3f}, {0.34f, 0.3f}, {0.44f, 0.98f}, {0.52f, 0.98f}, {0.46f, 0.22f}},
+                0.5f, paint);
   model.Ball({0, 0.46f, 0.68f}, {0.14f, 0.13f, 0.28f}, paint, 6);
   model.Tube({0, 1.1f, 0.4f}, {0, 1.1f, 0.56f}, 0.08f, 0.11f, GlowAtNight(Butter));
   model.Box({0, 1, -0.85f}, {0.46f, 0.38f, 0.4f}, White);
@@ -79,7 +80,16 @@ void CarrotBike(Model& model, Color paint) {
   AddFixedWheel(model, {0, 0.36f, 0.95f}, 0.36f, 0.24f, Glow(Lime));
   AddFixedWheel(model, {0, 0.44f, -0.75f}, 0.44f, 0.62f, Glow(Lime));
   AddSteering(model, kRocketSeat, {0, 0.36f, 0.95f}, Gold);
-  model.Loft({{{0, 0.7f, -0.95f}, Vec2(0.16f)}, {{0, 0.68f, -0.75f}, Vec2(0.26f)}, {{0, 0.62f, -0.2f}, Vec2(0.23f)}, {{0, 0.68f, 0.3f}, Vec2(0.23f)}, {{0, 0.78f, 0.8f}, Vec2(0.18f)}, {{0, 0.84f, 1.25f}, Vec2(0.11f)}, {{0, 0.86f, 1.65f}, Vec2(0.02f)}}, paint).PaintBands(paint * 0.9f);
+  model
+      .Loft({{{0, 0.7f, -0.95f}, Vec2(0.16f)},
+             {{0, 0.68f, -0.75f}, Vec2(0.26f)},
+             {{0, 0.62f, -0.2f}, Vec2(0.23f)},
+             {{0, 0.68f, 0.3f}, Vec2(0.23f)},
+             {{0, 0.78f, 0.8f}, Vec2(0.18f)},
+             {{0, 0.84f, 1.25f}, Vec2(0.11f)},
+             {{0, 0.86f, 1.65f}, Vec2(0.02f)}},
+            paint)
+      .PaintBands(paint * 0.9f);
   model.Box({0, 0.83f, -0.25f}, {0.3f, 0.08f, 0.5f}, DarkBrown);
   for (const Vec3& tip : {Vec3(0, 1.5f, -1.45f), Vec3(0.42f, 1.2f, -1.55f), Vec3(-0.42f, 1.2f, -1.55f)}) {
     const Vec3 stalk{0, 0.8f, -0.88f};
@@ -102,6 +112,5 @@ const VehicleRecipe kCarrot({.type = CityVehicleType::AKIRA,
                              .breaks = false});
 
 }  // namespace
-
 
 }  // namespace vandrel

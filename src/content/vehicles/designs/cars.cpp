@@ -9,7 +9,10 @@ namespace {
 constexpr Axles kSmallAxles{0.74f, 1.05f, -1.05f, 0.34f};
 
 void Hatchback(Model& model, Color paint) {
-  model.Profile(kZero, {{-1.65f, 0.3f}, {-1.65f, 0.85f}, {-1.55f, 0.98f}, {0.75f, 0.98f}, {1.5f, 0.88f}, {1.65f, 0.76f}, {1.65f, 0.3f}}, 1.66f, paint);
+  model.Profile(
+      kZero,
+      {{-1.65f, 0.3f}, {-1.65f, 0.85f}, {-1.55f, 0.98f}, {0.75f, 0.98f}, {1.5f, 0.88f}, {1.65f, 0.76f}, {1.65f, 0.3f}},
+      1.66f, paint);
   AddCabin(model, {0, 0.97f, -0.38f}, {1.56f, 0.54f, 2.24f}, {0.84f, 0.68f}, -0.12f, paint, White);
   model.Box({0.9f, 1.04f, 0.6f}, {0.16f, 0.12f, 0.07f}, White).Mirror();
   AddEnds(model, 1.66f, 3.3f, 0.65f);
@@ -30,14 +33,17 @@ constexpr Axles kLargeAxles{0.84f, 1.5f, -1.4f, 0.37f};
 
 /// The yellow one is a taxi.
 void Saloon(Model& model, Color paint) {
-  model.Profile(kZero, {{-2.35f, 0.3f}, {-2.35f, 0.86f}, {-2.2f, 0.97f}, {1, 1}, {2.2f, 0.92f}, {2.35f, 0.8f}, {2.35f, 0.3f}}, 1.88f, paint);
+  model.Profile(kZero,
+                {{-2.35f, 0.3f}, {-2.35f, 0.86f}, {-2.2f, 0.97f}, {1, 1}, {2.2f, 0.92f}, {2.35f, 0.8f}, {2.35f, 0.3f}},
+                1.88f, paint);
   AddCabin(model, {0, 0.97f, -0.25f}, {1.76f, 0.52f, 2.6f}, {0.84f, 0.62f}, -0.06f, paint, paint);
   model.Box({1, 1.05f, 0.85f}, {0.16f, 0.12f, 0.07f}, Silver).Mirror();
   AddEnds(model, 1.88f, 4.7f, 0.68f);
   AddWheelArches(model, kLargeAxles, 1.88f);
   if (paint != Yellow) return AddSideWindows(model, {0.94f, 0.72f, 0.05f}, {1.9f, 0.05f}, 1, 0, Silver);
   model.Taper({0, 1.62f, -0.98f}, {0.7f, 0.2f, 0.24f}, {0.8f, 0.6f}, GlowAtNight(White));
-  for (const int row : {0, 1}) AddSideWindows(model, {0.94f, 0.66f + row * 0.13f, -0.72f + row * 0.13f}, Vec2(0.13f), 6, 0.26f, Black);
+  for (const int row : {0, 1})
+    AddSideWindows(model, {0.94f, 0.66f + row * 0.13f, -0.72f + row * 0.13f}, Vec2(0.13f), 6, 0.26f, Black);
 }
 
 const VehicleRecipe kLarge({.type = CityVehicleType::Car_Large,
@@ -54,8 +60,12 @@ constexpr Axles kVanAxles{0.88f, 1.35f, -1.3f, 0.38f};
 
 void Camper(Model& model, Color paint) {
   model.Profile(kZero, {{-2.15f, 0.3f}, {-2.15f, 1.25f}, {2.05f, 1.25f}, {2.15f, 1}, {2.15f, 0.3f}}, 1.94f, paint);
-  model.Profile(kZero, {{-2.15f, 1.25f}, {-2.15f, 1.98f}, {-1.98f, 2.14f}, {1.5f, 2.14f}, {1.72f, 2}, {2.05f, 1.25f}}, 1.94f, White);
-  model.Polygon({{0.05f, 1.36f, 2.02f}, {0.85f, 1.36f, 2.02f}, {0.85f, 1.92f, 1.775f}, {0.05f, 1.92f, 1.775f}}, kForward, kGlass).Mirror();
+  model.Profile(kZero, {{-2.15f, 1.25f}, {-2.15f, 1.98f}, {-1.98f, 2.14f}, {1.5f, 2.14f}, {1.72f, 2}, {2.05f, 1.25f}},
+                1.94f, White);
+  model
+      .Polygon({{0.05f, 1.36f, 2.02f}, {0.85f, 1.36f, 2.02f}, {0.85f, 1.92f, 1.775f}, {0.05f, 1.92f, 1.775f}}, kForward,
+               kGlass)
+      .Mirror();
   model.Panel({0, 1.66f, -2.165f}, {1.4f, 0.46f}, kBack, kGlass);
   AddSideWindows(model, {0.97f, 1.66f, -1.5f}, {0.76f, 0.5f}, 4, 0.9f);
   model.Box({0, 2.22f, -1}, {1.3f, 0.16f, 1.5f}, Tan);
@@ -76,7 +86,10 @@ const VehicleRecipe kVan({.type = CityVehicleType::Car_Van,
 constexpr Axles kPickupAxles{0.9f, 1.55f, -1.4f, 0.44f};
 
 void Pickup(Model& model, Color paint) {
-  model.Profile(kZero, {{-2.4f, 0.3f}, {-2.4f, 0.95f}, {-0.4f, 0.95f}, {-0.4f, 1.25f}, {2.25f, 1.2f}, {2.4f, 1.05f}, {2.4f, 0.3f}}, 1.98f, paint);
+  model.Profile(
+      kZero,
+      {{-2.4f, 0.3f}, {-2.4f, 0.95f}, {-0.4f, 0.95f}, {-0.4f, 1.25f}, {2.25f, 1.2f}, {2.4f, 1.05f}, {2.4f, 0.3f}},
+      1.98f, paint);
   AddCabin(model, {0, 1.22f, 0.45f}, {1.86f, 0.6f, 1.66f}, {0.86f, 0.76f}, -0.13f, paint, paint);
   model.Box({0.93f, 1.1f, -1.4f}, {0.12f, 0.3f, 2}, paint).Mirror();
   model.Box({0, 1.1f, -2.34f}, {1.74f, 0.3f, 0.12f}, paint);
@@ -99,6 +112,5 @@ const VehicleRecipe kPickup({.type = CityVehicleType::Car_Truck,
                              .flies = true});
 
 }  // namespace
-
 
 }  // namespace vandrel

@@ -8,7 +8,8 @@ namespace vandrel {
 
 inline constexpr Color kGlass = Palette::Slate * 0.62f;
 
-/// A glasshouse with pillars and a painted roof, standing on `foot`. Its top is `taper` of its bottom, `shift` further on.
+/// A glasshouse with pillars and a painted roof, standing on `foot`. Its top is `taper` of its bottom, `shift` further
+/// on.
 void AddCabin(Model& model, Vec3 foot, Vec3 size, Vec2 taper, float shift, Color pillars, Color roof);
 /// Lamps at that height, grille, bumpers and number plates, for a body of that width and length.
 void AddEnds(Model& model, float width, float length, float height);

@@ -29,7 +29,9 @@ QuadrupedLook DairyCowLook() {
   look.pattern = Patches(Brown, 0.42f, 0.45f);
   look.extras = [plain = look.extras](Model& model, const Skeleton& skeleton) {
     plain(model, skeleton);
-    model.Lathe({0.52f, 0.75f, -0.55f}, {{0.17f, 0}, {0.17f, 0.42f}, {0.1f, 0.54f}, {0.13f, 0.66f}}, Silver).Bone("Hips").Mirror();
+    model.Lathe({0.52f, 0.75f, -0.55f}, {{0.17f, 0}, {0.17f, 0.42f}, {0.1f, 0.54f}, {0.13f, 0.66f}}, Silver)
+        .Bone("Hips")
+        .Mirror();
     model.Box({0, 1.33f, -0.55f}, {1, 0.06f, 0.14f}, Blue).Bone("Hips");
   };
   return look;
@@ -58,7 +60,8 @@ Body AddCow(VehicleParts& parts, const QuadrupedLook& look) {
 }
 
 ParticleSystem& AddMilkJet(const Body& cow) {
-  ParticleSystem& jet = Fx::Continuous(Fx::Puffs(cow.Bone("Hips").AddChild("Udder", {0, -0.45f, 0.2f}), White, 0.4f, 0), 70);
+  ParticleSystem& jet =
+      Fx::Continuous(Fx::Puffs(cow.Bone("Hips").AddChild("Udder", {0, -0.45f, 0.2f}), White, 0.4f, 0), 70);
   jet.shape = {.angle = 14, .rotation = Euler(150, 0, 0)};
   jet.speed = {7, 11};
   jet.playOnWake = false;
@@ -115,6 +118,5 @@ const VehicleRecipe kDairyCow(Cow(CityVehicleType::Cow_Milk, DairyCow));
 const VehicleRecipe kHeadsetCow(Cow(CityVehicleType::Cow_VR, HeadsetCow));
 
 }  // namespace
-
 
 }  // namespace vandrel

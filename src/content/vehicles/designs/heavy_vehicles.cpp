@@ -38,7 +38,8 @@ constexpr Axles kBusAxles{1.1f, 2.5f, -2.4f, 0.5f};
 
 void Bus(Model& model, Color paint) {
   model.Box({0, 0.85f, 0}, {2.44f, 1.1f, 8.4f}, paint);
-  model.Profile(kZero, {{-4.2f, 1.4f}, {-4.2f, 2.65f}, {-3.95f, 2.85f}, {3.95f, 2.85f}, {4.2f, 2.65f}, {4.2f, 1.4f}}, 2.44f, Cream);
+  model.Profile(kZero, {{-4.2f, 1.4f}, {-4.2f, 2.65f}, {-3.95f, 2.85f}, {3.95f, 2.85f}, {4.2f, 2.65f}, {4.2f, 1.4f}},
+                2.44f, Cream);
   AddSideWindows(model, {1.22f, 2, -3.4f}, {0.98f, 0.86f}, 7, 1.13f, kLitGlass);
   model.Panel({1.24f, 1.4f, 3.62f}, {0.85f, 2.1f}, kRight, Charcoal);
   model.Panel({0, 1.85f, 4.215f}, {2.14f, 0.96f}, kForward, kGlass);
@@ -65,7 +66,8 @@ const VehicleRecipe kBus({.type = CityVehicleType::Car_Bus,
 /// Alike at both ends.
 void Tram(Model& model, Color paint) {
   const auto deck = [&](float from, float to, float scale, Color color) {
-    std::vector<Vec2> plan{{-1.15f, -3.7f}, {-1.15f, 3.7f}, {-0.7f, 4.5f}, {0.7f, 4.5f}, {1.15f, 3.7f}, {1.15f, -3.7f}, {0.7f, -4.5f}, {-0.7f, -4.5f}};
+    std::vector<Vec2> plan{{-1.15f, -3.7f}, {-1.15f, 3.7f}, {-0.7f, 4.5f}, {0.7f, 4.5f},
+                           {1.15f, 3.7f},   {1.15f, -3.7f}, {0.7f, -4.5f}, {-0.7f, -4.5f}};
     for (Vec2& corner : plan) corner += Normalized(Vec2(corner.x * 4, corner.y)) * scale;
     model.Extrude(kUp * (from + to) / 2, plan, to - from, color).Turn(Vec3(90, 0, 0));
   };
@@ -99,6 +101,5 @@ const VehicleRecipe kTram({.type = CityVehicleType::Tram,
                            .engine = "Vehicles/Rails"});
 
 }  // namespace
-
 
 }  // namespace vandrel

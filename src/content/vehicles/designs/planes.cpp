@@ -15,18 +15,28 @@ Piece AddWings(Model& model, Vec3 root, const std::vector<Vec2>& outline, float 
 }
 
 void AddLeg(Model& model, Vec3 hub, Vec3 top) {
-  model.Group([&] {
-         AddFixedWheel(model, hub, hub.y, 0.2f);
-         model.Tube(hub, top, 0.06f, 0.06f, Grey, 4);
-       }).Mirror();
+  model
+      .Group([&] {
+        AddFixedWheel(model, hub, hub.y, 0.2f);
+        model.Tube(hub, top, 0.06f, 0.06f, Grey, 4);
+      })
+      .Mirror();
 }
 
 void Biplane(Model& model, Color paint) {
-  model.Loft({{{0, 1.55f, -3.1f}, {0.08f, 0.14f}}, {{0, 1.35f, -0.6f}, {0.48f, 0.5f}}, {{0, 1.35f, 1.7f}, Vec2(0.55f), White}, {{0, 1.35f, 2.4f}, Vec2(0.5f)}, {{0, 1.35f, 2.55f}, Vec2(0.3f)}}, paint);
+  model.Loft({{{0, 1.55f, -3.1f}, {0.08f, 0.14f}},
+              {{0, 1.35f, -0.6f}, {0.48f, 0.5f}},
+              {{0, 1.35f, 1.7f}, Vec2(0.55f), White},
+              {{0, 1.35f, 2.4f}, Vec2(0.5f)},
+              {{0, 1.35f, 2.55f}, Vec2(0.3f)}},
+             paint);
   const std::vector<Vec2> wing{{0, -0.65f}, {0, 0.65f}, {3.3f, 0.65f}, {3.7f, 0.3f}, {3.7f, -0.3f}, {3.3f, -0.65f}};
   AddWings(model, {0, 0.98f, 1}, wing, 0.12f, Cream);
   AddWings(model, {0, 2.4f, 1.25f}, wing, 0.12f, paint);
-  model.Tube({2.6f, 1, 0.6f}, {2.6f, 2.4f, 0.85f}, 0.04f, 0.04f, Brown, 4).Repeat(2, kForward * 0.8f).Repeat(2, kLeft * 2.1f).Mirror();
+  model.Tube({2.6f, 1, 0.6f}, {2.6f, 2.4f, 0.85f}, 0.04f, 0.04f, Brown, 4)
+      .Repeat(2, kForward * 0.8f)
+      .Repeat(2, kLeft * 2.1f)
+      .Mirror();
   model.Tube({2.9f, 2.4f, 1.25f}, {2.9f, 2.48f, 1.25f}, 0.4f, 0.4f, White, 8).Mirror();
   AddWings(model, {0, 1.58f, -2.7f}, {{0, -0.45f}, {0, 0.5f}, {1.25f, 0.1f}, {1.25f, -0.45f}}, 0.08f, Cream);
   model.Profile(kZero, {{-3.25f, 1.5f}, {-3.2f, 2.55f}, {-2.8f, 2.55f}, {-2.2f, 1.6f}}, 0.09f, paint);
@@ -61,7 +71,13 @@ const VehicleRecipe kBiplane({.type = CityVehicleType::Plane_Propellor,
                               .breaks = false});
 
 void Jet(Model& model, Color paint) {
-  model.Loft({{{0, 2.3f, -5.8f}, Vec2(0.15f)}, {{0, 1.9f, -3}, Vec2(0.95f)}, {{0, 1.9f, 3.4f}, Vec2(0.95f)}, {{0, 1.72f, 4.7f}, Vec2(0.66f), paint}, {{0, 1.55f, 5.7f}, Vec2(0.16f)}}, White)
+  model
+      .Loft({{{0, 2.3f, -5.8f}, Vec2(0.15f)},
+             {{0, 1.9f, -3}, Vec2(0.95f)},
+             {{0, 1.9f, 3.4f}, Vec2(0.95f)},
+             {{0, 1.72f, 4.7f}, Vec2(0.66f), paint},
+             {{0, 1.55f, 5.7f}, Vec2(0.16f)}},
+            White)
       .Paint(paint, [](Vec3, Vec3 normal) { return normal.y < -0.4f; })
       .Paint(kGlass, [](Vec3 middle, Vec3 normal) { return middle.z > 3.5f && middle.z < 4.7f && normal.y > 0.4f; });
   AddSideWindows(model, {0.95f, 2.05f, -2.2f}, {0.3f, 0.34f}, 8, 0.68f, GlowAtNight(kGlass));
@@ -91,6 +107,5 @@ const VehicleRecipe kJet({.type = CityVehicleType::Plane_Ground_Jet,
                           .breaks = false});
 
 }  // namespace
-
 
 }  // namespace vandrel

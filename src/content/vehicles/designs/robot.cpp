@@ -1,3 +1,4 @@
+#include "vehicles/robot.h"
 #include "content/actors/rig/biped.h"
 #include "content/actors/rig/gait.h"
 #include "content/art/effects/particle_kit.h"
@@ -7,7 +8,6 @@
 #include "engine/core/resources.h"
 #include "engine/render/mesh_renderer.h"
 #include "packages/animal/animal_sounds.h"
-#include "vehicles/robot.h"
 #include "vehicles/vehicle_aids.h"
 
 namespace vandrel {
@@ -22,24 +22,28 @@ constexpr float kTopSpeed = 17;
 constexpr Vec3 kMuzzle{0, -0.85f, 0};
 
 void AddArmour(Model& model, const Skeleton& skeleton) {
-  model.Group([&] {
-         model.Box({0, kShoulders - 0.5f, 0}, {1.9f, 1.15f, 1.35f}, Teal, 0.2f);
-         model.Box({0, kShoulders - 0.38f, 0.66f}, {1.2f, 0.36f, 0.1f}, Black);
-         model.Panel({0.28f, kShoulders - 0.38f, 0.72f}, {0.3f, 0.18f}, kForward, Glow(Yellow)).Mirror();
-         model.Panel({-0.3f, kShoulders - 0.8f, 0.69f}, {0.09f, 0.2f}, kForward, Black).Repeat(5, kRight * 0.15f);
-         model.Tube({0, kShoulders, 0}, {0, kShoulders + 0.3f, 0}, 0.62f, 0.55f, Charcoal, 8);
-         model.Tube({0.26f, kShoulders + 0.2f, 0.5f}, {0.26f, kShoulders + 0.52f, 0.58f}, 0.03f, 0.05f, Red, 4).Mirror();
-         model.Tube({0.6f, kShoulders - 1.3f, -0.85f}, {0.6f, kShoulders - 0.1f, -0.8f}, 0.28f, 0.2f, Silver).Mirror();
-         const Vec3 antler{0.72f, kShoulders, -0.3f}, fork = antler + Vec3(0.35f, 0.7f, -0.1f);
-         model.Tube(antler, fork + Vec3(0.3f, 0.6f, -0.1f), 0.09f, 0.03f, Gold, 4).Mirror();
-         model.Tube(fork, fork + Vec3(-0.15f, 0.55f, 0.15f), 0.06f, 0.02f, Gold, 4).Mirror();
-       }).Bone("Chest");
+  model
+      .Group([&] {
+        model.Box({0, kShoulders - 0.5f, 0}, {1.9f, 1.15f, 1.35f}, Teal, 0.2f);
+        model.Box({0, kShoulders - 0.38f, 0.66f}, {1.2f, 0.36f, 0.1f}, Black);
+        model.Panel({0.28f, kShoulders - 0.38f, 0.72f}, {0.3f, 0.18f}, kForward, Glow(Yellow)).Mirror();
+        model.Panel({-0.3f, kShoulders - 0.8f, 0.69f}, {0.09f, 0.2f}, kForward, Black).Repeat(5, kRight * 0.15f);
+        model.Tube({0, kShoulders, 0}, {0, kShoulders + 0.3f, 0}, 0.62f, 0.55f, Charcoal, 8);
+        model.Tube({0.26f, kShoulders + 0.2f, 0.5f}, {0.26f, kShoulders + 0.52f, 0.58f}, 0.03f, 0.05f, Red, 4).Mirror();
+        model.Tube({0.6f, kShoulders - 1.3f, -0.85f}, {0.6f, kShoulders - 0.1f, -0.8f}, 0.28f, 0.2f, Silver).Mirror();
+        const Vec3 antler{0.72f, kShoulders, -0.3f}, fork = antler + Vec3(0.35f, 0.7f, -0.1f);
+        model.Tube(antler, fork + Vec3(0.3f, 0.6f, -0.1f), 0.09f, 0.03f, Gold, 4).Mirror();
+        model.Tube(fork, fork + Vec3(-0.15f, 0.55f, 0.15f), 0.06f, 0.02f, Gold, 4).Mirror();
+      })
+      .Bone("Chest");
   const Vec3 hand = skeleton.At("Hand.R");
   model.Box(skeleton.At("Arm.R") + Vec3(0.12f, 0.12f, 0), {0.85f, 0.65f, 0.9f}, Orange, 0.16f).Bone("Arm.R").Mirror();
   model.Tube(hand + kUp * 0.6f, hand + kDown * 0.3f, 0.33f, 0.3f, Teal).Bone("Forearm.R").Mirror();
   model.Tube(hand, hand + kMuzzle, 0.15f, 0.18f, Charcoal).Bone("Forearm.R").Mirror();
   model.Box(skeleton.At("Shin.R") + Vec3(0, -0.35f, 0.04f), {0.66f, 1, 0.72f}, Teal, 0.14f).Bone("Shin.R").Mirror();
-  model.Taper(Flat(skeleton.At("Foot.R")) + Vec3(0, 0.18f, 0.2f), {0.72f, 0.36f, 1.25f}, Vec2(0.8f), Orange).Bone("Foot.R").Mirror();
+  model.Taper(Flat(skeleton.At("Foot.R")) + Vec3(0, 0.18f, 0.2f), {0.72f, 0.36f, 1.25f}, Vec2(0.8f), Orange)
+      .Bone("Foot.R")
+      .Mirror();
 }
 
 BipedLook RobotLook() {
@@ -68,7 +72,8 @@ void AddCannons(Object& root, const Body& robot) {
   auto& cannons = root.Add<RoboCannons>();
   for (const char* hand : {"Hand.R", "Hand.L"}) {
     Object& forearm = *robot.Bone(hand).Parent();
-    ParticleSystem& flash = Fx::Sparks(forearm.AddChild("Muzzle", robot.Bone(hand).LocalPosition() + kMuzzle), Cyan, 1, 10);
+    ParticleSystem& flash =
+        Fx::Sparks(forearm.AddChild("Muzzle", robot.Bone(hand).LocalPosition() + kMuzzle), Cyan, 1, 10);
     flash.playOnWake = false;
     cannons.muzzles.push_back(flash);
   }
@@ -92,13 +97,17 @@ void AddGauge(const Body& robot) {
 void AddTargetMarker(Object& frame) {
   Object& marker = frame.AddChild("Target marker", kUp * 0.2f);
   marker.Add<RoboTargetRotate>();
-  marker.Add<MeshRenderer>(Shared<Mesh>("Vehicles/Robot marker", [] {
-          Model model;
-          model.Polygon({{4, 0, 0}, {4.5f, 0, 0}, {3.7f, 0, 0.9f}, {3.2f, 0, 0.9f}}, kUp, Glow(Cyan));
-          model.Polygon({{4, 0, 0}, {4.5f, 0, 0}, {3.7f, 0, -0.9f}, {3.2f, 0, -0.9f}}, kUp, Glow(Cyan));
-          model.All().Repeat(3, kRight * 1.4f);
-          return model.Build();
-        })).castShadows = false;
+  marker
+      .Add<MeshRenderer>(
+          Shared<Mesh>("Vehicles/Robot marker",
+                       [] {
+                         Model model;
+                         model.Polygon({{4, 0, 0}, {4.5f, 0, 0}, {3.7f, 0, 0.9f}, {3.2f, 0, 0.9f}}, kUp, Glow(Cyan));
+                         model.Polygon({{4, 0, 0}, {4.5f, 0, 0}, {3.7f, 0, -0.9f}, {3.2f, 0, -0.9f}}, kUp, Glow(Cyan));
+                         model.All().Repeat(3, kRight * 1.4f);
+                         return model.Build();
+                       }))
+      .castShadows = false;
 }
 
 void Robot(VehicleParts& parts) {
@@ -125,6 +134,5 @@ const VehicleRecipe kRobot({.type = CityVehicleType::Robo,
                             .breaks = false});
 
 }  // namespace
-
 
 }  // namespace vandrel

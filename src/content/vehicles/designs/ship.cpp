@@ -11,7 +11,18 @@ constexpr float kDeck = 2.2f;
 /// A little steamer. The bay is so shallow that it stands on the bottom.
 void Steamer(Model& model, Color paint) {
   const auto strake = [&](float from, float to, Color color) {
-    model.Extrude(kUp * (from + to) / 2, {{-2.4f, -9}, {-3.2f, -7}, {-3.2f, 4}, {-2.2f, 7.5f}, {0, 10}, {2.2f, 7.5f}, {3.2f, 4}, {3.2f, -7}, {2.4f, -9}}, to - from, color)
+    model
+        .Extrude(kUp * (from + to) / 2,
+                 {{-2.4f, -9},
+                  {-3.2f, -7},
+                  {-3.2f, 4},
+                  {-2.2f, 7.5f},
+                  {0, 10},
+                  {2.2f, 7.5f},
+                  {3.2f, 4},
+                  {3.2f, -7},
+                  {2.4f, -9}},
+                 to - from, color)
         .Turn(Euler(90, 0, 0), kUp * (from + to) / 2)
         .Bend([](Vec3 p) { return p * Vec3(Lerp(0.72f, 1, p.y / kDeck), 1, Lerp(0.86f, 1, p.y / kDeck)); })
         .Paint(Tan, [](Vec3, Vec3 normal) { return normal.y > 0.9f; });
@@ -23,7 +34,11 @@ void Steamer(Model& model, Color paint) {
   model.Box({0, kDeck + 2.28f, -5}, {4.5f, 0.16f, 5.1f}, paint);
   AddSideWindows(model, {2, kDeck + 1.4f, -6.4f}, {0.9f, 0.7f}, 3, 1.4f, GlowAtNight(kGlass));
   model.Panel({0, kDeck + 1.4f, -2.68f}, {3.3f, 0.8f}, kForward, GlowAtNight(kGlass));
-  model.Loft({{{0, kDeck + 2.3f, -6.4f}, Vec2(0.6f)}, {{0, kDeck + 3.1f, -6.55f}, Vec2(0.58f), White}, {{0, kDeck + 3.4f, -6.6f}, Vec2(0.58f), Black}, {{0, kDeck + 3.7f, -6.66f}, Vec2(0.58f)}}, Red);
+  model.Loft({{{0, kDeck + 2.3f, -6.4f}, Vec2(0.6f)},
+              {{0, kDeck + 3.1f, -6.55f}, Vec2(0.58f), White},
+              {{0, kDeck + 3.4f, -6.6f}, Vec2(0.58f), Black},
+              {{0, kDeck + 3.7f, -6.66f}, Vec2(0.58f)}},
+             Red);
   model.Ring({0, kDeck + 1.2f, -7.38f}, 0.42f, 0.12f, Orange, 8).Turn(Vec3(90, 0, 0));
   model.Box({3.1f, kDeck + 0.35f, -7}, {0.08f, 0.7f, 0.08f}, White).Repeat(6, kForward * 2.2f).Mirror();
   model.Box({3.1f, kDeck + 0.7f, -1.5f}, {0.1f, 0.08f, 11.1f}, White).Mirror();
@@ -46,6 +61,5 @@ const VehicleRecipe kShip({.type = CityVehicleType::Ship,
                            .breaks = false});
 
 }  // namespace
-
 
 }  // namespace vandrel

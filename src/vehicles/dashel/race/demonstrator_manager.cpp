@@ -10,18 +10,23 @@ void DemonstratorManager::OnStart() {
   HideUI();
   if (FindCamerasInScene) {
     Cameras = FindAll<CameraController>();
-    if (Cameras.empty()) Log("No Cameras found in the scene. Please add at least one active Gameobject with a CameraController component.");
+    if (Cameras.empty())
+      Log("No Cameras found in the scene. Please add at least one active Gameobject with a CameraController "
+          "component.");
     for (const auto& camera : Cameras) camera->object.SetActive(false);
     _wantedCameraIndex = static_cast<int>(Cameras.size()) - 1;
   }
   if (FindVehiclesInScene) {
     Vehicles = FindAll<BaseController>();
-    if (Vehicles.empty()) Log("No Vehicle found in the scene. Please add at least one active Gameobject with a BaseController component.");
+    if (Vehicles.empty())
+      Log("No Vehicle found in the scene. Please add at least one active Gameobject with a BaseController component.");
     for (const auto& vehicle : Vehicles) vehicle->object.SetActive(false);
   }
-  ChangeCameraButton->clicked.Add(*this, [this] { _wantedCameraIndex = (_wantedCameraIndex + 1) % std::ssize(Cameras); });
+  ChangeCameraButton->clicked.Add(*this,
+                                  [this] { _wantedCameraIndex = (_wantedCameraIndex + 1) % std::ssize(Cameras); });
   ResetVehicleButton->clicked.Add(*this, [this] { Vehicles.at(_currentVehicleIndex)->Respawn(); });
-  ChangeVehicleButton->clicked.Add(*this, [this] { _wantedVehicleIndex = (_wantedVehicleIndex + 1) % std::ssize(Vehicles); });
+  ChangeVehicleButton->clicked.Add(*this,
+                                   [this] { _wantedVehicleIndex = (_wantedVehicleIndex + 1) % std::ssize(Vehicles); });
 }
 
 void DemonstratorManager::HideUI() {

@@ -47,20 +47,26 @@ void RaceManager::InitTestMode() {
   _testMode = true;
   const auto enter = [this](const Object& model, bool isBot) {
     const int position = static_cast<int>(_playersInfo.size());
-    Enter({.Position = position, .Name = model.Name() + std::to_string(position + 1), .VehicleName = model.Name(), .IsBot = isBot});
+    Enter({.Position = position,
+           .Name = model.Name() + std::to_string(position + 1),
+           .VehicleName = model.Name(),
+           .IsBot = isBot});
   };
   for (const Ref<Object>& human : TestHumanPlayers) {
     if (human->Get<BaseController>()) {
       enter(*human, false);
     } else {
-      Log("{} can't be instantiated for test mode. Test mode needs a prefab with a BaseController Component.", human->Name());
+      Log("{} can't be instantiated for test mode. Test mode needs a prefab with a BaseController Component.",
+          human->Name());
     }
   }
   for (const Ref<Object>& bot : TestBotPlayers) {
     if (bot->Get<BaseController>() && bot->Get<VehicleAI>()) {
       enter(*bot, true);
     } else {
-      Log("{} can't be instantiated for test mode. AI Test mode needs a prefab with a BaseController and VehicleAI Component.", bot->Name());
+      Log("{} can't be instantiated for test mode. AI Test mode needs a prefab with a BaseController and VehicleAI "
+          "Component.",
+          bot->Name());
     }
   }
 }
@@ -79,13 +85,17 @@ void RaceManager::UpdateNoPlayersCollisions() {
 void RaceManager::InitPlayers() {
   if (BotsFirstInStartingLine) std::ranges::stable_partition(_playersInfo, &RacePlayerInfo::IsBot);
   if (StartPositions.size() < _playersInfo.size()) {
-    return Log("You only have {} start positions in your scene but have {} players ready to start. Either remove players or add more Start positions in your scene.", StartPositions.size(), _playersInfo.size());
+    return Log(
+        "You only have {} start positions in your scene but have {} players ready to start. Either remove players or "
+        "add more Start positions in your scene.",
+        StartPositions.size(), _playersInfo.size());
   }
 
   Refs<Object> humans, bots;
   for (size_t slot = 0; slot < _playersInfo.size(); ++slot) {
     const RacePlayerInfo& info = _playersInfo[slot];
-    Object& racer = Template::At("vehicles/" + info.VehicleName).Instantiate({StartPositions[slot], AngleAxis(StartAngleDegree, kUp)});
+    Object& racer = Template::At("vehicles/" + info.VehicleName)
+                        .Instantiate({StartPositions[slot], AngleAxis(StartAngleDegree, kUp)});
     racer.SetName(info.Name);
     Players[info.Position] = racer.Get<BaseController>();
     if (const auto ai = racer.Get<VehicleAI>()) ai->Active = info.IsBot;
@@ -182,7 +192,8 @@ Refs<BaseController> RaceManager::Ranking() const {
   for (const auto& [position, racer] : Players) {
     if (racer) ranking.push_back(racer);
   }
-  std::ranges::stable_sort(ranking, {}, [](const auto& racer) { return std::pair(-racer->Score(), racer->DistanceToNextWaypoint()); });
+  std::ranges::stable_sort(
+      ranking, {}, [](const auto& racer) { return std::pair(-racer->Score(), racer->DistanceToNextWaypoint()); });
   return ranking;
 }
 
