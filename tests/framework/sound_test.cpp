@@ -17,7 +17,7 @@ const SceneRecipe kQuiet("Test/Quiet", [](Scene& scene) {
   Object& managers = scene.Create("Managers");
   managers.Add<EraManager>();
   managers.Add<EnemyManager>();
-  managers.Add<ThrillManager>();
+  managers.Add<ThrillManager>().SetEnabled(false);  // It has no badge to show.
 });
 
 class Sound : public testing::Test {

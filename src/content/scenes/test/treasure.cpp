@@ -1,7 +1,6 @@
 #include "combat/item_drop_manager.h"
 #include "combat/treasure_chest.h"
 #include "content/scenes/test/yard.h"
-#include "world/enemy_manager.h"
 
 namespace vandrel {
 namespace {
@@ -10,7 +9,6 @@ namespace {
 const SceneRecipe kTreasure("Test/Treasure", [](Scene& scene) {
   AddYard(scene);
   Object& managers = scene.Create("Managers");
-  managers.Add<EnemyManager>();
   managers.Add<ItemDropManager>();
   Template::At(TreasureChest::kTemplatePath).Instantiate({.position = Vec3{0, 0.8f, 8}, .rotation = Euler(0, 180, 0)});
 });
