@@ -109,7 +109,7 @@ TEST_F(LevelsTest, OneGainSkipsLevelsAndTheWaveHuntsDownAnIdlePlayer) {
   EXPECT_EQ(game.Count("Play ; "), 1);
   EXPECT_EQ(EnemyCount(), 17);
 
-  ASSERT_TRUE(game.WaitUntil([] { return VandrelManager::StateEquals(VSTATE::Dead); }, 180));
+  ASSERT_TRUE(game.WaitUntil([] { return VandrelManager::StateEquals(VSTATE::Dead); }, 120));
   ThrillManager::Instance()->AddThrill(1000);
   EXPECT_EQ(Level(), DisasterLevel::B);
 }

@@ -168,7 +168,9 @@ Vec3 AnimalController::Walk(const Footing& footing) {
   // Only what it really travelled climbs the slope, or it would rise while pressed against a wall.
   const float slope = -Dot(Normalized(velocity), footing.normal) / footing.normal.y;
   const float gap = footing.height - object.Position().y;
-  velocity.y = slope * Min(pace, groundSpeed) + gap * kLegStiffness / Time::kStep;
+  // Capped, or ground that turns up under its belly would catapult it.
+  constexpr float kFastestLift = 7;
+  velocity.y = slope * Min(pace, groundSpeed) + Min(gap * kLegStiffness / Time::kStep, kFastestLift);
   return velocity + platformVelocity;
 }
 
