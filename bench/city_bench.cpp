@@ -1,6 +1,7 @@
 #include <GLES3/gl3.h>
 
 #include "benchmark.h"
+#include "content/actors/enemies/civilian.h"
 #include "content/scenes/city/layout.h"
 #include "drive/driver.h"
 #include "engine/core/scene.h"
@@ -26,6 +27,21 @@ const Benchmark kLoad("city load", [] {
     driver.RunFrame();
   });
   Report("load of the city", milliseconds / 1000, "s", "2");
+});
+
+// What the city's thirty townspeople add to its load: as many more, made in the loaded city.
+const Benchmark kTownspeople("city townspeople", [] {
+  constexpr int kPeople = 30;
+  Driver driver({.scene = "City Future"});
+  driver.RunFrame();
+  Object& goal = Scenes::Active().Create("Bench Waypoint", {0, 0, 20});
+  const double milliseconds = Milliseconds([&] {
+    for (int i = 0; i < kPeople; ++i) {
+      AddStroller(i % 2 ? EnemyType::CivilMale : EnemyType::CivilFemale, {i - kPeople / 2.0f, 0, 0}, goal);
+    }
+    driver.RunFrame();
+  });
+  Report("thirty more townspeople in the loaded city", milliseconds / 1000, "s", "0.3");
 });
 
 const Benchmark kStreets("city streets", [] {
