@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <random>
 
 #include "engine/core/scene.h"
@@ -6,8 +7,12 @@
 namespace vandrel {
 namespace {
 
-/// Game time for each scene; with a dozen scenes that comes to about an hour in all.
-constexpr double kMinutesEach = 5;
+/// Game time for each scene; with a dozen scenes that comes to about an hour in all. RANDOM_PLAY_MINUTES shortens it
+/// for the slower builds under the sanitizers.
+double MinutesEach() {
+  const char* minutes = std::getenv("RANDOM_PLAY_MINUTES");
+  return minutes ? std::atof(minutes) : 5;
+}
 
 std::vector<std::string> GameScenes() {
   std::vector<std::string> scenes;
@@ -88,7 +93,7 @@ class RandomPlay : public testing::TestWithParam<std::string> {};
 // Whatever is pressed, in whatever order, no scene faults, crashes or gets stuck in a state that the engine refuses.
 TEST_P(RandomPlay, LeavesNoFault) {
   PlayThrough game({.scene = GetParam(), .seed = std::hash<std::string>()(GetParam())});
-  Mischief(game, std::hash<std::string>()(GetParam()) + 1).Play(kMinutesEach * 60);
+  Mischief(game, std::hash<std::string>()(GetParam()) + 1).Play(MinutesEach() * 60);
   EXPECT_EQ(game.Faults(), 0) << game.State().ToJson();
 }
 
