@@ -19,8 +19,9 @@ EraType EraToBuild() { return EraType::Normal; }
 
 const SceneRecipe kCity("City Future", [](Scene& scene) { BuildCity(scene, EraToBuild()); });
 
-const CityFeature kEra("Era", CityStage::Managers,
-                       [](Scene& scene, EraType era) { scene.Create("EraManager").Add<EraManager>().era = era; });
+const CityFeature kEra("Era", CityStage::Managers, [](Scene& scene, EraType era) {
+  scene.Create("EraManager").Add<EraManager>()._CurrentEra = era;
+});
 
 void EmptyTown(Scene& scene, EraType era) {
   BuildCity(scene, era, CityStage::Ground, CityStage::Scenery);
