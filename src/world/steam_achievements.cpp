@@ -57,8 +57,9 @@ void SteamAchievements::OnFrame() {
   if (popCurrentTime <= 0) return;
   popCurrentTime -= Time::UnscaledDelta();
   if (popCurrentTime > 0) return;
-  popup->Disactivate();
-  popupAll->Disactivate();
+  for (const Ref<UIAnimationPopup>& shown : {popup, popupAll}) {
+    if (shown->IsActive()) shown->Disactivate();
+  }
 }
 
 void SteamAchievements::OnDisable() { SaveAll(); }
@@ -104,7 +105,6 @@ void SteamAchievements::AllAchievementFinishedCheck() {
 
 void SteamAchievements::ShowPopup(UIAnimationPopup& shown) {
   popCurrentTime = popWaitTime;
-  shown.object.SetActive(true);
   shown.Activate();
 }
 
