@@ -1,4 +1,4 @@
-// Pictures for the skin zones' signs: the four animals that the deer can dress up as.
+// Pictures for the signs of the skin zones, the four animals that the deer can dress up as, and of the dog's plate.
 
 #include "content/screens/kit/icons.h"
 
@@ -26,8 +26,13 @@ void Giraffe(Drawing& d) {
   d.Erase().Disc({42, 58}, 5).Disc({44, 76}, 4).Disc({40, 86}, 3).Disc({58, 22}, 4);
 }
 
+void Paw(Drawing& d) {
+  d.Fill(Smooth({{50, 48}, {74, 70}, {66, 88}, {50, 82}, {34, 88}, {26, 70}}), 4);
+  d.Oval({20, 44}, {9, 12}, -20).Oval({38, 24}, {9, 13}, -8).Oval({62, 24}, {9, 13}, 8).Oval({80, 44}, {9, 12}, 20);
+}
+
 const IconRecipe kZoneIcons[] = {
-    {"SkinTiger", Tiger}, {"SkinBear", Bear}, {"SkinYou", Person}, {"SkinGiraffe", Giraffe}};
+    {"Paw", Paw}, {"SkinTiger", Tiger}, {"SkinBear", Bear}, {"SkinYou", Person}, {"SkinGiraffe", Giraffe}};
 
 }  // namespace
 }  // namespace vandrel

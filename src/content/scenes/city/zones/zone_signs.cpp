@@ -47,6 +47,17 @@ std::shared_ptr<Material> SignMaterial() {
 
 }  // namespace
 
+Object& AddSign(Object& parent, const ZoneLook& look, Vec3 position, float scale) {
+  Object& sign = parent.AddChild("Sign", position);
+  sign.SetLocalScale(Vec3(scale));
+  sign.Add<MeshRenderer>(Shared<Mesh>("Zones/Post", PostMesh), SignMaterial());
+  sign.AddChild("Face").Add<MeshRenderer>(Shared<Mesh>("Zones/Face", FaceMesh), SignMaterial()).tint = look.color;
+  Object& picture =
+      AddWorldCanvas(sign, "Picture", {0, kBoardHeight, 0.07f}, Vec2(kBoardSize * 0.8f), AngleAxis(180, kUp));
+  AddIcon(picture, look.icon, Place::Fill(), White);
+  return sign;
+}
+
 Object& AddZone(Object& parent, ZoneType zone, const Site& site, const ZoneLook& look) {
   Object& root = parent.AddChild(fmt::format("Zone {}", EnumName(zone)), site.position, site.Rotation());
 
@@ -61,13 +72,7 @@ Object& AddZone(Object& parent, ZoneType zone, const Site& site, const ZoneLook&
   band.tint = look.color;
   band.castShadows = false;
 
-  Object& sign = root.AddChild("Sign", kBack * site.radius);
-  sign.Add<MeshRenderer>(Shared<Mesh>("Zones/Post", PostMesh), SignMaterial());
-  sign.AddChild("Face").Add<MeshRenderer>(Shared<Mesh>("Zones/Face", FaceMesh), SignMaterial()).tint = look.color;
-  Object& picture =
-      AddWorldCanvas(sign, "Picture", {0, kBoardHeight, 0.07f}, Vec2(kBoardSize * 0.8f), AngleAxis(180, kUp));
-  AddIcon(picture, look.icon, Place::Fill(), White);
-
+  AddSign(root, look, kBack * site.radius);
   root.AddChild("Spawn", kForward * (site.radius + kSpawnReach));
   return root;
 }

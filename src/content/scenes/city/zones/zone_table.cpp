@@ -13,6 +13,8 @@ namespace {
 using namespace Palette;
 using enum ZoneType;
 
+// The time-travel zone comes with the portal that it goes through: see portal.cpp.
+
 /// Where the mini-games are: the zones that lead there also bring the player back.
 constexpr char kOthelloScene[] = "Othello", kAnimalPuzzleScene[] = "Animal Puzzle";
 constexpr Site kInductionZone = Sites::At(-31, -172, 0, 3);
@@ -30,7 +32,6 @@ std::vector<ZonePlan> Plans(EraType era) {
       {AnimalPuzzle, Sites::kAnimalPuzzleZone, {"MedalCube", Sky}, kAnimalPuzzleScene},
       {EnemyEditor, Sites::kEnemyEditorZone, {"MedalSheep", Navy}},
       {Bread, Sites::kBreadZone, {"Bread", Butter}},
-      {TimeTravel, Sites::kPortal, {"Clock", Cyan}},
       {era == EraType::Future ? BossDeer : BossDog, Sites::kArenaGate, {"Skull", Red}},
       {DLC_Skin_Tiger, Sites::kSkinZones[0], {"SkinTiger", Orange}},
       {DLC_Skin_Bear, Sites::kSkinZones[1], {"SkinBear", Brown}},
