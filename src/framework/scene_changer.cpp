@@ -24,6 +24,8 @@ constexpr std::string_view kScenesWithoutBanner[] = {SceneName::Title, SceneName
 constexpr std::string_view kBattleScenes[] = {SceneName::CityFutureBossDeer, SceneName::CityFutureBossDeer2,
                                               SceneName::Space};
 
+struct LeftSceneName : std::string {};
+
 /// The request for the loading scene, which stands for it until it exists.
 struct LoadingSceneRequest : std::optional<SceneLoad> {};
 
@@ -57,9 +59,12 @@ void SceneChanger::Load(std::string_view sceneName) {
   SetAdRules(sceneName);
   if (IsChanging()) return;
   QuietOldScene();
+  ProcessState<LeftSceneName>().assign(Scenes::Active().Name());
   Preferences().Save(SaveKeyUtility::LoadScene, std::string(sceneName));
   ProcessState<LoadingSceneRequest>().emplace(Scenes::Load(SceneName::LoadScene, LoadMode::Additive));
 }
+
+const std::string& SceneChanger::LeftScene() { return ProcessState<LeftSceneName>(); }
 
 void SceneChanger::Reload() { Load(Scenes::Active().Name()); }
 

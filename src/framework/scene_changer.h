@@ -15,6 +15,8 @@ class SceneChanger : public Component {
   /// sets the ad rules.
   static void Load(std::string_view sceneName);
   static void Reload();
+  /// The scene that the last change left; empty before the first.
+  static const std::string& LeftScene();
 
   void Load_ForEvent(std::string_view sceneName) { Load(sceneName); }
   void Reload_ForEvent() { Reload(); }

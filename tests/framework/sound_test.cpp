@@ -69,7 +69,7 @@ TEST_F(Sound, EachLevelAndEraHasItsTrack) {
       {EraType::Future, {"Future", "FutureD", "FutureC", "FutureB", "LevelA", "LevelA"}},
       {EraType::Space, {"Town", "LevelD", "LevelC", "LevelB", "LevelA", "LevelA"}}};
   for (const auto& [era, tracks] : table) {
-    EraManager::Instance()->era = era;
+    EraManager::Instance()->_CurrentEra = era;
     BGMManager::InitBGM_Normal();
     for (DisasterLevel level : EnumValues<DisasterLevel>()) {
       BGMManager::PlayBGM(level);

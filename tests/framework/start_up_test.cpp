@@ -116,7 +116,7 @@ TEST(Saves, LevelBIsRememberedForEachCityEra) {
   EXPECT_TRUE(SaveKeyUtility::IsReachedLV_B());
   EraManager& eras = Object::Create("Eras").Add<EraManager>();
   for (EraType era : {EraType::Future, EraType::Space}) {
-    eras.era = era;
+    eras._CurrentEra = era;
     EXPECT_FALSE(SaveKeyUtility::IsReachedLV_B());
     SaveKeyUtility::SetIsReachedLV_B(true);
     EXPECT_EQ(SaveKeyUtility::IsReachedLV_B(), era == EraType::Future);

@@ -27,7 +27,7 @@ Data Playing(const CityTimelineManager& cutScenes) {
   return {};
 }
 
-const StateField kEra("era", From<EraManager>([](const EraManager& eras) { return Named(eras.era); }));
+const StateField kEra("era", From<EraManager>([](const EraManager& eras) { return Named(eras._CurrentEra); }));
 const StateField kCutScene("cutScene", From<CityTimelineManager>(Playing));
 const StateField kLevel("level",
                         From<ThrillManager>([](const ThrillManager& m) { return Named(m.CurrentDisasterLV); }));

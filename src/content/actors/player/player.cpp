@@ -1,4 +1,5 @@
 #include "content/actors/player/player.h"
+#include "world/zones/switch.h"
 
 #include "combat/civilians/v_civil_checker.h"
 #include "content/actors/animals/deer.h"
@@ -30,6 +31,7 @@ void AddHitBox(PlayerRig& player) {
   box.Add<RigidBody>().SetKinematic(true);
   box.Add<SphereCollider>(0.65f);
   box.Add<VZoneChecker>();
+  box.Add<SwitchKey>(SwitchKeyType::Deer);
   player.manager.VTreasureChecker = box.Add<VTreasureChecker>();
 
   auto& hitBox = box.Add<VHitbox>();

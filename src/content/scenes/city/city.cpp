@@ -3,6 +3,8 @@
 #include "engine/core/enum.h"
 #include "engine/core/registry.h"
 #include "engine/render/camera.h"
+#include "framework/save/save_data_manager.h"
+#include "framework/scene_changer.h"
 #include "world/era_manager.h"
 
 namespace vandrel {
@@ -14,13 +16,28 @@ struct Entry {
 };
 using Features = Registry<Entry, CityFeature>;
 
-// TODO: the future, once the player has travelled there.
-EraType EraToBuild() { return EraType::Normal; }
+struct LastBuiltEra : std::optional<EraType> {};
+
+/// A time-travel warp arrives in the era it was bound for. Coming from the title or the avatar editor, the story
+/// decides: the future once the player has travelled there. Any other way in, a retry or the way back from a
+/// mini-game, finds the era that was built last.
+EraType EraToBuild() {
+  std::optional<EraType>& last = ProcessState<LastBuiltEra>();
+  const std::string& from = SceneChanger::LeftScene();
+  if (const std::optional<EraType> arriving = std::exchange(EraManager::ArrivingEra(), std::nullopt)) {
+    last = arriving;
+  } else if (!last || from == SceneName::Title || from == SceneName::CharacterEdit) {
+    const bool travelled = SaveDataManager::Instance()->Load(SaveKeyUtility::TimeTraveled, false);
+    last = travelled ? EraType::Future : EraType::Normal;
+  }
+  return *last;
+}
 
 const SceneRecipe kCity("City Future", [](Scene& scene) { BuildCity(scene, EraToBuild()); });
 
-const CityFeature kEra("Era", CityStage::Managers,
-                       [](Scene& scene, EraType era) { scene.Create("EraManager").Add<EraManager>().era = era; });
+const CityFeature kEra("Era", CityStage::Managers, [](Scene& scene, EraType era) {
+  scene.Create("EraManager").Add<EraManager>()._CurrentEra = era;
+});
 
 void EmptyTown(Scene& scene, EraType era) {
   BuildCity(scene, era, CityStage::Ground, CityStage::Scenery);

@@ -1,4 +1,5 @@
 #include "content/scenes/city/city_feature.h"
+#include "content/scenes/city/zones/pressure_plate.h"
 #include "content/vehicles/assembly.h"
 #include "content/vehicles/vehicles.h"
 #include "engine/audio/audio_source.h"
@@ -137,7 +138,10 @@ void AddCows(Scene& scene, Object& nodes) {
   std::vector<Vec3> round = City::Corners({middle - kTurnReach, middle + kTurnReach}, City::kKerb + kOriginHeight);
   for (const CityVehicleType type : {Cow_Milk, Cow_VR}) {
     const Vec3 start = (round.back() + round.front()) / 2 + kDown * kOriginHeight;
-    AddRoute(PlaceVehicle(scene, type, {start, Yaw(round.front() - round.back())}), nodes, round, kAmble, false);
+    Object& cow = PlaceVehicle(scene, type, {start, Yaw(round.front() - round.back())});
+    AddRoute(cow, nodes, round, kAmble, false);
+    // What presses the cow's plate among the robot's switches.
+    AddSwitchKey(cow, SwitchKeyType::Cow, 0.6f, kUp * 0.5f);
     std::ranges::rotate(round, round.begin() + 2);
   }
 }
@@ -153,7 +157,6 @@ const CityFeature kVehicles("Vehicles", CityStage::Inhabitants, [](Scene& scene,
   PlaceVehicle(scene, Plane_Ground_Jet, Sites::kPlanes[0]);
   PlaceVehicle(scene, Plane_Propellor, Sites::kPlanes[1]);
   PlaceVehicle(scene, AKIRA, Sites::kMotorbike);
-  PlaceVehicle(scene, Robo, Sites::kRobot);
 });
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 /// One of everything that can be ridden, in a row behind the player, with open ground ahead and a wall to the east.
 void CarPark(Scene& scene, EraType era) {
-  scene.Create("EraManager").Add<EraManager>().era = era;
+  scene.Create("EraManager").Add<EraManager>()._CurrentEra = era;
   AddYard(scene);
   AddVehicleManagers(scene);
   AddBlock(scene, "Wall", {140, 0, -20}, {12, 6, 2});

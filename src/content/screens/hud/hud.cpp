@@ -1,3 +1,4 @@
+#include "content/screens/achievements/achievements_panel.h"
 #include "content/screens/hud/ad_offers.h"
 #include "content/screens/hud/hud_parts.h"
 #include "content/screens/hud/pause_menu.h"
@@ -163,6 +164,7 @@ Hud AddHud(Scene& scene, const HudOptions& options) {
   menus.Add<MenuManager>();
   AddDeathPanel(hud, menus);
   AddAdOffers(scene);
+  AddAchievements(scene);
   hud.MenuParent = AddPauseMenu(menus);
   hud.MenuGuid = Slides(
       AddPrompt(hud.MenuParent->object, "Menu Guide", {{PromptAction::Menu, "menu.resume"}}, Anchor::Bottom, {0, 6}),

@@ -1,3 +1,4 @@
+#include "content/screens/achievements/achievements_panel.h"
 #include "content/screens/hud/hud_parts.h"
 #include "content/screens/kit/menu_kit.h"
 #include "content/screens/kit/virtual_cursor.h"
@@ -38,10 +39,9 @@ void MainMenu(Object& side, TitleManager& title, SettingCall& settings) {
             {.place = RowPlace(80), .icon = "Play", .primary = true, .textSize = 36});
   title.bossButton = AddSceneButton(menu, "Boss", "title.boss", "Skull", SceneName::CityFutureBossDeer).object;
   AddButton(menu, "Settings", "common.settings", [&settings] { settings.DoSettings(true); }, {.icon = "Gear"});
-  // TODO: add the achievements and their panel to this scene, and unlock the button.
-  AddButton(menu, "Achievements", "common.achievements", [] { SteamAchievements::Instance()->DoAchievements(true); },
-            {.icon = "Trophy"})
-      .interactable = false;
+  AchievementsCall& achievements = *AddAchievements(menu.GetScene()).object.Get<AchievementsCall>();
+  AddButton(menu, "Achievements", "common.achievements", [&achievements] { achievements.DoAchievements(true); },
+            {.icon = "Trophy"});
   AddSceneButton(menu, "Credits", "title.credits", "Film", SceneName::Credits);
 }
 

@@ -1,8 +1,10 @@
 #include "vehicles/robot.h"
+
 #include "content/actors/rig/biped.h"
 #include "content/actors/rig/gait.h"
 #include "content/art/effects/particle_kit.h"
 #include "content/screens/kit/kit.h"
+#include "content/vehicles/designs/robot_look.h"
 #include "content/vehicles/vehicle_design.h"
 #include "engine/animation/animator.h"
 #include "engine/core/resources.h"
@@ -46,6 +48,8 @@ void AddArmour(Model& model, const Skeleton& skeleton) {
       .Mirror();
 }
 
+}  // namespace
+
 BipedLook RobotLook() {
   return {.name = "Robot",
           .hipHeight = kHips,
@@ -62,6 +66,8 @@ BipedLook RobotLook() {
           .head = {.radius = 0},
           .extras = AddArmour};
 }
+
+namespace {
 
 /// It keeps its cannons level.
 AnimatorController RobotMoves(const Skeleton& skeleton) {
