@@ -112,7 +112,7 @@ Mesh WheelStandMesh() {
 }
 
 /// A hamster running in its wheel. Breaking the hamster cuts this source.
-void AddHamsterWheel(Object& parent, const Site& site) {
+void AddHamsterWheel(Object& parent, const Site& site, float cableAside) {
   Object& machine = parent.AddChild("Hamster Wheel", site.position, site.Rotation());
   machine.Add<MeshRenderer>(Shared<Mesh>("Power/Wheel stand", WheelStandMesh));
   machine.Add<BoxCollider>(Vec3(kWheelWidth + 1.2f, 0.2f, 3.6f), kUp * 0.1f);
@@ -130,7 +130,7 @@ void AddHamsterWheel(Object& parent, const Site& site) {
   auto& health = hamster.Add<HamsterHasHealthBar>();
   health.Durability = 1.5f;
   health.autoRotate = spin;
-  health.Cables = {AddCable(machine.Parent() ? *machine.Parent() : machine, site.position + kUp * 0)};
+  health.Cables = {AddCable(parent, site.position + kRight * cableAside)};
 }
 
 Mesh CapstanMesh() {
@@ -150,7 +150,7 @@ void AddPushedWheel(Scene& scene, Object& parent) {
   capstan.Add<CapsuleCollider>(0.9f, 2.8f, kUp * 1.4f);
   Object& track = parent.AddChild("Track", site.position + kUp * 0.01f);
   Model ring;
-  ring.Ring(kZero, kCapstanArm, 1.4f, Lerp(Tan, Brown, 0.3f), 24);
+  ring.Ring(kZero, kCapstanArm, 1.4f, Lerp(Tan, Brown, 0.3f), 24).Scale({1, 0.02f, 1});
   track.Add<MeshRenderer>(std::make_shared<Mesh>(ring.Build())).castShadows = false;
 
   Object& pushers = capstan.AddChild("Pushers");
@@ -184,7 +184,7 @@ void AddPushedWheel(Scene& scene, Object& parent) {
 
 const CityFeature kPowerSupply("Power supply", CityStage::Inhabitants, [](Scene& scene, EraType) {
   Object& root = scene.Create("Power Supply");
-  for (const Site& site : Sites::kHamsterWheels) AddHamsterWheel(root, site);
+  for (int i = 0; i < 2; ++i) AddHamsterWheel(root, Sites::kHamsterWheels[i], 4.5f + i * 1.5f);
   AddPushedWheel(scene, root);
 
   auto& plant = root.Add<PowerPlant>();
