@@ -14,6 +14,10 @@ VARYING vec3 worldPlace, worldNormal, albedo;
 #ifdef VERTEX
 uniform vec3 emission;
 uniform vec4 _Emissive_Color;
+#ifdef CITY_POWER
+// The power plant's supply: black when it is cut, which puts out every lamp and window.
+uniform vec4 _EmissionColor;
+#endif
 #ifdef BODY_COLORS
 // An avatar's mesh marks what takes each of these with an alpha just short of 1.
 uniform vec4 _SkinColor, _EyeColor, _HairColor, _UnderpantsColor;
@@ -35,6 +39,9 @@ void main() {
   // At night, glass (any cool colour) shows the lamp behind it; a warm colour shines as itself.
   bool nightOnly = color.a > 0.25;
   float glow = color.a > 0.75 ? 0.0 : nightOnly ? _Emissive_Color.a : 1.0;
+#ifdef CITY_POWER
+  glow *= _EmissionColor.r;
+#endif
   vec3 shine = nightOnly && color.b >= color.r ? _Emissive_Color.rgb * (0.6 + 0.5 * color.g) : own;
 
   shadedAndFog = vec4(mix(own * Ambient(n), shine, glow) + emission, FogDepth(world));

@@ -12,11 +12,12 @@ void SetCollisionLayers() {
   using Physics::SetLayerContact;
 
   for (const int layer :
-       {Greeting, Volume, Water, DeerHitCollider, EnemyHitCollider, Player, PlayerRagdoll, Ragdoll, Actors}) {
+       {Greeting, Volume, Water, DeerHitCollider, EnemyHitCollider, Player, PlayerRagdoll, Ragdoll, Actors, PlayerLift}) {
     SetLayerContact(layer, LayerMask::All(), LayerContact::TriggersOnly);
   }
   for (const int layer : {UI, Minimap, Debris}) SetLayerContact(layer, LayerMask::All(), LayerContact::None);
   SetLayerContact(Greeting, ~LayerMask::Of(Player, PlayerRagdoll, DeerHitCollider, Volume), LayerContact::None);
+  SetLayerContact(PlayerLift, ~LayerMask::Of(Player, PlayerRagdoll), LayerContact::None);
 
   const LayerMask scenery = LayerMask::Of(Default, Ground, Ledge, Ladder);
   const LayerMask obstacles = scenery | LayerMask::Of(Vehicle);

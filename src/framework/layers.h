@@ -16,6 +16,8 @@ inline constexpr int Ragdoll = 10;
 inline constexpr int Debris = 11;
 /// Zones, pickups, attack volumes and other triggers that rays should not see.
 inline constexpr int Volume = 12;
+/// Triggers that only the player's body sets off.
+inline constexpr int PlayerLift = 14;
 /// Seen by the minimap's camera only.
 inline constexpr int Minimap = 13;
 inline constexpr int Ledge = 17;

@@ -15,6 +15,7 @@
 #include "vehicles/vehicle_manager.h"
 #include "world/gimmicks/zebra_skin.h"
 #include "world/sea/dlc_parent.h"
+#include "world/sea/dlc_ship.h"
 #include "world/steam_achievements.h"
 
 namespace vandrel {

@@ -1,0 +1,66 @@
+#include "content/actors/animals/wild_animals.h"
+#include "content/actors/enemies/enemy_rig.h"
+
+namespace vandrel {
+namespace {
+
+/// The monkey that comes out when the city goes dark: a boss, four times a man's height.
+BipedLook BigSaruLook() {
+  BipedLook look = MonkeyLook();
+  look.name = "Big Saru";
+  look.chest = {0.23f, 0.17f};
+  look.arm = 0.065f;
+  look.armLength = 0.74f;
+  look.skin = Palette::DarkBrown;
+  look.head.coat = Palette::DarkBrown;
+  look.head.frown = 25;
+  return look;
+}
+
+constexpr float kScale = 4;
+
+const EnemyRecipe kBigSaru({.type = EnemyType::BigSaru,
+                            .size = {0.5f * kScale, 1.3f * kScale, 0.5f * kScale},
+                            .scale = kScale,
+                            .speed = 5,
+                            .turnRate = 120,
+                            .mass = 1200,
+                            .tumbles = false},
+                           BigSaruLook, [](EnemyRig& saru) {
+                             const Pose fistsUp = Pose()
+                                                      .Shift(kDown * 0.05f)
+                                                      .Turn("Chest", {-15, 0, 0})
+                                                      .Turn("Arm.*", {-160, 0, 0})
+                                                      .Turn("Forearm.*", {-30, 0, 0});
+                             const Pose fistsDown = Pose()
+                                                        .Shift({0, -0.15f, 0.1f})
+                                                        .Turn("Chest", {35, 0, 0})
+                                                        .Turn("Arm.*", {-70, 0, 0})
+                                                        .Turn("Head", {-20, 0, 0});
+                             const Pose reach = Pose().Turn("Chest", {0, 40, 0}).Turn("Arm.R", {-80, 0, 60});
+                             const Pose swipe = Pose().Turn("Chest", {10, -45, 0}).Turn("Arm.R", {-85, 0, -50});
+                             saru.enemy.isBoss = true;
+                             saru.voice = "Monkey";
+                             saru.AddBlow({.name = "Slam",
+                                           .attack = 0,
+                                           .furthest = 5,
+                                           .warning = 1.2f,
+                                           .recovery = 1.3f,
+                                           .cooldown = 4,
+                                           .windUp = fistsUp,
+                                           .strike = fistsDown,
+                                           .sound = "Audio/Hits/HeavyImpact"},
+                                          {0, 0.1f, 0.8f}, 0.7f);
+                             saru.AddBlow({.name = "Swipe",
+                                           .attack = 1,
+                                           .furthest = 4,
+                                           .warning = 0.8f,
+                                           .recovery = 0.9f,
+                                           .windUp = reach,
+                                           .strike = swipe},
+                                          {0, 0.6f, 0.7f}, 0.6f);
+                             saru.Hunt(3);
+                           });
+
+}  // namespace
+}  // namespace vandrel

@@ -1,0 +1,163 @@
+// What fights at sea: dolphins, and the sharks and penguins that the tornado throws out. They stand up on their tails
+// in the shallows, as fish do when they mean business.
+
+#include "content/actors/enemies/enemy_rig.h"
+#include "content/actors/rig/biped.h"
+
+namespace vandrel {
+namespace {
+
+using namespace Palette;
+
+/// A fish's body from tail to snout, up the spine of a biped whose legs it hides. Its belly faces forward.
+void FishBody(Model& model, const Skeleton& skeleton, Color back, Color belly, float girth) {
+  const Vec3 hips = skeleton.At("Hips"), neck = skeleton.At("Neck");
+  const std::vector<Section> spine{{hips + Vec3(0, -0.5f, -0.25f), Vec2(0.05f * girth), {}, {"Hips"}},
+                                   {hips + Vec3(0, -0.2f, -0.1f), Vec2(0.14f * girth)},
+                                   {hips + Vec3(0, 0.1f, 0), Vec2(0.22f * girth), {}, {"Hips", "Chest"}},
+                                   {Lerp(hips, neck, 0.55f), Vec2(0.26f * girth), {}, {"Chest"}},
+                                   {neck + kDown * 0.05f, Vec2(0.22f * girth), {}, {"Chest", "Neck"}}};
+  model.Loft(spine, back).Paint(belly, [](Vec3, Vec3 normal) { return normal.z > 0.35f; });
+  // The tail fans out on the ground behind, which it stands on.
+  const Vec3 tail = hips + Vec3(0, -0.5f, -0.3f);
+  model.Profile(tail, {{-0.05f, 0}, {-0.45f, -0.2f}, {-0.35f, 0.1f}, {0, 0.05f}, {0.35f, 0.1f}, {0.45f, -0.2f}, {0.05f, 0}},
+                0.05f, back)
+      .Turn(Vec3(90, 0, 0), tail)
+      .Bone("Hips");
+  // The fin on its back.
+  const Vec3 fin = Lerp(hips, neck, 0.5f) + kBack * 0.22f * girth;
+  model.Profile(fin, {{0, -0.18f}, {-0.32f, 0.12f}, {0, 0.16f}}, 0.04f, back).Turn(Vec3(0, 90, 0), fin).Bone("Chest");
+}
+
+BipedLook SeaLook(std::string name, Color back, Color belly, float girth) {
+  return {.name = std::move(name),
+          .hipHeight = 0.55f,
+          .torso = 0.6f,
+          .chest = {0.12f, 0.05f},
+          .waist = {0.1f, 0.05f},
+          .armLength = 0.3f,
+          .arm = 0.05f,
+          .leg = 0.04f,
+          .neckLength = 0.25f,
+          .neckRadius = 0.12f * girth,
+          .skin = back,
+          .hands = back,
+          .trousers = back,
+          .feet = back,
+          .footLength = 2,
+          .extras = [=](Model& model, const Skeleton& skeleton) { FishBody(model, skeleton, back, belly, girth); }};
+}
+
+BipedLook SharkLook() {
+  BipedLook look = SeaLook("Shark", Lerp(Slate, Grey, 0.4f), White, 1.25f);
+  look.head = {.radius = 0.25f,
+               .coat = look.skin,
+               .muzzleLength = 1.5f,
+               .muzzle = {0.7f, 0.42f},
+               .muzzleColor = look.skin,
+               .nose = 0,
+               .eye = 0.12f,
+               .frown = 30,
+               .ears = {.length = 0},
+               .extras = [](Model& head) {
+                 head.Box({0, -0.5f, 1.2f}, {1.1f, 0.18f, 1.2f}, Maroon, 0.05f);
+                 head.Tube({0.38f, -0.38f, 1.05f}, {0.38f, -0.58f, 1.05f}, 0.08f, 0, White, 3)
+                     .Repeat(4, Vec3(-0.02f, 0, 0.2f))
+                     .Mirror();
+               }};
+  return look;
+}
+
+BipedLook DolphinLook() {
+  BipedLook look = SeaLook("Dolphin", Lerp(Sky, Slate, 0.45f), Lerp(Sky, White, 0.7f), 1);
+  look.head = {.radius = 0.22f,
+               .coat = look.skin,
+               .muzzleLength = 1.6f,
+               .muzzle = {0.34f, 0.26f},
+               .muzzleColor = Lerp(Sky, White, 0.7f),
+               .nose = 0,
+               .eye = 0.13f,
+               .ears = {.length = 0},
+               .extras = [](Model& head) { head.Ball({0, 0.55f, 0.1f}, {0.5f, 0.4f, 0.6f}, Lerp(Sky, Slate, 0.45f)); }};
+  return look;
+}
+
+BipedLook PenguinLook() {
+  return {.name = "Penguin",
+          .hipHeight = 0.22f,
+          .torso = 0.45f,
+          .chest = {0.22f, 0.2f},
+          .waist = {0.25f, 0.22f},
+          .armLength = 0.34f,
+          .arm = 0.045f,
+          .leg = 0.05f,
+          .neckLength = 0.12f,
+          .neckRadius = 0.14f,
+          .skin = Charcoal,
+          .belly = White,
+          .hands = Charcoal,
+          .trousers = Charcoal,
+          .feet = Orange,
+          .footLength = 3,
+          .head = {.radius = 0.16f,
+                   .coat = Charcoal,
+                   .muzzleLength = 0.9f,
+                   .muzzle = {0.3f, 0.2f},
+                   .muzzleColor = Orange,
+                   .nose = 0,
+                   .eye = 0.16f,
+                   .eyePatch = White,
+                   .ears = {.length = 0}}};
+}
+
+const Pose kCoiled = Pose().Shift(kDown * 0.1f).Turn("Chest", {-25, 0, 0}).Turn("Neck", {-20, 0, 0});
+const Pose kLunge = Pose().Shift({0, 0.05f, 0.25f}).Turn("Chest", {40, 0, 0}).Turn("Neck", {30, 0, 0});
+
+const EnemyRecipe kShark({.type = EnemyType::DLC_Shark, .size = {0.9f, 1.7f, 0.9f}, .speed = 4.5f, .mass = 90},
+                         SharkLook, [](EnemyRig& shark) {
+                           shark.voice = "Shark";
+                           shark.AddBlow({.name = "Bite",
+                                          .attack = 0,
+                                          .furthest = 2.2f,
+                                          .warning = 0.7f,
+                                          .recovery = 0.9f,
+                                          .dash = 2,
+                                          .windUp = kCoiled,
+                                          .strike = kLunge},
+                                         {0, 1.2f, 1}, 0.7f);
+                           shark.Hunt(1.8f);
+                         });
+
+const EnemyRecipe kDolphin({.type = EnemyType::DLC_Dolphin, .size = {0.8f, 1.6f, 0.8f}, .speed = 5.5f, .mass = 80},
+                           DolphinLook, [](EnemyRig& dolphin) {
+                             dolphin.voice = "Dolphin";
+                             dolphin.AddBlow({.name = "Nose",
+                                              .attack = 0,
+                                              .furthest = 2.4f,
+                                              .warning = 0.6f,
+                                              .recovery = 0.8f,
+                                              .dash = 3,
+                                              .windUp = kCoiled,
+                                              .strike = kLunge},
+                                             {0, 1.1f, 1.1f}, 0.7f);
+                             dolphin.Hunt(2);
+                           });
+
+const EnemyRecipe kPenguin({.type = EnemyType::DLC_Penguin, .size = {0.6f, 1, 0.6f}, .speed = 3, .mass = 25},
+                           PenguinLook, [](EnemyRig& penguin) {
+                             const Pose flapping = Pose().Turn("Arm.*", {0, 0, 70}).Turn("Head", {-20, 0, 0});
+                             const Pose slapping = Pose().Shift(kForward * 0.1f).Turn("Arm.R", {-90, 0, 20});
+                             penguin.voice = "Penguin";
+                             penguin.AddBlow({.name = "Slap",
+                                              .attack = 0,
+                                              .furthest = 1.4f,
+                                              .warning = 0.6f,
+                                              .recovery = 0.7f,
+                                              .windUp = flapping,
+                                              .strike = slapping},
+                                             {0, 0.5f, 0.6f}, 0.5f);
+                             penguin.Hunt(1.1f);
+                           });
+
+}  // namespace
+}  // namespace vandrel

@@ -1,0 +1,333 @@
+// The sea off the harbour: the water mirrors the town; a steamer with a sushi bar on deck slides into the bay; three
+// boxes stand open with something in them; dolphins come while the minigun is held, and a tornado full of sharks and
+// penguins while the chainsaw is; and a prehistoric fish swims in circles.
+
+#include "combat/object_has_health_bar.h"
+#include "content/art/model.h"
+#include "content/items/swords.h"
+#include "content/scenes/city/city_feature.h"
+#include "content/scenes/city/sites.h"
+#include "content/scenes/city/wreckable.h"
+#include "content/vehicles/vehicles.h"
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_obstacle.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "framework/layers.h"
+#include "framework/props/auto_rotate.h"
+#include "world/sea/dlc_parent.h"
+#include "world/sea/dlc_ship.h"
+#include "world/sea/dolphin_position.h"
+#include "world/sea/tornado.h"
+#include "world/water_reflection.h"
+#include "world/zones/switch.h"
+
+namespace vandrel {
+namespace {
+
+using namespace Palette;
+
+constexpr float kDeck = 2.2f;
+constexpr int kPlates = 10, kDolphins = 3;
+constexpr float kTornadoHeight = 22;
+
+// The water.
+
+void AddReflection(Scene& scene) {
+  for (const Ref<Object>& root : scene.Roots()) {
+    if (root->Name() != "Sea") continue;
+    const Ref<MeshRenderer> water = root->Get<MeshRenderer>();
+    water->SharedMaterial()->EnableKeyword("REFLECTION");
+    auto& mirror = root->Add<WaterReflection>();
+    mirror.m_TextureSize = 512;
+    mirror.m_ReflectLayers = ~LayerMask::Of(Layer::UI, Layer::Minimap, Layer::Volume);
+    // With the low-load setting the water mirrors only the sky.
+    mirror.m_ReflectLayers_None = LayerMask::Of();
+  }
+}
+
+// The ship's sushi bar: plates go round an oval counter on deck.
+
+Vec3 AroundCounter(float share) {
+  constexpr float kStraight = 3, kBend = 0.7f;
+  const float length = 2 * kStraight + 2 * kPi * kBend;
+  float along = std::fmod(share, 1.f) * length;
+  const float top = kDeck + 1.02f;
+  if (along < kStraight) return {kBend, top, along};
+  along -= kStraight;
+  if (along < kPi * kBend) {
+    const float angle = along / kBend;
+    return {kBend * std::cos(angle), top, kStraight + kBend * std::sin(angle)};
+  }
+  along -= kPi * kBend;
+  if (along < kStraight) return {-kBend, top, kStraight - along};
+  const float angle = kPi + (along - kStraight) / kBend;
+  return {kBend * std::cos(angle), top, kBend * std::sin(angle)};
+}
+
+/// Each named part goes once round the counter in `period` seconds, evenly spaced.
+AnimatorController RoundTheCounter(const std::string& part, int count, float period) {
+  constexpr int kKeys = 40;
+  AnimationClip clip{"Round", period, true};
+  for (int i = 0; i < count; ++i) {
+    auto& track = clip.Bone(fmt::format("{} {}", part, i));
+    for (int key = 0; key <= kKeys; ++key) {
+      const float t = static_cast<float>(key) / kKeys;
+      track.position.Add(t * period, AroundCounter(t + static_cast<float>(i) / count) + kForward * 0.4f);
+    }
+  }
+  AnimatorController controller;
+  controller.State("Round", Share(std::move(clip)));
+  return controller;
+}
+
+Mesh CounterMesh() {
+  Model model;
+  model.Box({0, kDeck + 0.45f, 1.9f}, {1.2f, 0.9f, 3}, Lerp(Brown, Tan, 0.4f), 0.05f);
+  model.Box({0, kDeck + 0.95f, 1.9f}, {1.9f, 0.08f, 4.8f}, Charcoal, 0.04f);
+  model.Box({0, kDeck + 1.3f, 1.9f}, {0.15f, 0.6f, 0.15f}, Red).Repeat(2, kForward * 2.4f).Move(kBack * 1.2f);
+  model.Box({0, kDeck + 1.65f, 1.9f}, {0.5f, 0.3f, 3}, Red, 0.03f);
+  return model.Build();
+}
+
+Mesh PlateMesh(int kind) {
+  constexpr Color kFish[] = {Coral, Orange, White, Pink};
+  Model model;
+  model.Lathe(kZero, {{0.16f, 0}, {0.2f, 0.03f}}, kind % 2 ? White : Sky, 8);
+  model.Box({0, 0.06f, 0}, {0.16f, 0.06f, 0.09f}, White, 0.02f);
+  model.Box({0, 0.1f, 0}, {0.18f, 0.03f, 0.1f}, kFish[kind % 4], 0.01f);
+  return model.Build();
+}
+
+Mesh SlatMesh() {
+  Model model;
+  model.Box(kZero, {0.36f, 0.02f, 0.12f}, Silver);
+  return model.Build();
+}
+
+void AddSushiBar(Object& ship, DLCShip& dlc) {
+  ship.AddChild("Counter").Add<MeshRenderer>(Shared<Mesh>("Sea/Counter", CounterMesh));
+  Object& rail = ship.AddChild("Rail");
+  Object& plates = ship.AddChild("Plates");
+  constexpr int kSlats = 28;
+  for (int i = 0; i < kSlats; ++i) {
+    rail.AddChild(fmt::format("Slat {}", i)).Add<MeshRenderer>(Shared<Mesh>("Sea/Slat", SlatMesh)).castShadows = false;
+  }
+  for (int i = 0; i < kPlates; ++i) {
+    plates.AddChild(fmt::format("Plate {}", i))
+        .Add<MeshRenderer>(Shared<Mesh>(fmt::format("Sea/Plate {}", i % 4), [i] { return PlateMesh(i); }));
+  }
+  dlc.sushiRail = rail.Add<Animator>(
+      Shared<AnimatorController>("Sea/Rail", [] { return RoundTheCounter("Slat", kSlats, 16); }));
+  dlc.sushi = plates.Add<Animator>(
+      Shared<AnimatorController>("Sea/Plates", [] { return RoundTheCounter("Plate", kPlates, 16); }));
+
+  // Stepping on the plate by the counter makes the plates race round.
+  Object& plate = ship.AddChild("Switch", {2, kDeck, 2});
+  Model button;
+  button.Lathe(kZero, {{0.5f, 0}, {0.45f, 0.12f}, {0, 0.13f}}, Gold, 10);
+  plate.Add<MeshRenderer>(std::make_shared<Mesh>(button.Build()));
+  plate.Add<BoxCollider>(Vec3(0.9f, 0.6f, 0.9f), kUp * 0.3f).SetTrigger(true);
+  plate.SetLayer(Layer::Volume);
+  auto& press = plate.Add<Switch>();
+  press.Z_Normal = kDeck;
+  press.Z_Pressd = kDeck - 0.1f;
+  press.duration = 0.2f;
+  dlc.shipSwitch = press;
+  dlc.colliders = {Ref<Collider>(ship.Add<BoxCollider>(Vec3(1.2f, 0.9f, 3), Vec3(0, kDeck + 0.45f, 1.9f)))};
+}
+
+Ref<DLCShip> AddShip(Scene& scene, Object& area) {
+  const Site& site = Sites::kShip;
+  Object& berth = area.AddChild("Ship Berth", site.position, site.Rotation());
+  berth.Add<DLCShipPosition>();
+  Object& ship = area.AddChild("DLC Ship", site.position, site.Rotation());
+  auto& dlc = ship.Add<DLCShip>();
+  dlc.move = 40;
+  dlc.duration = 12;
+  AddSushiBar(ship, dlc);
+  dlc.navMeshObstacle = ship.Add<NavObstacle>();
+  Object& steamer = PlaceVehicle(scene, CityVehicleType::Ship, site);
+  steamer.SetParent(ship);
+  dlc.vehicleChangerTransform = steamer;
+  return dlc;
+}
+
+// The secret boxes.
+
+Mesh CrateMesh(bool open) {
+  Model model;
+  const Color wood = Lerp(Tan, Brown, 0.35f);
+  model.Box({0, 0.05f, 0}, {1.2f, 0.1f, 0.8f}, wood);
+  for (float side : {-1.f, 1.f}) {
+    model.Box({side * 0.56f, 0.4f, 0}, {0.08f, 0.7f, 0.8f}, wood, 0.02f);
+    model.Box({0, 0.4f, side * 0.36f}, {1.2f, 0.7f, 0.08f}, wood * 1.06f, 0.02f);
+  }
+  model.Box({0, 0.4f, 0.41f}, {1.24f, 0.1f, 0.02f}, Gold).Repeat(2, kUp * 0.25f).Move(kDown * 0.12f);
+  if (open) {
+    model.Box({0, 0.95f, -0.55f}, {1.24f, 0.08f, 0.84f}, wood * 0.9f, 0.02f).Turn(Vec3(-75, 0, 0), Vec3(0, 0.78f, -0.4f));
+    model.Box({0, 0.45f, 0}, {1.04f, 0.6f, 0.64f}, Maroon);
+  } else {
+    model.Box({0, 0.8f, 0}, {1.24f, 0.08f, 0.84f}, wood * 0.9f, 0.02f);
+    model.Ball({0, 0.6f, 0.42f}, 0.07f, Gold);
+  }
+  return model.Build();
+}
+
+Refs<DLCSecretBox> AddSecretBoxes(Object& area) {
+  Refs<DLCSecretBox> boxes;
+  const char* items[] = {kKatanaPath, kLightsaberPath, kKatanaPath};
+  int index = 0;
+  for (const Site& site : Sites::kSecretBoxes) {
+    Object& place = area.AddChild("Secret Box", site.position, site.Rotation());
+    auto& box = place.Add<DLCSecretBox>();
+    Object& closed = place.AddChild("Closed");
+    closed.Add<MeshRenderer>(Shared<Mesh>("Sea/Crate", [] { return CrateMesh(false); }));
+    closed.Add<BoxCollider>(Vec3(1.2f, 0.85f, 0.8f), kUp * 0.42f);
+    Object& open = place.AddChild("Open");
+    open.Add<MeshRenderer>(Shared<Mesh>("Sea/Open crate", [] { return CrateMesh(true); }));
+    open.Add<BoxCollider>(Vec3(1.2f, 0.2f, 0.8f), kUp * 0.1f);
+    Template::At(items[index++]).Instantiate({place.TransformPoint({0, 0.9f, 0}), place.Rotation() * Euler(0, 90, 70), open});
+    box.box = closed;
+    box.item = open;
+    boxes.push_back(box);
+  }
+  return boxes;
+}
+
+// The dolphins' battle.
+
+Ref<Object> AddDolphins(Object& area) {
+  Object& pod = area.AddChild("Dolphins", Sites::kDolphins.position);
+  for (int i = 0; i < kDolphins; ++i) {
+    const Quat around = AngleAxis(120.f * i, kUp);
+    Object& dolphin = Template::At("Prefabs/Enemies/DLC_Dolphin")
+                          .Instantiate({Sites::kDolphins.position + around * Vec3(0, 0, 6), around, pod});
+    dolphin.Add<DolphinPosition>();
+  }
+  return pod;
+}
+
+// The tornado's battle.
+
+std::shared_ptr<Material> Wind() {
+  return Shared<Material>("Sea/Wind", [] { return Material::Lit(kWhite, Blend::Alpha); });
+}
+
+/// One band of the funnel: it widens upward and turns at its own speed.
+Mesh FunnelBand(int band) {
+  constexpr int kBands = 4;
+  const float from = kTornadoHeight * band / kBands, to = kTornadoHeight * (band + 1) / kBands;
+  const auto radius = [](float height) { return 1.2f + 0.02f * height * height; };
+  Model model;
+  const Color grey = Lerp(Silver, Slate, 0.2f + 0.12f * band).WithAlpha(0.72f);
+  model.Lathe(kUp * from, {{radius(0), 0}, {radius(to - from) * 0.95f + band * 0.5f, to - from}}, grey, 9)
+      .Roughen(0.25f, band);
+  model.Ring(kUp * (from + to) / 2, radius((to - from) / 2) + band * 0.6f + 0.6f, 0.18f, Silver.WithAlpha(0.5f), 9);
+  return model.Build();
+}
+
+Mesh HeadMesh() {
+  Model model;
+  model.Ball(kZero, {11, 2.2f, 11}, Lerp(Slate, Charcoal, 0.35f).WithAlpha(0.85f), 10).Roughen(0.6f, 7);
+  model.Ball({4, -0.6f, 3}, {5, 1.6f, 4}, Lerp(Slate, Silver, 0.3f).WithAlpha(0.85f), 8).Repeat(3, Compose(kZero, AngleAxis(120, kUp)));
+  return model.Build();
+}
+
+Ref<Object> AddTornado(Object& area) {
+  const Site& site = Sites::kTornado;
+  Object& group = area.AddChild("Tornado Group", site.position);
+  Object& twister = group.AddChild("Tornado");
+  auto& tornado = twister.Add<Tornado>();
+  for (int band = 0; band < 4; ++band) {
+    Object& ring = twister.AddChild(fmt::format("Band {}", band));
+    auto& renderer = ring.Add<MeshRenderer>(Shared<Mesh>(fmt::format("Sea/Funnel {}", band), [band] { return FunnelBand(band); }), Wind());
+    renderer.castShadows = false;
+    ring.Add<AutoRotate>().RotationSpeed = {0, 220 - band * 35.f, 0};
+  }
+  Object& head = twister.AddChild("Head", kUp * (kTornadoHeight + 1));
+  head.Add<MeshRenderer>(Shared<Mesh>("Sea/Storm", HeadMesh), Wind()).castShadows = false;
+  head.Add<AutoRotate>().RotationSpeed = {0, 25, 0};
+  tornado.head = head;
+
+  Object& spawns = group.AddChild("Spawned");
+  tornado.spawnParent = spawns;
+  tornado.spawnPosition_shark = group.AddChild("Shark Spawn", {5, 0, 5}, AngleAxis(45, kUp));
+  tornado.spawnPosition_penguin = group.AddChild("Penguin Spawn", {-5, 0, 5}, AngleAxis(-45, kUp));
+  tornado.sharkTemplate = Template::At("Prefabs/Enemies/DLC_Shark");
+  tornado.penguinTemplate = Template::At("Prefabs/Enemies/DLC_Penguin");
+  tornado.interval = 3;
+  tornado.maxEnemyCount = 12;
+
+  // It is struck in its core, and blows apart when that breaks.
+  Object& core = twister.AddChild("Core");
+  auto& solid = core.Add<CapsuleCollider>(2.2f, kTornadoHeight * 0.7f, kUp * kTornadoHeight * 0.35f);
+  auto& health = core.Add<ObjectHasHealthBarWithEvent>();
+  health.Durability = 8;
+  health.explodeObject = twister;
+  health.destroyEvent.Add([&tornado] { tornado.DieTornade(); });
+  // It is solid while it gathers, then only a wind to walk into.
+  auto& settle = core.Add<ColliderDisableTimer>();
+  settle.Colliders = {Ref<Collider>(solid)};
+  settle.wait = 3;
+
+  Object& lift = twister.AddChild("Lift");
+  lift.SetLayer(Layer::PlayerLift);
+  lift.Add<CapsuleCollider>(3.5f, kTornadoHeight * 0.6f, kUp * kTornadoHeight * 0.3f).SetTrigger(true);
+  lift.Add<TornadeUp>().power = 0.35f;
+
+  Object& gust = twister.AddChild("Gust");
+  gust.SetLayer(Layer::Volume);
+  gust.Add<SphereCollider>(4.5f, kUp * 1.5f).SetTrigger(true);
+  gust.Add<EnemyHitColliderSpecialTornade>().power = 1;
+  return group;
+}
+
+// The prehistoric fish.
+
+Mesh BigFishMesh() {
+  Model model;
+  const Color armour = Lerp(Slate, Olive, 0.3f);
+  model.Loft({{{0, 0, -6}, {0.05f, 0.4f}},
+              {{0, 0, -4.5f}, {0.5f, 0.8f}},
+              {{0, 0.1f, -1.5f}, {1.1f, 1.3f}},
+              {{0, 0.2f, 0.8f}, {1.4f, 1.5f}},
+              {{0, 0.1f, 2.4f}, {1.3f, 1.3f}}},
+             Lerp(Slate, Sky, 0.2f), 8)
+      .Paint(Cream, [](Vec3, Vec3 normal) { return normal.y < -0.5f; });
+  // The armoured head, with its jaw of blades.
+  model.Box({0, 0.45f, 3.2f}, {2.6f, 1.6f, 2}, armour, 0.3f);
+  model.Box({0, -0.55f, 3.4f}, {2.3f, 0.5f, 1.8f}, armour * 0.85f, 0.2f).Turn(Vec3(12, 0, 0), Vec3(0, -0.3f, 2.3f));
+  model.Taper({0.45f, -0.15f, 4.1f}, {0.3f, 0.5f, 0.3f}, {0.1f, 0.1f}, Cream).Mirror();
+  model.Ball({1.1f, 0.7f, 3.6f}, 0.28f, White, 6).Mirror();
+  model.Ball({1.22f, 0.7f, 3.72f}, 0.14f, Black, 5).Mirror();
+  model.Profile({0, 0.5f, -5.8f}, {{0, 0}, {0, 1.8f}, {-1.4f, 2.2f}, {-0.5f, 0}, {-1.4f, -1.6f}, {0, -1.2f}}, 0.12f, armour)
+      .Turn(Vec3(0, 90, 0), Vec3(0, 0.5f, -5.8f));
+  model.Profile({0, 1.4f, 0}, {{1, 0}, {-0.6f, 1.4f}, {-1.2f, 0}}, 0.1f, armour).Turn(Vec3(0, 90, 0), Vec3(0, 1.4f, 0));
+  model.Profile({1.3f, -0.4f, 1}, {{0.6f, 0}, {-0.8f, -0.2f}, {-0.6f, 0.4f}}, 0.08f, armour).Mirror();
+  return model.Build();
+}
+
+void AddBigFish(Object& area) {
+  constexpr float kSwimRadius = 9;
+  Object& round = area.AddChild("Big Fish Round", Sites::kBigFish.position + kUp * 0.6f);
+  round.Add<AutoRotate>().RotationSpeed = {0, -9, 0};
+  Object& fish = round.AddChild("Dunkleosteus", kRight * kSwimRadius);
+  fish.Add<MeshRenderer>(Shared<Mesh>("Sea/Dunkleosteus", BigFishMesh));
+  fish.Add<BoxCollider>(Vec3(2.8f, 2.8f, 11), Vec3(0, 0.2f, -0.8f));
+  fish.Add<HealthDunkleosteus>().Durability = 5;
+}
+
+const CityFeature kSeaArea("Sea area", CityStage::Inhabitants, [](Scene& scene, EraType) {
+  AddReflection(scene);
+  Object& area = scene.Create("Sea Area");
+  auto& sea = area.Add<DLCParent>();
+  sea.Ship = AddShip(scene, area);
+  sea.SecretBoxes = AddSecretBoxes(area);
+  sea.dolphinParent = AddDolphins(area);
+  sea.tornadeParent = AddTornado(area);
+  AddBigFish(area);
+});
+
+}  // namespace
+}  // namespace vandrel

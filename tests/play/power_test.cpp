@@ -1,0 +1,81 @@
+#include "combat/enemies/enemy_controller.h"
+#include "content/scenes/city/sites.h"
+#include "content/scenes/city/wreckable.h"
+#include "engine/core/find.h"
+#include "play/play_through.h"
+#include "world/hamster_has_health_bar.h"
+#include "world/power_plant.h"
+#include "world/rhino_has_health_bar.h"
+#include "world/slave_rotator.h"
+
+namespace vandrel {
+namespace {
+
+void Warp(Driver& game, Vec3 place) { game.Do(fmt::format("warp {} {} {}", place.x, place.y + 0.2f, place.z)); }
+
+TEST(Power, BreakingItsThreeSourcesBlacksOutTheCityAndLetsTheMonkeyOut) {
+  PlayThrough game({.scene = "City Future"});
+  game.Wait(0.5);
+  PowerPlant& plant = *PowerPlant::Instance();
+  ASSERT_EQ(plant.Building, CityMaterial());
+  EXPECT_EQ(CityMaterial()->GetColor("_EmissionColor"), kWhite);
+  EXPECT_FALSE(plant.Saru->IsActive());
+
+  Warp(game, Sites::kHamsterWheels[0].position + kRight * 4);
+  game.Wait(0.5);
+  for (const Ref<HamsterHasHealthBar>& hamster : FindAll<HamsterHasHealthBar>()) hamster->GetDamage(1e4f);
+  EXPECT_EQ(plant.powerCount, 1);
+
+  SlaveRotator& capstan = *Find<SlaveRotator>();
+  const float turning = capstan.CurrentSpeed.y;
+  EXPECT_NE(turning, 0);
+  for (int i = 0; i < capstan.SlaveParent->ChildCount(); ++i) {
+    EXPECT_TRUE(capstan.SlaveParent->Child(i).Get<EnemyController>()->IsPushing());
+  }
+  // The televisions at the capstan are beaten one by one; it slows with each.
+  while (capstan.SlaveParent->ChildCount() > 0) {
+    capstan.SlaveParent->Child(0).Get<EnemyController>()->GetDamage(1e4f);
+    game.Wait(0.3);
+    if (capstan.SlaveParent->ChildCount() > 0) {
+      EXPECT_LT(std::abs(capstan.CurrentSpeed.y), std::abs(turning));
+    }
+  }
+  game.Wait(0.2);
+  EXPECT_TRUE(capstan.isStoped);
+  EXPECT_EQ(plant.powerCount, 0);
+  EXPECT_EQ(CityMaterial()->GetColor("_EmissionColor"), kBlack);
+  ASSERT_TRUE(plant.Saru->IsActive());
+
+  EnemyController& saru = *plant.Saru->Get<EnemyController>();
+  EXPECT_EQ(saru.enemyType, EnemyType::BigSaru);
+  game.Wait(1);
+  saru.GetDamage(1e6f);
+  game.Wait(0.5);
+  EXPECT_LE(saru.HP, 0);
+}
+
+TEST(Power, TheRhinoOpensSixTimesAndTheLastHoldsALightsaber) {
+  PlayThrough game({.scene = "City Future"});
+  Warp(game, Sites::kRhino.position + Vec3(0, 0, -8));
+  game.Wait(0.5);
+  RhinoHasHealthBar* rhino = FindAll<RhinoHasHealthBar>().at(0).Get();
+  for (int opening = 1; opening <= 6; ++opening) {
+    SCOPED_TRACE(opening);
+    ASSERT_TRUE(rhino);
+    EXPECT_EQ(rhino->Generation, opening - 1);
+    rhino->GetDamage(100 * rhino->Durability + 1);
+    ASSERT_TRUE(rhino->hasBreak);
+    game.Wait(0.8);
+    Object& inside = *rhino->spawnParent;
+    ASSERT_EQ(inside.ChildCount(), 1);
+    if (opening < 6) {
+      rhino = inside.Child(0).Child(0).Get<RhinoHasHealthBar>().Get();
+    } else {
+      EXPECT_EQ(inside.Child(0).Name(), "Lightsaber");
+    }
+  }
+  game.Wait(2);
+}
+
+}  // namespace
+}  // namespace vandrel

@@ -1,0 +1,124 @@
+#include "combat/enemies/enemy_controller.h"
+#include "combat/object_has_health_bar.h"
+#include "content/scenes/city/sites.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/find.h"
+#include "engine/physics/collider.h"
+#include "framework/ui/bgm_manager.h"
+#include "play/play_through.h"
+#include "player/vandrel_manager.h"
+#include "vehicles/vehicle_changer.h"
+#include "world/sea/dlc_parent.h"
+#include "world/sea/dlc_ship.h"
+#include "world/sea/tornado.h"
+
+namespace vandrel {
+namespace {
+
+std::string Music(Driver& game) { return game.State()["music"].Text(); }
+
+/// The enemies below `holder` that are still standing.
+std::vector<EnemyController*> Alive(const Object& holder) {
+  std::vector<EnemyController*> alive;
+  for (int i = 0; i < holder.ChildCount(); ++i) {
+    const Ref<EnemyController> enemy = holder.Child(i).Get<EnemyController>();
+    if (enemy && enemy->HP > 0) alive.push_back(enemy.Get());
+  }
+  return alive;
+}
+
+class SeaTest : public testing::Test {
+ protected:
+  SeaTest() { game.Wait(0.5); }
+
+  DLCParent& Sea() { return *DLCParent::Instance(); }
+
+  PlayThrough game{{.scene = "City Future"}};
+};
+
+TEST_F(SeaTest, TheDolphinsComeWithTheirMusicAndGoWhenAllThreeAreBeaten) {
+  EXPECT_FALSE(Sea().dolphinParent->IsActive());
+  game.Do(fmt::format("warp {} 0.2 {}", Sites::kDolphins.position.x, City::kQuay.min.y + 2));
+  // The minigun's equip hook.
+  Sea().DolphinAcitve(true);
+  game.Wait(1);
+  EXPECT_EQ(Music(game), "Sea");
+  ASSERT_TRUE(Sea().dolphinParent->IsActive());
+
+  // The chainsaw too: the second tune goes on from the same place.
+  const float playedTime = BGMManager::BGMAudioSource()->Time();
+  Sea().TornadeActive(true, false);
+  EXPECT_EQ(Music(game), "Sea2");
+  EXPECT_NEAR(BGMManager::BGMAudioSource()->Time(), playedTime, 0.05f);
+  Sea().TornadeActive(false, false);
+  EXPECT_EQ(Music(game), "Sea");
+  EXPECT_FALSE(Sea().tornadeParent->IsActive());
+
+  std::vector<EnemyController*> dolphins = Alive(*Sea().dolphinParent);
+  ASSERT_EQ(dolphins.size(), 3u);
+  for (EnemyController* dolphin : dolphins) {
+    dolphin->GetDamage(1e6f);
+    game.Wait(0.2);
+  }
+  EXPECT_FALSE(Sea().dolphinActive);
+  EXPECT_FALSE(Sea().dolphinParent->IsActive());
+  EXPECT_EQ(Music(game), "Town");
+}
+
+TEST_F(SeaTest, TheTornadoSendsPenguinsAndSharksByTurnsUntilItIsBroken) {
+  Tornado& tornado = *Find<Tornado>(Inactive::Include);
+  game.Do(fmt::format("warp {} 0.2 {}", Sites::kTornado.position.x, City::kQuay.min.y + 2));
+  Sea().TornadeActive(true, false);
+  ASSERT_TRUE(tornado.Enabled() && tornado.object.IsActive());
+  EXPECT_FALSE(tornado.head->IsActive()) << "the head comes a moment later";
+  game.Wait(tornado.headWaitTime + 0.2);
+  EXPECT_TRUE(tornado.head->IsActive());
+  game.Wait(tornado.interval * 4 + 0.5);
+
+  const Object& spawned = *tornado.spawnParent;
+  ASSERT_GE(spawned.ChildCount(), 3);
+  EXPECT_TRUE(spawned.Child(0).Get<EnemyController>()->enemyType == EnemyType::DLC_Penguin);
+  EXPECT_TRUE(spawned.Child(1).Get<EnemyController>()->enemyType == EnemyType::DLC_Shark);
+  EXPECT_TRUE(spawned.Child(2).Get<EnemyController>()->enemyType == EnemyType::DLC_Penguin);
+
+  tornado.object.FindChild("Core")->Get<ObjectHasHealthBarWithEvent>()->GetDamage(1e6f);
+  game.Wait(0.5);
+  EXPECT_FALSE(Sea().tornadeActive);
+  EXPECT_EQ(Music(game), "Town");
+}
+
+TEST_F(SeaTest, TheShipComesInIsSailedAndIsLeftLevel) {
+  DLCShip& ship = *Sea().Ship;
+  const Vec3 berth = Sites::kShip.position;
+  EXPECT_GT(Distance(ship.object.Position(), berth), 20) << "it starts out at sea";
+  game.Wait(ship.duration);
+  EXPECT_LT(Distance(ship.object.Position(), berth), 0.1f);
+
+  VehicleChanger& steamer = *ship.vehicleChangerTransform->Get<VehicleChanger>();
+  // Wade up to its side and climb aboard.
+  const Vec3 side = Flat(steamer.object.Position() + steamer.object.Right() * 4.5f) + kUp * (City::kSeaBed + 0.2f);
+  game.Do(fmt::format("warp {} {} {}", side.x, side.y, side.z));
+  game.Wait(0.3);
+  game.Do("key E");
+  game.Wait(0.8);
+  ASSERT_EQ(VandrelManager::CurrentSTATEValue(), VSTATE::Ride);
+  ASSERT_TRUE(steamer.newObj);
+  EXPECT_EQ(ship.object.Parent(), steamer.newObj.Get()) << "the deck goes with the boat";
+  EXPECT_FALSE(ship.colliders[0]->Enabled());
+
+  const Vec3 start = ship.object.Position();
+  game.Do("pad LeftStick 0 1");
+  EXPECT_TRUE(game.WaitUntil([&] { return Distance(ship.object.Position(), start) > 25; }, 12)) << "it sails";
+  game.Do("pad LeftStick 0 0");
+  game.Wait(1);
+  game.Do("key E");
+  game.Wait(1);
+  EXPECT_NE(VandrelManager::CurrentSTATEValue(), VSTATE::Ride);
+  EXPECT_EQ(ship.object.Parent(), nullptr);
+  EXPECT_NEAR(ship.object.Up().y, 1, 1e-4f) << "it is left level";
+  EXPECT_TRUE(ship.colliders[0]->Enabled());
+  EXPECT_GT(Distance(ship.object.Position(), berth), 20);
+}
+
+}  // namespace
+}  // namespace vandrel
