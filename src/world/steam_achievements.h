@@ -12,6 +12,7 @@ class SteamAchievements : public SingletonBehaviour<SteamAchievements> {
   static void CountSheep() {}
   static void CountBeef() {}
   static void CountDeerfy() {}
+  static void CountGun() {}  // TODO: count the items put on.
 
   static void Unlock(ACHVType type) {}    // TODO: record it and show its popup.
   static bool IsOpen() { return false; }  // TODO: whether the panel is open.
