@@ -66,7 +66,7 @@ void ItemDropManager::DropNewWeapon(Vec3 position) {
     if (drawn != VEquipType::Key) {
       Log("444 : {}", EnumName(drawn));
       UnlockedItemIndex.push_back(drawn);
-      SaveFile().Save(SaveKeyUtility::UnlockedItemIndex, UnlockedItemIndex);
+      VEquipChecker::SaveTypes(SaveKeyUtility::UnlockedItemIndex, UnlockedItemIndex);
     }
     return Drop(drawn, position);
   }

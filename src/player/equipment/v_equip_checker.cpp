@@ -81,7 +81,22 @@ void VEquipChecker::OnStart() {
     Item(type).OnEquip();
     CurrentEquipTypes.push_back(type);
   }
+  ArrangeWorn();
   AntlersCheck();
+}
+
+void VEquipChecker::ArrangeWorn() {
+  size_t onHead = 0, onBack = 0;
+  for (const VEquipType type : CurrentEquipTypes) {
+    const VEquipInfo& info = VEquipments.at(type);
+    if (!info.Stacked) continue;
+    Object& item = info.Equipment->object;
+    const bool back = item.Parent() == EquipParent_Spine;
+    const std::vector<Vec3>& slots = back ? backSlots : headSlots;
+    size_t& next = back ? onBack : onHead;
+    if (slots.empty()) continue;
+    item.SetLocalPosition(slots[std::min(next++, slots.size() - 1)]);
+  }
 }
 
 void VEquipChecker::OnTriggerStay(Collider& other) {
@@ -146,6 +161,7 @@ bool VEquipChecker::Equip() {
     GunTimelineCheck(type);
   }
   CurrentEquipTypes.push_back(type);
+  ArrangeWorn();
   if (pickup) pickup->Destroy();
   SoundManager::PlaySound(kEquipSound);
   AntlersCheck();
@@ -167,6 +183,7 @@ bool VEquipChecker::Unequip() {
   const VEquipInfo& info = VEquipments.at(type);
   const Vec3 where = info.Equipment->object.Position();
   info.Equipment->OnUnequip();
+  ArrangeWorn();
   if (info.PickupTemplate) info.PickupTemplate.Instantiate({.position = where});
   SoundManager::PlaySound(kUnequipSound);
   AntlersCheck();
@@ -245,9 +262,15 @@ void VEquipChecker::Fire_Spine() {
   if (gunAnimator_Spine) gunAnimator_Spine->Play("shot", 0, 0);
 }
 
+void VEquipChecker::SaveTypes(const char* key, const std::vector<VEquipType>& types) {
+  std::vector<int> numbers;
+  for (const VEquipType type : types) numbers.push_back(ToInt(type));
+  SaveFile().Save(key, numbers);
+}
+
 void VEquipChecker::SaveEquip() {
-  SaveFile().Save(SaveKeyUtility::EquipedItemIndex, CurrentEquipTypes);
-  SaveFile().Save(SaveKeyUtility::UnlockedItemIndex, CurrentEquipTypes);
+  SaveTypes(SaveKeyUtility::EquipedItemIndex, CurrentEquipTypes);
+  SaveTypes(SaveKeyUtility::UnlockedItemIndex, CurrentEquipTypes);
 }
 
 }  // namespace vandrel

@@ -23,6 +23,8 @@ class VEquipChecker : public UpdateFromExSerialized {
     Ref<VEquipment> Equipment;
     /// Dropped when it is taken off, and by chests.
     Template PickupTemplate;
+    /// Takes the next place in the pile on its parent, so that items worn together stand apart.
+    bool Stacked = true;
   };
   using SkinTable = std::map<SkinType, Ref<Object>>;
 
@@ -42,6 +44,8 @@ class VEquipChecker : public UpdateFromExSerialized {
   Ref<Object> AntlersParent;
   /// Every type that a pickup, a chest or a save can name.
   std::map<VEquipType, VEquipInfo> VEquipments;
+  /// The places of the pile on the head and on the back, in the order they fill.
+  std::vector<Vec3> headSlots, backSlots;
   /// The head-aim components of the bodies, which aim while an item is used.
   Refs<Component> lookAt;
 
@@ -89,6 +93,8 @@ class VEquipChecker : public UpdateFromExSerialized {
   void Fire();
   void Fire_Spine();
   void SaveEquip();
+  /// Saves a list of types by number, which outlives a renamed type.
+  static void SaveTypes(const char* key, const std::vector<VEquipType>& types);
 
   void UpdateMe() override;
 
@@ -98,6 +104,8 @@ class VEquipChecker : public UpdateFromExSerialized {
   void OnTriggerExit(Collider& other) override;
   /// The item worn for `type`; throws for a type that the table lacks.
   VEquipment& Item(VEquipType type) const;
+  /// Puts each worn item that stacks in the next place of its parent's pile.
+  void ArrangeWorn();
 };
 
 }  // namespace vandrel
