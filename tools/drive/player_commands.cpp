@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/storage/codec.h"
 #include "player/camera/v_free_look_camera.h"
+#include "player/equipment/v_equip_checker.h"
 #include "player/head_controller.h"
 #include "player/human/third_person_ability.h"
 #include "player/human/v_human.h"
@@ -48,7 +49,7 @@ const StateField kPlayer("player", []() -> Data {
                    {"position", ToData(VandrelManager::VPosition())},
                    {"stuck", Player().HeadControllerScript->IsStuck()},
                    {"ability", Ability()},
-                   {"equipment", Data::List()}};  // TODO: what is worn.
+                   {"equipment", ToData(Player().VEquipCheckerScript->CurrentEquipTypes)}};
 });
 
 const Command kWarp("warp", [](Driver& driver, Arguments& arguments) -> Data {

@@ -4,12 +4,28 @@
 
 namespace vandrel {
 
-/// A bomb that sticks to what it hits and waits to be set off.
+class MeshRenderer;
+class VEquip_Sushi;
+
+/// A piece of sushi thrown in an arc that sticks to whatever it hits, riding along on it, until the sushi gun sets it
+/// off. The gun keeps the live ones in throw order.
 class SushiBomb : public ThrownProjectile {
  public:
-  // TODO: pick a look, join the sushi gun's list, and stick on contact.
-  void Initialize(const ProjectileData& data) override { Throw(data, Arc::Lob); }
-  void Explode() { Blast(VAttackType::DLC_Sushi); }
+  Ref<VEquip_Sushi> sushi;
+  /// The "Sushi Position" anchor on what it stuck to. It goes with the bomb.
+  Ref<Object> target;
+  Ref<MeshRenderer> meshFilter;
+
+  void Initialize(const ProjectileData& data) override;
+  /// Hurts all around it and goes back to its pool.
+  void Explode();
+  void Destroy() override;
+  void UpdateMe() override;
+
+ private:
+  void OnDisable() override;
+  void OnCollisionEnter(const Collision& collision) override;
+  void LetGo();
 };
 
 }  // namespace vandrel
