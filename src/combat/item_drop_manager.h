@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/template.h"
 #include "framework/singleton_behaviour.h"
 #include "player/equipment/v_equip_type.h"
 

@@ -1,13 +1,20 @@
 #pragma once
 
-#include "framework/update_from_ex.h"
+#include "engine/core/component.h"
 
 namespace vandrel {
 
-/// The way to the future deer.
-class BossDeerGate : public UpdateFromEx {
+/// The way to the future deer, which opens once the future city has reached level A. Until then a dog's hologram
+/// stands in its place.
+class BossDeerGate : public Component {
  public:
-  void GateActive(bool active) {}  // TODO: open or close the gate.
+  Ref<Object> gateObject;
+  Ref<Object> dogHolo;
+
+  void GateActive(bool active);
+
+ private:
+  void OnStart() override;
 };
 
 }  // namespace vandrel

@@ -1,13 +1,17 @@
 #pragma once
 
-#include "framework/update_from_ex.h"
+#include "engine/core/component.h"
 
 namespace vandrel {
 
-/// The volume around a boss deer in which it notices an attack.
+class BossDeer;
+
+/// The volume in front of a boss deer in which it notices an attack. Bullets pass through it.
 class BossDeerHitChecker : public Component {
  public:
-  void OnHit() {}  // TODO: make the boss dodge.
+  Ref<BossDeer> bossDeer;
+
+  void OnHit();
 };
 
 }  // namespace vandrel
