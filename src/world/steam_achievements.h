@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "engine/core/enum.h"
 #include "framework/singleton_behaviour.h"
 #include "world/achv_type.h"
 
@@ -17,6 +20,11 @@ class SteamAchievements : public SingletonBehaviour<SteamAchievements> {
   static bool IsOpen() { return false; }  // TODO: whether the panel is open.
   static void DeleteData() {}             // TODO: clear the counters and flags in memory.
   void DoAchievements(bool open) {}       // TODO: open or close the panel.
+
+  /// By `ACHVType`; `Other` is never set.
+  std::array<bool, 18> AchievementFlag{};
+  /// False in a scene without a manager.
+  static bool IsUnlocked(ACHVType type) { return Instance() && Instance()->AchievementFlag.at(ToInt(type)); }
 };
 
 }  // namespace vandrel
