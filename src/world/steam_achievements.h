@@ -60,7 +60,10 @@ class SteamAchievements : public SingletonBehaviour<SteamAchievements> {
   void SetupAchievements();
   void AllAchievementFinishedCheck();
   bool IsPopupEnabled(int index) const { return true; }
-  bool IsUnlocked(ACHVType type) const { return AchievementFlag[static_cast<int>(type)]; }
+  /// False in a scene without the manager.
+  static bool IsUnlocked(ACHVType type) {
+    return Instance() && Instance()->AchievementFlag.at(static_cast<int>(type));
+  }
 
  private:
   void OnStart() override;

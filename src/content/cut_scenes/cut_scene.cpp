@@ -35,14 +35,6 @@ class Stagehand : public Component {
   CutSceneScript script;
 };
 
-Timeline& AddStage(std::string_view name, CutSceneScript script) {
-  Object& stage = Object::Create(fmt::format("Cut-scene {}", name));
-  stage.SetActive(false);
-  Timeline& timeline = stage.Add<Timeline>();
-  stage.Add<Stagehand>(std::move(script));
-  return timeline;
-}
-
 void PlayUnpaused(Object& effect) {
   for (const auto& layer : effect.GetAllInChildren<ParticleSystem>()) layer->unscaledTime = true;
   // A glare fades in game time.
@@ -51,12 +43,20 @@ void PlayUnpaused(Object& effect) {
 
 }  // namespace
 
+Timeline& AddCutSceneStage(std::string_view name, CutSceneScript script) {
+  Object& stage = Object::Create(fmt::format("Cut-scene {}", name));
+  stage.SetActive(false);
+  Timeline& timeline = stage.Add<Timeline>();
+  stage.Add<Stagehand>(std::move(script));
+  return timeline;
+}
+
 Timeline& AddCutScene(PlayableType type, CutSceneScript script) {
-  return *(Find<CityTimelineManager>()->NormalPlayables[type] = AddStage(EnumName(type), std::move(script)));
+  return *(Find<CityTimelineManager>()->NormalPlayables[type] = AddCutSceneStage(EnumName(type), std::move(script)));
 }
 
 Timeline& AddCutScene(DisasterLevel level, CutSceneScript script) {
-  return *(Find<CityTimelineManager>()->PolicePlayables[level] = AddStage(EnumName(level), std::move(script)));
+  return *(Find<CityTimelineManager>()->PolicePlayables[level] = AddCutSceneStage(EnumName(level), std::move(script)));
 }
 
 void CueEffect(Storyboard& board, Object& stage, EffectType type, Vec3 point, float scale) {

@@ -19,6 +19,9 @@ Timeline& AddCutScene(PlayableType type, CutSceneScript script);
 /// The same for the cut-scene that opens a disaster level.
 Timeline& AddCutScene(DisasterLevel level, CutSceneScript script);
 
+/// A cut-scene of a scene with its own manager: the stage, inactive, whose script runs as it is first activated.
+Timeline& AddCutSceneStage(std::string_view name, CutSceneScript script);
+
 /// Plays an effect of the effect table at a point of the stage, though the game is paused, with its sound.
 void CueEffect(Storyboard& board, Object& stage, EffectType type, Vec3 point, float scale = 1);
 
