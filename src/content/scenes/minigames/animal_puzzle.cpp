@@ -1,0 +1,170 @@
+// The cube puzzle: a deer, or a dog, cut into eight cells, on a plinth in the farm's paddock, with cows looking on.
+
+#include "content/scenes/minigames/animal_puzzle.h"
+
+#include "combat/effects/effect_components.h"
+#include "content/actors/animals/deer.h"
+#include "content/actors/animals/farm_animals.h"
+#include "content/art/effects/particle_kit.h"
+#include "content/cut_scenes/cast.h"
+#include "content/screens/hud/pause_menu.h"
+#include "content/scenes/minigames/meadow.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "framework/ui/menu/menu_manager.h"
+#include "packages/tween/tweens.h"
+#include "world/minigames/animal_puzzle_manager.h"
+#include "world/minigames/cube_cell.h"
+#include "world/minigames/cube_manager.h"
+#include "world/minigames/rotaion_to_shader.h"
+
+namespace vandrel {
+namespace {
+
+constexpr float kCubeSize = 2.2f;
+constexpr float kPlinthHeight = 0.9f;
+constexpr Vec3 kCubeCentre{0, kPlinthHeight + kCubeSize / 2 + 0.05f, 0};
+
+/// The animal, centred on its origin and as large as the cube allows.
+std::shared_ptr<Mesh> PieceMesh(const std::string& name, const QuadrupedLook& look) {
+  return Shared<Mesh>("Puzzle/" + name, [&] {
+    Model model = QuadrupedModel(look);
+    const Bounds bounds = model.All().GetBounds();
+    const Vec3 size = bounds.Size();
+    model.All().Move(-bounds.Center()).Scale(Vec3(kCubeSize * 0.94f / std::max({size.x, size.y, size.z})), kZero);
+    return model.Build();
+  });
+}
+
+/// The slim frame round one cell.
+std::shared_ptr<Mesh> CellFrame() {
+  return Shared<Mesh>("Puzzle/Cell Frame", [] {
+    Model frame;
+    const float half = kCubeSize / 4, bar = 0.035f;
+    for (int axis = 0; axis < 3; ++axis) {
+      for (float a : {-half, half}) {
+        for (float b : {-half, half}) {
+          Vec3 centre, size(bar);
+          centre[axis] = 0;
+          centre[(axis + 1) % 3] = a;
+          centre[(axis + 2) % 3] = b;
+          size[axis] = 2 * half + bar;
+          frame.Box(centre, size, Palette::Cream);
+        }
+      }
+    }
+    return frame.Build();
+  });
+}
+
+std::shared_ptr<Material> CutMaterial() {
+  auto material = Material::Lit();
+  material->name = "Puzzle Cell";
+  material->shader = "cube_cell";
+  material->doubleSided = true;
+  material->Set("_CutColor", Palette::Pink * 0.9f);
+  return material;
+}
+
+MeshRenderer& AddPiece(Object& cell, std::string name, std::shared_ptr<Mesh> mesh) {
+  // Whatever the cell's place, the whole animal stands at the cube's centre: the shader keeps the cell's eighth.
+  Object& piece = cell.AddChild(std::move(name), -cell.LocalPosition());
+  MeshRenderer& renderer = piece.Add<MeshRenderer>(std::move(mesh), CutMaterial());
+  renderer.castShadows = false;
+  return renderer;
+}
+
+void AddCube(Scene& scene, CubeManager& cube) {
+  Object& stand = scene.Create("Plinth");
+  AddStageProp(stand, "Stone", kZero, [](Model& plinth) {
+    plinth.Lathe(kZero, {{1.9f, 0}, {1.9f, 0.12f}, {1.5f, 0.2f}, {1.35f, kPlinthHeight - 0.1f}, {1.7f, kPlinthHeight}},
+                 Palette::Concrete, 16)
+        .Mottle(0.03f);
+    plinth.Ring({0, kPlinthHeight - 0.02f, 0}, 1.6f, 0.1f, Palette::Orange, 24);
+  });
+
+  Object& body = cube.object;
+  body.SetPosition(kCubeCentre);
+  body.SetLocalRotation(Euler(0, 0, 0));
+  // Each rotator's local z axis is the axis of its half: +x, -y and +z.
+  const Quat pivots[] = {Euler(0, 90, 0), Euler(90, 0, 0), Quat()};
+  for (int axis = 0; axis < 3; ++axis) cube.Rotators[axis] = body.AddChild(fmt::format("Rotator {}", axis), kZero, pivots[axis]);
+
+  const auto deer = PieceMesh("Deer", DeerLook()), dog = PieceMesh("Dog", DogLook());
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 side{i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f};
+    Object& holder = body.AddChild(fmt::format("Cell {}", i), side * (kCubeSize / 4));
+    CubeCell& cell = holder.Add<CubeCell>();
+    cell.XYZ = {side.x > 0, side.y > 0, side.z > 0};
+    RotaionToShader& cut = holder.Add<RotaionToShader>();
+    cut.plane1Reverse = side.x < 0;
+    cut.plane2Reverse = side.y < 0;
+    cut.plane3Reverse = side.z < 0;
+    cut.skinDeer = AddPiece(holder, "Deer Piece", deer);
+    cut.skinDog = AddPiece(holder, "Dog Piece", dog);
+    holder.AddChild("Frame").Add<MeshRenderer>(CellFrame()).castShadows = false;
+    cube.Cells.push_back(cell);
+    cube.RotaionToShaders.push_back(cut);
+  }
+
+  Object& sound = body.AddChild("Turn Sound");
+  AudioSource& source = sound.Add<AudioSource>();
+  source.clip = AudioClip::At("Audio/UI/TurnCube");
+  cube.se = sound.Add<PitchRandomizer>();
+  cube.se->audioSource = source;
+
+  Object& party = scene.Create("Completed Particle", kCubeCentre + Vec3(0, kCubeSize * 0.7f, 0));
+  Fx::Continuous(Fx::Stars(party, Palette::Butter, 2.4f, 8), 10);
+  Fx::Continuous(Fx::Chips(party, Palette::Pink, 2.2f, 10), 14);
+  Fx::Continuous(Fx::Chips(party, Palette::Sky, 2.2f, 10), 14);
+  cube.CompletedParticle = party;
+}
+
+/// Lets a watching cow graze while the puzzle is unsolved, and rear up in delight once it is.
+class CowCheer : public Component {
+ public:
+  Ref<Animator> animator;
+
+ private:
+  void OnFrame() override {
+    const bool cheering = animator->GetBool("Completed");
+    if (cheering == wasCheering) return;
+    wasCheering = cheering;
+    animator->CrossFadeInFixedTime(cheering ? "Rear" : "Graze", 0.3f);
+  }
+
+  bool wasCheering = true;
+};
+
+void AddCows(Scene& scene, CubeManager& cube) {
+  Object& herd = scene.Create("Watching Cows");
+  const std::pair<Vec3, float> places[] = {{{-4.6f, 0, 2.4f}, 118}, {{-3.4f, 0, 5}, 150}, {{4.2f, 0, 4.4f}, 215}};
+  for (const auto& [place, yaw] : places) {
+    Body cow = AddActor(herd, CowLook(), place, yaw);
+    cow.owner.Add<CowCheer>().animator = cow.animator;
+    cube.CowSkins.push_back(cow.skin);
+    cube.CowAnimators.push_back(cow.animator);
+  }
+}
+
+void AnimalPuzzle(Scene& scene) {
+  AddMeadow(scene, 8);
+  AddMiniGameCamera(scene, {5.4f, 4.2f, -6.4f}, kCubeCentre + Vec3(0, -0.1f, 0), 38);
+
+  Object& managers = scene.Create("Puzzle");
+  CubeManager& cube = scene.Create("Cube").Add<CubeManager>();
+  cube.BGM_Normal = AudioClip::At("Audio/Music/Puzzle");
+  cube.BGM_Completed = AudioClip::At("Audio/Music/PuzzleSolved");
+  AddCube(scene, cube);
+  AddCows(scene, cube);
+
+  AnimalPuzzleManager& puzzle = managers.Add<AnimalPuzzleManager>();
+  puzzle.cubeManager = cube;
+  AddPuzzleScreens(scene, puzzle, cube);
+}
+
+const SceneRecipe kAnimalPuzzle("Animal Puzzle", AnimalPuzzle);
+
+}  // namespace
+}  // namespace vandrel

@@ -1,0 +1,237 @@
+#include "engine/core/find.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/text.h"
+#include "framework/scene_name.h"
+#include "framework/ui/menu/menu_manager.h"
+#include "play/play_through.h"
+#include "world/minigames/othello.h"
+#include "world/minigames/othello_cell.h"
+#include "world/minigames/othello_manager.h"
+#include "world/minigames/othello_select.h"
+
+namespace vandrel {
+namespace {
+
+using Phase = OthelloManager::Phase;
+
+enum class Hand { Keys, Pad, Touch, Mouse };
+
+class OthelloGame : public testing::Test {
+ protected:
+  OthelloGame() { game.Wait(0.3); }
+
+  Othello& Board() { return *Find<Othello>(); }
+  OthelloManager& Front() { return *OthelloManager::Instance(); }
+  OthelloSelect& Cursor() { return *Board().OthelloSelectScript; }
+
+  void Press(const std::string& line) {
+    game.Do(line);
+    game.Wait(0.1);
+  }
+
+  void Start(bool againstTheCow) {
+    Press("click Skip");
+    ASSERT_EQ(Front().currentPhase, Phase::ChooseMode);
+    if (!againstTheCow) Press("key Down");
+    Press("key Space");
+    ASSERT_EQ(Front().currentPhase, Phase::Battle);
+  }
+
+  std::vector<glm::ivec2> LegalSquares() {
+    std::vector<glm::ivec2> squares;
+    for (int y = 0; y < Board().MATRIX_NUM; ++y) {
+      for (int x = 0; x < Board().MATRIX_NUM; ++x) {
+        if (Board().CountStone(x, y) > 0) squares.emplace_back(x, y);
+      }
+    }
+    return squares;
+  }
+
+  /// The move that turns the most stones, or the fewest.
+  glm::ivec2 Choose(bool most) {
+    const std::vector<glm::ivec2> squares = LegalSquares();
+    const auto turned = [&](glm::ivec2 s) { return Board().CountStone(s.x, s.y); };
+    return most ? *std::ranges::max_element(squares, {}, turned) : *std::ranges::min_element(squares, {}, turned);
+  }
+
+  /// In the driver's fractions of the screen.
+  Vec2 ScreenPlace(glm::ivec2 square) {
+    const Vec3 at = Camera::Main()->WorldToViewportPoint(Board().board[square.x][square.y]->object.Position());
+    return {at.x, 1 - at.y};
+  }
+
+  /// Steps the cursor there with the arrows or the D-pad, or points at it, and puts a cow.
+  void Play(glm::ivec2 square, Hand hand) {
+    if (hand == Hand::Touch || hand == Hand::Mouse) {
+      const Vec2 at = ScreenPlace(square);
+      if (hand == Hand::Touch) {
+        Press(fmt::format("touch 1 {} {}", at.x, at.y));
+        return Press("touch 1 up");
+      }
+      Press(fmt::format("mouse {} {}", at.x, at.y));
+      EXPECT_EQ(Cursor().currentPosition, glm::ivec2(square.y, square.x));
+      Press(fmt::format("mouse {} {} left down", at.x, at.y));
+      return Press(fmt::format("mouse {} {} left up", at.x, at.y));
+    }
+    const auto step = [&](const char* key, const char* pad) {
+      if (hand == Hand::Keys) return Press(fmt::format("key {}", key));
+      Press(fmt::format("pad {} 1", pad));
+      Press(fmt::format("pad {} 0", pad));
+    };
+    const int size = Board().MATRIX_NUM;
+    const int forward = (square.y - Cursor().currentPosition.x + size) % size;
+    for (int i = 0; i < (forward <= size / 2 ? forward : size - forward); ++i) {
+      forward <= size / 2 ? step("Right", "DPadRight") : step("Left", "DPadLeft");
+    }
+    const int down = (square.x - Cursor().currentPosition.y + size) % size;
+    for (int i = 0; i < (down <= size / 2 ? down : size - down); ++i) {
+      down <= size / 2 ? step("Down", "DPadDown") : step("Up", "DPadUp");
+    }
+    ASSERT_EQ(Cursor().currentPosition, glm::ivec2(square.y, square.x));
+    hand == Hand::Keys ? Press("key Space") : (Press("pad Action1 1"), Press("pad Action1 0"));
+  }
+
+  std::vector<std::vector<Stone>> Stones() {
+    std::vector<std::vector<Stone>> stones(Board().MATRIX_NUM);
+    for (int x = 0; x < Board().MATRIX_NUM; ++x) {
+      for (int y = 0; y < Board().MATRIX_NUM; ++y) stones[x].push_back(Board().board[x][y]->stone);
+    }
+    return stones;
+  }
+
+  void ExpectCountsShown() {
+    EXPECT_EQ(Front().CowCountText_Black->text, std::to_string(Board().black_count));
+    EXPECT_EQ(Front().CowCountText_White->text, std::to_string(Board().white_count));
+  }
+
+  PlayThrough game{{.scene = "Othello"}};
+};
+
+TEST_F(OthelloGame, TheKeyboardBeatsTheCowInAWholeGame) {
+  Start(true);
+  EXPECT_TRUE(Front().TextObj_YouTurn->ActiveSelf());
+  EXPECT_EQ(Cursor().currentPosition, glm::ivec2(4, 2));
+  int moves = 0;
+  while (Front().currentPhase == Phase::Battle) {
+    ASSERT_LT(++moves, 40);
+    if (Board().IsCowTurn()) {
+      // Presses while the cow thinks are ignored.
+      const auto before = Stones();
+      Press("key Space");
+      EXPECT_EQ(Stones(), before);
+      EXPECT_TRUE(Front().TextObj_CowTurn->ActiveSelf());
+      ASSERT_TRUE(game.WaitUntil([&] { return !Board().IsCowTurn() || Front().currentPhase != Phase::Battle; }, 8));
+      continue;
+    }
+    Play(Choose(true), Hand::Keys);
+    ExpectCountsShown();
+  }
+  EXPECT_EQ(game.Count("Change 3"), 1);
+  EXPECT_GT(Board().black_count, Board().white_count);
+  EXPECT_TRUE(Front().TextObj_YouWin->ActiveSelf());
+  EXPECT_FALSE(Front().TextObj_Player1Win->ActiveSelf());
+  EXPECT_TRUE(Front().ResultObject->IsOpen());
+  ExpectCountsShown();
+
+  Press("key Down");
+  Press("key Space");  // "Back to the city".
+  ASSERT_TRUE(game.WaitUntil([] { return Scenes::Active().Name() == SceneName::City; }, 30));
+}
+
+TEST_F(OthelloGame, TwoPlayersByPadTouchAndMousePlayAGameWithAPass) {
+  Start(false);
+  EXPECT_TRUE(Front().TextObj_Player1Turn->ActiveSelf());
+  const Hand hands[] = {Hand::Pad, Hand::Touch, Hand::Mouse};
+  int moves = 0;
+  bool passed = false;
+  while (Front().currentPhase == Phase::Battle) {
+    ASSERT_LT(++moves, 40);
+    const Stone mover = Board().player;
+    // Black plays greedily and White meekly, which soon leaves one side with no move.
+    Play(Choose(mover == Stone::Black), hands[moves % 3]);
+    if (Front().currentPhase == Phase::Battle && Board().player == mover) {
+      passed = true;
+      EXPECT_TRUE((mover == Stone::Black ? Front().TextObj_CantPutWhite : Front().TextObj_CantPutBlack)->ActiveSelf());
+    }
+  }
+  EXPECT_TRUE(passed);
+  EXPECT_GE(game.Count("Change 2"), 1);
+  const Ref<Object> winner = Board().black_count > Board().white_count   ? Front().TextObj_Player1Win
+                             : Board().black_count < Board().white_count ? Front().TextObj_Player2Win
+                                                                         : Front().TextObj_Draw;
+  EXPECT_TRUE(winner->ActiveSelf());
+  EXPECT_FALSE(Front().TextObj_YouWin->ActiveSelf());
+
+  Press("click Retry");
+  game.Wait(1);
+  EXPECT_EQ(Front().currentPhase, Phase::Discription);
+}
+
+TEST_F(OthelloGame, OnlyMovesThatTurnAStoneCountAndTheHintsShowThem) {
+  Start(false);
+  const std::vector<glm::ivec2> opening{{2, 1}, {1, 2}, {4, 3}, {3, 4}};
+  std::vector<glm::ivec2> legal = LegalSquares();
+  std::ranges::sort(legal, {}, [](glm::ivec2 s) { return std::pair(s.x, s.y); });
+  EXPECT_EQ(legal, (std::vector<glm::ivec2>{{1, 2}, {2, 1}, {3, 4}, {4, 3}}));
+  for (const glm::ivec2& square : opening) {
+    EXPECT_EQ(Board().CountStone(square.x, square.y), 1);
+    EXPECT_TRUE(Board().board[square.x][square.y]->object.Get<Renderer>()->Enabled());
+  }
+  EXPECT_FALSE(Board().board[0][0]->object.Get<Renderer>()->Enabled());
+
+  const auto before = Stones();
+  for (const auto& [x, y] : {std::pair{2, 2}, {-1, 0}, {6, 3}, {0, 0}}) Board().ClickCell(x, y);
+  EXPECT_EQ(Stones(), before);
+  EXPECT_EQ(Board().player, Stone::Black);
+
+  Board().ClickCell(2, 1);
+  EXPECT_EQ(Board().black_count, 4);
+  EXPECT_EQ(Board().white_count, 1);
+  EXPECT_EQ(Board().player, Stone::White);
+  EXPECT_TRUE(Front().TextObj_Player2Turn->ActiveSelf());
+  // White's hints are the first child's.
+  EXPECT_TRUE(Board().board[1][1]->object.Child(0).Get<Renderer>()->Enabled());
+}
+
+TEST_F(OthelloGame, TheGameEndsWhenNeitherSideCanMoveAndEqualCountsDraw) {
+  Start(true);
+  // Black along the top row, White along the bottom one, and nothing between: no one can move.
+  for (int x = 0; x < 6; ++x) {
+    for (int y = 0; y < 6; ++y) Board().board[x][y]->Set(y == 0 ? Stone::Black : y == 5 ? Stone::White : Stone::Empty);
+  }
+  Board().CountStones();
+  EXPECT_EQ(Board().Change(), 3);
+  EXPECT_TRUE(Front().TextObj_Draw->ActiveSelf());
+  EXPECT_EQ(Front().currentPhase, Phase::Result);
+}
+
+TEST_F(OthelloGame, TheCursorWrapsMovesOneSquareAPushAndSkipsThePressThatClosedTheMenu) {
+  Start(false);
+  Cursor().Move(5, 1);
+  game.Wait(0.1);
+  Press("key Right");
+  EXPECT_EQ(Cursor().currentPosition, glm::ivec2(0, 1));
+  Press("pad LeftStick 1 0");
+  Press("pad LeftStick 1 0.1");
+  game.Wait(0.3);
+  EXPECT_EQ(Cursor().currentPosition, glm::ivec2(1, 1));
+  Press("pad LeftStick 0.2 0");
+  Press("pad LeftStick 1 0");
+  EXPECT_EQ(Cursor().currentPosition, glm::ivec2(2, 1));
+  Press("pad LeftStick 0 0");
+
+  const auto before = Stones();
+  Cursor().Move(1, 2);  // A legal square for Black.
+  Press("key Escape");
+  ASSERT_TRUE(MenuManagerWithoutUIManager::IsOpen());
+  Press("key Space");  // Resume.
+  game.Wait(0.3);
+  EXPECT_FALSE(MenuManagerWithoutUIManager::IsOpen());
+  EXPECT_EQ(Stones(), before);
+  Press("key Space");
+  EXPECT_NE(Stones(), before);
+}
+
+}  // namespace
+}  // namespace vandrel
