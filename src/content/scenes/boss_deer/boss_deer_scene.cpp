@@ -34,7 +34,7 @@ void BossDeerScene(Scene& scene) {
   using namespace BossDeerArena;
   // The future city's streets, under its own era.
   BuildCity(scene, EraType::Future, CityStage::Managers, CityStage::Scenery);
-  Find<EraManager>()->era = EraType::BossDeer;
+  Find<EraManager>()->_CurrentEra = EraType::BossDeer;
   const Hud hud = AddHud(scene, {.showLevel = false, .showClock = false, .showTutorial = false});
   if (const auto clock = Find<TimeManager>()) clock->timeDisplay = hud.clock;
   VandrelManager& player = AddPlayer(scene, kPlayerStart);
