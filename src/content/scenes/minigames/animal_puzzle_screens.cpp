@@ -54,12 +54,11 @@ void AddTurnButtons(Object& screen, CubeManager& cube) {
 
 void AddShuffleButton(Object& screen, CubeManager& cube) {
   Button& shuffle = AddButton(screen, "Shuffle", Words(), [&cube] { cube.Shuffle(); },
-                              {.place = Place::At(Anchor::BottomRight, {-Theme::Margin, 40}, {300, 84}),
-                               .icon = "Retry"});
-  const Place label = Place::Inset(70, 0, 12, 0);
+                              {.place = Place::At(Anchor::BottomRight, {-Theme::Margin, 40}, {330, 84})});
+  AddControlGlyph(shuffle.object, PromptAction::Mount, 44, Anchor::Left, {22, 0});
+  const Place label = Place::Inset(86, 0, 16, 0);
   cube.TextStart = AddLabel(shuffle.object, "puzzle.start", label, {.size = 30, .name = "Text Start"}).object;
   cube.TextRestart = AddLabel(shuffle.object, "puzzle.restart", label, {.size = 30, .name = "Text Restart"}).object;
-  AddControlGlyph(shuffle.object, PromptAction::Mount, 40, Anchor::Top, {0, 30});
 }
 
 void AddBanners(Object& screen, CubeManager& cube) {
@@ -68,8 +67,8 @@ void AddBanners(Object& screen, CubeManager& cube) {
   AddLabel(shuffling.object, "puzzle.shuffling", Place::Fill(8), {.size = 36, .color = Theme::Light});
   cube.TextShuffling = shuffling.object;
 
-  Object& solved = AddGroup(screen, "Celebration", Place::At(Anchor::Top, {0, -Theme::Margin}, {620, 190}));
-  Image& banner = AddPlate(solved, "Banner", Theme::Accent, Place::At(Anchor::Top, {}, {620, 110}), Theme::PanelRadius);
+  Object& solved = AddGroup(screen, "Celebration", Place::At(Anchor::Top, {0, -Theme::Margin - 96}, {500, 190}));
+  Image& banner = AddPlate(solved, "Banner", Theme::Accent, Place::At(Anchor::Top, {}, {500, 110}), Theme::PanelRadius);
   AddIcon(banner.object, "Star", Place::At(Anchor::Left, {24, 0}, {64, 64}), Palette::Butter);
   AddIcon(banner.object, "Star", Place::At(Anchor::Right, {-24, 0}, {64, 64}), Palette::Butter);
   AddLabel(banner.object, "puzzle.solved", Place::Inset(100, 0, 100, 0), {.size = 60, .color = Theme::Light});

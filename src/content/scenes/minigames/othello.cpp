@@ -102,7 +102,7 @@ OthelloSelect& AddCursor(Object& board) {
 
 void OthelloScene(Scene& scene) {
   AddMeadow(scene, 14);
-  AddMiniGameCamera(scene, {-19, 19.5f, 0}, {-1.2f, 0, 0}, 46);
+  AddMiniGameCamera(scene, {-19.5f, 20.5f, 0}, {0.4f, 0, 0}, 46);
   scene.Create("EffectManager").Add<EffectManager>();
 
   Object& board = scene.Create("Board");
