@@ -143,7 +143,9 @@ class AnimalPuzzle : public testing::Test {
     EXPECT_EQ(Cube().completedAnim->object.ActiveSelf(), solved);
     EXPECT_EQ(BGMManager::BGMAudioSource()->clip, solved ? Cube().BGM_Completed : Cube().BGM_Normal);
     for (const Ref<SkinnedMeshRenderer>& cow : Cube().CowSkins) {
-      EXPECT_EQ(cow->SharedMaterial()->GetColor("_EmissionColor"), solved ? Color(1, 1, 1, 1) : Color(0, 0, 0, 1));
+      const Material& skin = *cow->SharedMaterial();
+      EXPECT_TRUE(skin.HasKeyword("_EMISSION"));
+      EXPECT_EQ(skin.GetColor("_EmissionColor").r > 0, solved);
     }
   }
 
@@ -162,7 +164,7 @@ TEST_F(AnimalPuzzle, TheKeyboardReadsThePagesShufflesTheDeerAndSolvesIt) {
   Press("key Space");
   ASSERT_EQ(Puzzle().currentPhase, Phase::Puzzle);
   EXPECT_EQ(Cube().cubeMode, CubeMode::Deer);
-  EXPECT_TRUE(Cube().Antlers.empty() || Cube().Antlers[0]->ActiveSelf());
+  EXPECT_TRUE(Cube().Antlers.at(0)->ActiveSelf());
 
   Press("key E");
   EXPECT_EQ(Cube().timer->text, "00:00:000");
@@ -207,6 +209,7 @@ TEST_F(AnimalPuzzle, TheGamepadPlaysTheDogInQuarterTurnsAndKeepsItsOwnRecord) {
   tap("Action1");
   ASSERT_EQ(Cube().cubeMode, CubeMode::Dog);
   EXPECT_FALSE(Cube().RotaionToShaders[0]->skinDeer->Enabled());
+  EXPECT_FALSE(Cube().Antlers.at(0)->ActiveSelf());
 
   Cube().shuffleCount = 4;  // Three quarter turns, which a search undoes quickly.
   tap("Action4");

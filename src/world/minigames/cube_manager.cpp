@@ -21,6 +21,8 @@ namespace {
 constexpr char kZeroTime[] = "00:00:000";
 /// How far from its start a cell may be, in degrees, and still count as back.
 constexpr float kSolvedAngle = 0.1f;
+/// The watching cows' glow once the cube is solved. Added to the whole of a cow, full white would leave a silhouette.
+constexpr Color kCowGlow{0.42f, 0.36f, 0.2f, 1};
 
 int StoredRecord(CubeMode mode) {
   const auto saves = SaveDataManager::Instance();
@@ -167,7 +169,7 @@ void CubeManager::Completed(bool active) {
   for (const Ref<SkinnedMeshRenderer>& cow : CowSkins) {
     Material& material = cow->OwnMaterial();
     material.EnableKeyword("_EMISSION");
-    material.Set("_EmissionColor", active ? Color(1, 1, 1, 1) : Color(0, 0, 0, 1));
+    material.Set("_EmissionColor", active ? kCowGlow : Color(0, 0, 0, 1));
   }
   for (const Ref<Animator>& animator : CowAnimators) animator->SetBool("Completed", active);
   BGMManager::PlayBGM(active ? BGM_Completed : BGM_Normal, 0);

@@ -26,15 +26,36 @@ constexpr float kCubeSize = 2.2f;
 constexpr float kPlinthHeight = 0.9f;
 constexpr Vec3 kCubeCentre{0, kPlinthHeight + kCubeSize / 2 + 0.05f, 0};
 
-/// The animal, centred on its origin and as large as the cube allows.
-std::shared_ptr<Mesh> PieceMesh(const std::string& name, const QuadrupedLook& look) {
-  return Shared<Mesh>("Puzzle/" + name, [&] {
-    Model model = QuadrupedModel(look);
-    const Bounds bounds = model.All().GetBounds();
-    const Vec3 size = bounds.Size();
-    model.All().Move(-bounds.Center()).Scale(Vec3(kCubeSize * 0.94f / std::max({size.x, size.y, size.z})), kZero);
-    return model.Build();
+/// Moves and scales a model so that `bounds` fill the cube about its centre.
+void FitInCube(Model& model, const Bounds& bounds) {
+  const Vec3 size = bounds.Size();
+  model.All().Move(-bounds.Center()).Scale(Vec3(kCubeSize * 0.94f / std::max({size.x, size.y, size.z})), kZero);
+}
+
+std::shared_ptr<Mesh> DogMesh() {
+  return Shared<Mesh>("Puzzle/Dog", [] {
+    Model dog = QuadrupedModel(DogLook());
+    FitInCube(dog, dog.All().GetBounds());
+    return dog.Build();
   });
+}
+
+/// The deer and, apart, its antlers, fitted to the cube together.
+std::pair<std::shared_ptr<Mesh>, std::shared_ptr<Mesh>> DeerMeshes() {
+  const QuadrupedLook look = DeerLook(Antlers::Separate);
+  const auto build = [look](bool antlers) {
+    Model deer = QuadrupedModel(look);
+    Model crown = AntlersModel();
+    crown.All().Transform(Compose(QuadrupedSkeleton(look).At("Head"), Euler(look.headTilt, 0, 0)));
+    Model both = deer;
+    both.Add(crown);
+    const Bounds bounds = both.All().GetBounds();
+    Model& part = antlers ? crown : deer;
+    FitInCube(part, bounds);
+    return part.Build();
+  };
+  return {Shared<Mesh>("Puzzle/Deer", [&] { return build(false); }),
+          Shared<Mesh>("Puzzle/Antlers", [&] { return build(true); })};
 }
 
 /// The slim frame round one cell.
@@ -91,7 +112,8 @@ void AddCube(Scene& scene, CubeManager& cube) {
   const Quat pivots[] = {Euler(0, 90, 0), Euler(90, 0, 0), Quat()};
   for (int axis = 0; axis < 3; ++axis) cube.Rotators[axis] = body.AddChild(fmt::format("Rotator {}", axis), kZero, pivots[axis]);
 
-  const auto deer = PieceMesh("Deer", DeerLook()), dog = PieceMesh("Dog", DogLook());
+  const auto [deer, antlers] = DeerMeshes();
+  const auto dog = DogMesh();
   for (int i = 0; i < 8; ++i) {
     const Vec3 side{i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f};
     Object& holder = body.AddChild(fmt::format("Cell {}", i), side * (kCubeSize / 4));
@@ -102,6 +124,10 @@ void AddCube(Scene& scene, CubeManager& cube) {
     cut.plane2Reverse = side.y < 0;
     cut.plane3Reverse = side.z < 0;
     cut.skinDeer = AddPiece(holder, "Deer Piece", deer);
+    // The antlers are cut with the deer's own material.
+    Object& crown = cut.skinDeer->object.AddChild("Antlers");
+    crown.Add<MeshRenderer>(antlers, cut.skinDeer->SharedMaterial()).castShadows = false;
+    cube.Antlers.push_back(crown);
     cut.skinDog = AddPiece(holder, "Dog Piece", dog);
     holder.AddChild("Frame").Add<MeshRenderer>(CellFrame()).castShadows = false;
     cube.Cells.push_back(cell);

@@ -67,7 +67,7 @@ void AddBanners(Object& screen, CubeManager& cube) {
   AddLabel(shuffling.object, "puzzle.shuffling", Place::Fill(8), {.size = 36, .color = Theme::Light});
   cube.TextShuffling = shuffling.object;
 
-  Object& solved = AddGroup(screen, "Celebration", Place::At(Anchor::Top, {0, -Theme::Margin - 96}, {500, 190}));
+  Object& solved = AddGroup(screen, "Celebration", Place::At(Anchor::Top, {0, -Theme::Margin}, {500, 190}));
   Image& banner = AddPlate(solved, "Banner", Theme::Accent, Place::At(Anchor::Top, {}, {500, 110}), Theme::PanelRadius);
   AddIcon(banner.object, "Star", Place::At(Anchor::Left, {24, 0}, {64, 64}), Palette::Butter);
   AddIcon(banner.object, "Star", Place::At(Anchor::Right, {-24, 0}, {64, 64}), Palette::Butter);
