@@ -9,6 +9,7 @@
 #include "framework/save/save_data_manager.h"
 #include "framework/scene_name.h"
 #include "framework/ui/bgm_manager.h"
+#include "framework/ui/menu/menu_manager.h"
 #include "packages/tween/tweens.h"
 #include "play/play_through.h"
 #include "world/minigames/animal_puzzle_manager.h"
@@ -231,6 +232,15 @@ TEST_F(AnimalPuzzle, TouchSolvesTheDeerAndThePauseMenuLeadsBackToTheCity) {
   ASSERT_EQ(Puzzle().currentPhase, Phase::Puzzle);
   Press("click Shuffle");
   WaitForShuffle();
+
+  // The clock runs on game time, which stands still while the menu is open.
+  Press("key Escape");
+  ASSERT_TRUE(MenuManagerWithoutUIManager::IsOpen());
+  game.Wait(3);
+  Press("click Resume");
+  game.Wait(0.3);
+  ASSERT_FALSE(MenuManagerWithoutUIManager::IsOpen());
+  EXPECT_LT(Time::Now() - Cube().startedTime, 1.5f);
   Solve([&](int axis) { Press(fmt::format("click \"Turn {}\"", axis + 1)); });
 
   // Time in the menu does not count, and the city is one button away.

@@ -170,6 +170,10 @@ TEST_F(OthelloGame, TwoPlayersByPadTouchAndMousePlayAGameWithAPass) {
 
 TEST_F(OthelloGame, OnlyMovesThatTurnAStoneCountAndTheHintsShowThem) {
   Start(false);
+  Front().ChooseMode(true);  // A second choice changes nothing once the board is built.
+  game.Wait(0.1);
+  EXPECT_EQ(FindAll<OthelloCell>().size(), 36);
+  EXPECT_EQ(Board().othelloMode, OthelloMode::Player);
   const std::vector<glm::ivec2> opening{{2, 1}, {1, 2}, {4, 3}, {3, 4}};
   std::vector<glm::ivec2> legal = LegalSquares();
   std::ranges::sort(legal, {}, [](glm::ivec2 s) { return std::pair(s.x, s.y); });

@@ -31,7 +31,7 @@ DescriptionPages AddDescriptionPages(Object& screen, std::span<const PageText> t
     result.pages.push_back(pages.Child(i));
   }
   Object& footer = AddGroup(card, "Footer", Place::Inset(Theme::Margin + 8, kPageHeight + 50, Theme::Margin + 8, 24));
-  AddPrompt(footer, "Next Prompt", {{PromptAction::Jump, "minigame.next"}, {PromptAction::Right, "minigame.next"}},
+  AddPrompt(footer, "Next Prompt", {{PromptAction::Right, Words()}, {PromptAction::Jump, "minigame.next"}},
             Anchor::Left);
   AddButton(footer, "Skip", "common.skip", std::move(skip),
             {.place = Place::At(Anchor::Right, {}, {220, 64}), .icon = "Skip"});
