@@ -302,8 +302,11 @@ TEST_F(AnimalPuzzle, OnlyAFasterSolveReplacesTheModesRecord) {
 }
 
 TEST(CubeClock, ShowsMillisecondsBelowAnHourAndDropsThemAndTheDaysAbove) {
-  const std::pair<long long, const char*> times[] = {
-      {0, "00:00:000"}, {61'005, "01:01:005"}, {3'599'999, "59:59:999"}, {3'723'000, "01:02:03"}, {90'000'000, "01:00:00"}};
+  const std::pair<long long, const char*> times[] = {{0, "00:00:000"},
+                                                     {61'005, "01:01:005"},
+                                                     {3'599'999, "59:59:999"},
+                                                     {3'723'000, "01:02:03"},
+                                                     {90'000'000, "01:00:00"}};
   for (const auto& [milliseconds, shown] : times) EXPECT_EQ(CubeManager::FormatTime(milliseconds), shown);
 }
 

@@ -1,3 +1,4 @@
+#include "world/minigames/othello.h"
 #include "engine/core/find.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -5,7 +6,6 @@
 #include "framework/scene_name.h"
 #include "framework/ui/menu/menu_manager.h"
 #include "play/play_through.h"
-#include "world/minigames/othello.h"
 #include "world/minigames/othello_cell.h"
 #include "world/minigames/othello_manager.h"
 #include "world/minigames/othello_select.h"

@@ -13,9 +13,7 @@ constexpr float kCellSpacing = 3;
 
 }  // namespace
 
-void Othello::Allocate() {
-  board.assign(MATRIX_NUM, std::vector<Ref<OthelloCell>>(MATRIX_NUM));
-}
+void Othello::Allocate() { board.assign(MATRIX_NUM, std::vector<Ref<OthelloCell>>(MATRIX_NUM)); }
 
 void Othello::Init(bool isCow) {
   othelloMode = isCow ? OthelloMode::Cow : OthelloMode::Player;

@@ -7,8 +7,8 @@
 #include "content/actors/animals/farm_animals.h"
 #include "content/art/effects/particle_kit.h"
 #include "content/cut_scenes/cast.h"
-#include "content/screens/hud/pause_menu.h"
 #include "content/scenes/minigames/meadow.h"
+#include "content/screens/hud/pause_menu.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -99,8 +99,9 @@ MeshRenderer& AddPiece(Object& cell, std::string name, std::shared_ptr<Mesh> mes
 void AddCube(Scene& scene, CubeManager& cube) {
   Object& stand = scene.Create("Plinth");
   AddStageProp(stand, "Stone", kZero, [](Model& plinth) {
-    plinth.Lathe(kZero, {{1.9f, 0}, {1.9f, 0.12f}, {1.5f, 0.2f}, {1.35f, kPlinthHeight - 0.1f}, {1.7f, kPlinthHeight}},
-                 Palette::Concrete, 16)
+    plinth
+        .Lathe(kZero, {{1.9f, 0}, {1.9f, 0.12f}, {1.5f, 0.2f}, {1.35f, kPlinthHeight - 0.1f}, {1.7f, kPlinthHeight}},
+               Palette::Concrete, 16)
         .Mottle(0.03f);
     plinth.Ring({0, kPlinthHeight - 0.02f, 0}, 1.6f, 0.1f, Palette::Orange, 24);
   });
@@ -110,7 +111,8 @@ void AddCube(Scene& scene, CubeManager& cube) {
   body.SetLocalRotation(Euler(0, 0, 0));
   // Each rotator's local z axis is the axis of its half: +x, -y and +z.
   const Quat pivots[] = {Euler(0, 90, 0), Euler(90, 0, 0), Quat()};
-  for (int axis = 0; axis < 3; ++axis) cube.Rotators[axis] = body.AddChild(fmt::format("Rotator {}", axis), kZero, pivots[axis]);
+  for (int axis = 0; axis < 3; ++axis)
+    cube.Rotators[axis] = body.AddChild(fmt::format("Rotator {}", axis), kZero, pivots[axis]);
 
   const auto [deer, antlers] = DeerMeshes();
   const auto dog = DogMesh();

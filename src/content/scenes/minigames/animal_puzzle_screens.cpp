@@ -22,13 +22,13 @@ constexpr ModeText kModes[] = {
 
 std::vector<PromptEntry> PuzzleControls() {
   using enum PromptAction;
-  return {{Left, "puzzle.turn1"}, {Up, "puzzle.turn2"}, {Right, "puzzle.turn3"},
+  return {{Left, "puzzle.turn1"},    {Up, "puzzle.turn2"},    {Right, "puzzle.turn3"},
           {Mount, "puzzle.shuffle"}, {Jump, "minigame.next"}, {Menu, "controls.menu"}};
 }
 
 void AddClock(Object& screen, CubeManager& cube) {
-  Image& plate = AddPlate(screen, "Clock", Theme::Glass, Place::At(Anchor::TopLeft, {Theme::Margin, -Theme::Margin},
-                                                                     {340, 196}));
+  Image& plate =
+      AddPlate(screen, "Clock", Theme::Glass, Place::At(Anchor::TopLeft, {Theme::Margin, -Theme::Margin}, {340, 196}));
   AddIcon(plate.object, "Clock", Place::At(Anchor::TopLeft, {18, -16}, {56, 56}), Theme::Light);
   cube.timer = AddLabel(plate.object, Verbatim("00:00:000"), Place::At(Anchor::TopLeft, {88, -10}, {240, 68}),
                         {.size = 46, .color = Theme::Light, .align = Anchor::Left, .name = "Timer"});
@@ -62,8 +62,8 @@ void AddShuffleButton(Object& screen, CubeManager& cube) {
 }
 
 void AddBanners(Object& screen, CubeManager& cube) {
-  Image& shuffling = AddPlate(screen, "Text Shuffling", Theme::Glass, Place::At(Anchor::Top, {0, -Theme::Margin},
-                                                                                 {420, 80}));
+  Image& shuffling =
+      AddPlate(screen, "Text Shuffling", Theme::Glass, Place::At(Anchor::Top, {0, -Theme::Margin}, {420, 80}));
   AddLabel(shuffling.object, "puzzle.shuffling", Place::Fill(8), {.size = 36, .color = Theme::Light});
   cube.TextShuffling = shuffling.object;
 
@@ -91,7 +91,8 @@ void AddPuzzleScreens(Scene& scene, AnimalPuzzleManager& puzzle, CubeManager& cu
   AddButton(screen, "Change Mode", "puzzle.mode", [&puzzle] { puzzle.PressedChooseModeButton(); },
             {.place = Place::At(Anchor::TopRight, {-Theme::Margin - 110, -Theme::Margin}, {250, 70}), .icon = "Cube"});
   AddPrompt(screen, "Controls Prompt",
-            {{PromptAction::Left, "puzzle.turn"}, {PromptAction::Mount, "puzzle.shuffle"},
+            {{PromptAction::Left, "puzzle.turn"},
+             {PromptAction::Mount, "puzzle.shuffle"},
              {PromptAction::Menu, "controls.menu"}},
             Anchor::BottomLeft, {Theme::Margin, Theme::Margin});
 

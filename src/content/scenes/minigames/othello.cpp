@@ -64,7 +64,8 @@ Object& AddCellTemplate(Object& board) {
                    square.Add<BoxCollider>(Vec3(kSquare, 0.1f, kSquare));
                    square.Add<OthelloCell>();
                    square.Add<MeshRenderer>(HintMesh("Black", Palette::Sky)).castShadows = false;
-                   square.AddChild("White Hint").Add<MeshRenderer>(HintMesh("White", Palette::Coral)).castShadows = false;
+                   square.AddChild("White Hint").Add<MeshRenderer>(HintMesh("White", Palette::Coral)).castShadows =
+                       false;
                  }).Instantiate({.parent = board});
   cell.SetLocalPosition(kFirstSquare);
   return cell;
@@ -96,7 +97,9 @@ OthelloSelect& AddCursor(Object& board) {
     frame.Tube({0, 3.2f, 0}, {0, 2.5f, 0}, 0.35f, 0, Palette::Orange.WithAlpha(0), 4);
   });
   marker.Get<MeshRenderer>()->castShadows = false;
-  Tweens::LocalMove(marker, Axis::Y, 0.25f, 0.6f).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopMode::PingPong);
+  Tweens::LocalMove(marker, Axis::Y, 0.25f, 0.6f)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(Tween::kForever, LoopMode::PingPong);
   return cursor.Add<OthelloSelect>();
 }
 

@@ -43,9 +43,9 @@ SelectableButtonParent& AddModeChoice(Object& screen, const Words& title, std::s
   const Menu menu = AddMenu(screen, "Mode Choice", title, 760);
   for (int i = 0; i < static_cast<int>(modes.size()); ++i) {
     const ModeText& mode = modes[i];
-    SelectableButton& button = AddMenuButton(menu.body, mode.name, mode.title, [choose, i] { choose(i); },
-                                             {.place = RowPlace(92), .icon = mode.icon, .primary = i == 0,
-                                              .textSize = 32});
+    SelectableButton& button =
+        AddMenuButton(menu.body, mode.name, mode.title, [choose, i] { choose(i); },
+                      {.place = RowPlace(92), .icon = mode.icon, .primary = i == 0, .textSize = 32});
     AddLabel(button.object, mode.note, Place::Inset(120, 56, 20, 6),
              {.size = Theme::SmallSize, .color = i == 0 ? Theme::Light : Theme::FaintInk, .name = "Note"});
   }
