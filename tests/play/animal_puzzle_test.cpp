@@ -220,6 +220,20 @@ TEST_F(AnimalPuzzle, TheGamepadPlaysTheDogInQuarterTurnsAndKeepsItsOwnRecord) {
   EXPECT_GT(StoredRecord(SaveKeyUtility::RecordImpossible), 0);
   EXPECT_EQ(StoredRecord(SaveKeyUtility::RecordEasy), 4321);
   EXPECT_EQ(Cube().recordEasy->text, "00:04:321");
+
+  // A dog shuffled in quarter turns, left for the deer, comes back as a fresh cube that half turns can solve.
+  tap("Action4");
+  WaitForShuffle();
+  Press("click \"Change Mode\"");
+  ASSERT_EQ(Puzzle().currentPhase, Phase::ChooseMode);
+  tap("Action1");  // The deer is the first choice.
+  ASSERT_EQ(Cube().cubeMode, CubeMode::Deer);
+  EXPECT_TRUE(Cube().IsCompleted());
+  EXPECT_FALSE(Cube().hasStarted);
+  EXPECT_TRUE(Cube().TextStart->ActiveSelf());
+  tap("Action4");
+  WaitForShuffle();
+  Solve([&](int axis) { tap(pads[axis]); });
 }
 
 TEST_F(AnimalPuzzle, TouchSolvesTheDeerAndThePauseMenuLeadsBackToTheCity) {

@@ -43,6 +43,17 @@ std::string CubeManager::FormatTime(long long milliseconds) {
 }
 
 void CubeManager::OnStart() {
+  Restart();
+  SetupRecords();
+}
+
+void CubeManager::Restart() {
+  for (const Ref<Object>& rotator : Rotators) Tweens::KillAll(*rotator);
+  for (const Ref<CubeCell>& cell : Cells) {
+    cell->object.SetParent(object);
+    cell->Restart();
+  }
+  isRotating = isShuffling = hasStarted = false;
   TextStart->SetActive(true);
   TextRestart->SetActive(false);
   TextShuffling->SetActive(false);
@@ -50,7 +61,6 @@ void CubeManager::OnStart() {
   completedAnim->object.SetActive(false);
   Completed(false);
   SetupMode();
-  SetupRecords();
 }
 
 void CubeManager::OnFrame() {
@@ -188,14 +198,15 @@ void CubeManager::CheckRecord() {
   lastRecord = FormatTime(ms);
 }
 
-void CubeManager::ChangeMode(int index) {
-  cubeMode = index == 0 ? CubeMode::Deer : CubeMode::Dog;
-  SetupMode();
-}
+void CubeManager::ChangeMode(int index) { SetMode(index == 0 ? CubeMode::Deer : CubeMode::Dog); }
 
 void CubeManager::ChangeMode() {
   Log("ChangeMode");
-  cubeMode = cubeMode == CubeMode::Deer ? CubeMode::Dog : CubeMode::Deer;
+  SetMode(cubeMode == CubeMode::Deer ? CubeMode::Dog : CubeMode::Deer);
+}
+
+void CubeManager::SetMode(CubeMode mode) {
+  if (std::exchange(cubeMode, mode) != mode) Restart();
   SetupMode();
 }
 

@@ -72,6 +72,7 @@ class CubeManager : public Component {
   void Shuffle90() { ShuffleStart(shuffleCount, false, shuffleDuration); }
   void ShuffleStart(int count, bool is180, float d);
 
+  /// A new animal comes as a fresh cube: a shuffle of quarter turns may leave one that half turns cannot solve.
   void ChangeMode(int index);
   void ChangeMode();
   void SetupMode();
@@ -89,6 +90,9 @@ class CubeManager : public Component {
  private:
   void OnStart() override;
   void OnFrame() override;
+  void SetMode(CubeMode mode);
+  /// Every cell back as it began, and the cube waiting for its first shuffle.
+  void Restart();
   void Turn(int index, bool is180, float d, Ease e, std::function<void()> done);
   void ShuffleStep(int n, bool is180, float d);
   void BackToCube();
