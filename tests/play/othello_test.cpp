@@ -225,6 +225,15 @@ TEST_F(OthelloGame, TheCursorWrapsMovesOneSquareAPushAndSkipsThePressThatClosedT
   EXPECT_EQ(Cursor().currentPosition, glm::ivec2(2, 1));
   Press("pad LeftStick 0 0");
 
+  // The pointer takes the cursor while it moves, and lets the arrows have it once it rests.
+  const Vec2 corner = ScreenPlace({5, 5});
+  Press(fmt::format("mouse {} {}", corner.x, corner.y));
+  EXPECT_EQ(Cursor().currentPosition, glm::ivec2(5, 5));
+  game.Wait(0.2);
+  Press("key Left");
+  game.Wait(0.3);
+  EXPECT_EQ(Cursor().currentPosition, glm::ivec2(4, 5));
+
   const auto before = Stones();
   Cursor().Move(1, 2);  // A legal square for Black.
   Press("key Escape");
