@@ -167,7 +167,7 @@ class CowCheer : public Component {
 
 void AddCows(Scene& scene, CubeManager& cube) {
   Object& herd = scene.Create("Watching Cows");
-  const std::pair<Vec3, float> places[] = {{{-4.6f, 0, 2.4f}, 118}, {{-3.4f, 0, 5}, 150}, {{4.2f, 0, 4.4f}, 215}};
+  const std::pair<Vec3, float> places[] = {{{-4.5f, 0, -2}, 66}, {{-1.6f, 0, -4.9f}, 18}, {{-5, 0, 1.8f}, 110}};
   for (const auto& [place, yaw] : places) {
     Body cow = AddActor(herd, CowLook(), place, yaw);
     cow.owner.Add<CowCheer>().animator = cow.animator;
@@ -177,8 +177,9 @@ void AddCows(Scene& scene, CubeManager& cube) {
 }
 
 void AnimalPuzzle(Scene& scene) {
-  AddMeadow(scene, 8);
-  AddMiniGameCamera(scene, {5.4f, 4.2f, -6.4f}, kCubeCentre + Vec3(0, -0.1f, 0), 38);
+  // Seen from this corner, the half of each turn key lies on its side: left, top and right.
+  AddMeadow(scene, 8, 45);
+  AddMiniGameCamera(scene, {5.1f, 3.9f, 5.1f}, kCubeCentre + Vec3(0, -0.35f, 0), 38);
 
   Object& managers = scene.Create("Puzzle");
   CubeManager& cube = scene.Create("Cube").Add<CubeManager>();

@@ -104,7 +104,7 @@ OthelloSelect& AddCursor(Object& board) {
 }
 
 void OthelloScene(Scene& scene) {
-  AddMeadow(scene, 14);
+  AddMeadow(scene, 14, 270);
   AddMiniGameCamera(scene, {-19.5f, 20.5f, 0}, {0.4f, 0, 0}, 46);
   scene.Create("EffectManager").Add<EffectManager>();
 
