@@ -198,6 +198,34 @@ TEST_F(OthelloGame, OnlyMovesThatTurnAStoneCountAndTheHintsShowThem) {
   EXPECT_TRUE(Board().board[1][1]->object.Child(0).Get<Renderer>()->Enabled());
 }
 
+TEST_F(OthelloGame, WhenYouMustPassTheCowThinksAgainAndMovesOnItsOwn) {
+  Start(true);
+  // A black cow beside a white one in each corner of the left side: whichever White takes, Black is left with nothing.
+  for (int x = 0; x < 6; ++x) {
+    for (int y = 0; y < 6; ++y) Board().board[x][y]->Set(Stone::Empty);
+  }
+  for (int y : {0, 5}) {
+    Board().board[0][y]->Set(Stone::White);
+    Board().board[1][y]->Set(Stone::Black);
+  }
+  Board().player = Stone::White;
+  Board().rival = Stone::Black;
+  Board().CountStones();
+  Board().NextTurn();
+
+  const auto whites = [&] { return Board().white_count; };
+  ASSERT_TRUE(game.WaitUntil([&] { return whites() == 4; }, 3.1));
+  const float firstMove = Time::Now();
+  EXPECT_TRUE(Front().TextObj_CantPutBlack->ActiveSelf());
+  EXPECT_TRUE(Board().IsCowTurn());
+  ASSERT_TRUE(game.WaitUntil([&] { return whites() == 6; }, 3.1));
+  EXPECT_GE(Time::Now() - firstMove, 1);
+  EXPECT_EQ(game.Count("Change 2"), 1);
+  EXPECT_EQ(game.Count("Change 3"), 1);
+  EXPECT_TRUE(Front().TextObj_CowWin->ActiveSelf());
+  EXPECT_EQ(Front().currentPhase, Phase::Result);
+}
+
 TEST_F(OthelloGame, TheGameEndsWhenNeitherSideCanMoveAndEqualCountsDraw) {
   Start(true);
   // Black along the top row, White along the bottom one, and nothing between: no one can move.
