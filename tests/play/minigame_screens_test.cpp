@@ -33,11 +33,11 @@ TEST(MiniGameScreens, ThePuzzlesTextsFitInEveryLanguage) {
 }
 
 TEST(MiniGameScreens, ReversisTextsFitInEveryLanguage) {
-  ExpectFitInEveryLanguage("Othello",
-                           {"Page 1", "Page 2", "Page 3", "You Turn", "Cow Turn", "Player1 Turn", "Player2 Turn",
-                            "Cant Put Black", "Cant Put White", "You Win", "Cow Win", "Player1 Win", "Player2 Win",
-                            "Draw"},
-                           {"Mode Choice", "Result"});
+  ExpectFitInEveryLanguage(
+      "Othello",
+      {"Page 1", "Page 2", "Page 3", "You Turn", "Cow Turn", "Player1 Turn", "Player2 Turn", "Cant Put Black",
+       "Cant Put White", "You Win", "Cow Win", "Player1 Win", "Player2 Win", "Draw"},
+      {"Mode Choice", "Result"});
 }
 
 }  // namespace

@@ -87,12 +87,12 @@ void CubeManager::RotateWithCheck(int index, bool is180, float d, Ease e) {
     return;
   }
   se->Play();
-  Turn(index, is180, d, e, [this] {
+  TurnHalf(index, is180, d, e, [this] {
     if (IsCompleted()) Completed();
   });
 }
 
-void CubeManager::Turn(int index, bool is180, float d, Ease e, std::function<void()> done) {
+void CubeManager::TurnHalf(int index, bool is180, float d, Ease e, std::function<void()> done) {
   isRotating = true;
   Object& rotator = *Rotators.at(index);
   for (const Ref<CubeCell>& cell : Cells) {
@@ -114,8 +114,8 @@ void CubeManager::BackToCube() {
   isRotating = false;
 }
 
-bool CubeManager::IsCompleted() const {
-  const_cast<CubeManager*>(this)->BackToCube();
+bool CubeManager::IsCompleted() {
+  BackToCube();
   return std::ranges::all_of(Cells, [](const Ref<CubeCell>& cell) { return cell->AngleFromStart() <= kSolvedAngle; });
 }
 
@@ -143,7 +143,8 @@ void CubeManager::ShuffleStep(int n, bool is180, float d) {
   if (remaining > 0) {
     se->Play();
     d = std::max(maxShuffleDuration, 0.9f * d);
-    Turn(Random().Int(0, 3), is180, d, shuffleEase, [this, remaining, is180, d] { ShuffleStep(remaining, is180, d); });
+    TurnHalf(Random().Int(0, 3), is180, d, shuffleEase,
+             [this, remaining, is180, d] { ShuffleStep(remaining, is180, d); });
     return;
   }
   if (IsCompleted()) {

@@ -78,8 +78,8 @@ class CubeManager : public Component {
   void SetupMode();
   void SetupRecords();
 
-  /// Whether every cell is back as it began.
-  bool IsCompleted() const;
+  /// Whether every cell is back as it began. It first puts every cell back under the cube and ends the turn.
+  bool IsCompleted();
   void Completed();
   void Completed(bool active);
 
@@ -93,7 +93,7 @@ class CubeManager : public Component {
   void SetMode(CubeMode mode);
   /// Every cell back as it began, and the cube waiting for its first shuffle.
   void Restart();
-  void Turn(int index, bool is180, float d, Ease e, std::function<void()> done);
+  void TurnHalf(int index, bool is180, float d, Ease e, std::function<void()> done);
   void ShuffleStep(int n, bool is180, float d);
   void BackToCube();
   void CheckRecord();
