@@ -31,6 +31,10 @@ class OthelloGame : public testing::Test {
   }
 
   void Start(bool againstTheCow) {
+    // The pointer over the square that is copied onto the board, before there is a board.
+    const Vec3 square = Camera::Main()->WorldToViewportPoint(Board().cellTemplate->Position());
+    Press(fmt::format("mouse {} {}", square.x - 0.01f, 0.99f - square.y));
+    Press(fmt::format("mouse {} {}", square.x, 1 - square.y));
     Press("click Skip");
     ASSERT_EQ(Front().currentPhase, Phase::ChooseMode);
     if (!againstTheCow) Press("key Down");

@@ -91,7 +91,9 @@ void AddPuzzleScreens(Scene& scene, AnimalPuzzleManager& puzzle, CubeManager& cu
   AddButton(screen, "Change Mode", "puzzle.mode", [&puzzle] { puzzle.PressedChooseModeButton(); },
             {.place = Place::At(Anchor::TopRight, {-Theme::Margin - 110, -Theme::Margin}, {250, 70}), .icon = "Cube"});
   AddPrompt(screen, "Controls Prompt",
-            {{PromptAction::Left, "puzzle.turn"},
+            {{PromptAction::Left, Words()},
+             {PromptAction::Up, Words()},
+             {PromptAction::Right, "puzzle.turn"},
              {PromptAction::Mount, "puzzle.shuffle"},
              {PromptAction::Menu, "controls.menu"}},
             Anchor::BottomLeft, {Theme::Margin, Theme::Margin});
