@@ -6,6 +6,7 @@
 #include "content/actors/animals/farm_animals.h"
 #include "content/cut_scenes/cast.h"
 #include "content/scenes/minigames/meadow.h"
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "packages/tween/tweens.h"
@@ -32,9 +33,9 @@ QuadrupedLook BlackCowLook() {
   return look;
 }
 
-/// A cow that pops up as it is put down.
+/// A cow that pops up as it is put down, facing roughly the way of the others.
 void StoneCow(Object& owner, const QuadrupedLook& look) {
-  Object& body = owner.AddChild("Body", kZero, Euler(0, 200, 0));
+  Object& body = owner.AddChild("Body", kZero, Euler(0, 200 + Random().Range(-25, 25), 0));
   Quadruped(body, look);
   body.SetLocalScale(Vec3(0.8f));
   Tweens::Scale(body, Vec3(1.25f), 0.35f).SetEase(Ease::OutBack);
