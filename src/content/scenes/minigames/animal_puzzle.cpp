@@ -131,7 +131,7 @@ void AddCube(Scene& scene, CubeManager& cube) {
     crown.Add<MeshRenderer>(antlers, cut.skinDeer->SharedMaterial()).castShadows = false;
     cube.Antlers.push_back(crown);
     cut.skinDog = AddPiece(holder, "Dog Piece", dog);
-    holder.AddChild("Frame").Add<MeshRenderer>(CellFrame()).castShadows = false;
+    holder.AddChild("Frame").Add<MeshRenderer>(CellFrame());
     cube.Cells.push_back(cell);
     cube.RotaionToShaders.push_back(cut);
   }
