@@ -9,6 +9,7 @@
 #include "framework/save/save_data_manager.h"
 #include "framework/scene_name.h"
 #include "framework/ui/bgm_manager.h"
+#include "framework/ui/menu/menu_manager.h"
 #include "packages/tween/tweens.h"
 #include "play/play_through.h"
 #include "world/minigames/animal_puzzle_manager.h"
@@ -143,7 +144,9 @@ class AnimalPuzzle : public testing::Test {
     EXPECT_EQ(Cube().completedAnim->object.ActiveSelf(), solved);
     EXPECT_EQ(BGMManager::BGMAudioSource()->clip, solved ? Cube().BGM_Completed : Cube().BGM_Normal);
     for (const Ref<SkinnedMeshRenderer>& cow : Cube().CowSkins) {
-      EXPECT_EQ(cow->SharedMaterial()->GetColor("_EmissionColor"), solved ? Color(1, 1, 1, 1) : Color(0, 0, 0, 1));
+      const Material& skin = *cow->SharedMaterial();
+      EXPECT_TRUE(skin.HasKeyword("_EMISSION"));
+      EXPECT_EQ(skin.GetColor("_EmissionColor").r > 0, solved);
     }
   }
 
@@ -162,7 +165,7 @@ TEST_F(AnimalPuzzle, TheKeyboardReadsThePagesShufflesTheDeerAndSolvesIt) {
   Press("key Space");
   ASSERT_EQ(Puzzle().currentPhase, Phase::Puzzle);
   EXPECT_EQ(Cube().cubeMode, CubeMode::Deer);
-  EXPECT_TRUE(Cube().Antlers.empty() || Cube().Antlers[0]->ActiveSelf());
+  EXPECT_TRUE(Cube().Antlers.at(0)->ActiveSelf());
 
   Press("key E");
   EXPECT_EQ(Cube().timer->text, "00:00:000");
@@ -207,6 +210,7 @@ TEST_F(AnimalPuzzle, TheGamepadPlaysTheDogInQuarterTurnsAndKeepsItsOwnRecord) {
   tap("Action1");
   ASSERT_EQ(Cube().cubeMode, CubeMode::Dog);
   EXPECT_FALSE(Cube().RotaionToShaders[0]->skinDeer->Enabled());
+  EXPECT_FALSE(Cube().Antlers.at(0)->ActiveSelf());
 
   Cube().shuffleCount = 4;  // Three quarter turns, which a search undoes quickly.
   tap("Action4");
@@ -216,6 +220,20 @@ TEST_F(AnimalPuzzle, TheGamepadPlaysTheDogInQuarterTurnsAndKeepsItsOwnRecord) {
   EXPECT_GT(StoredRecord(SaveKeyUtility::RecordImpossible), 0);
   EXPECT_EQ(StoredRecord(SaveKeyUtility::RecordEasy), 4321);
   EXPECT_EQ(Cube().recordEasy->text, "00:04:321");
+
+  // A dog shuffled in quarter turns, left for the deer, comes back as a fresh cube that half turns can solve.
+  tap("Action4");
+  WaitForShuffle();
+  Press("click \"Change Mode\"");
+  ASSERT_EQ(Puzzle().currentPhase, Phase::ChooseMode);
+  tap("Action1");  // The deer is the first choice.
+  ASSERT_EQ(Cube().cubeMode, CubeMode::Deer);
+  EXPECT_TRUE(Cube().IsCompleted());
+  EXPECT_FALSE(Cube().hasStarted);
+  EXPECT_TRUE(Cube().TextStart->ActiveSelf());
+  tap("Action4");
+  WaitForShuffle();
+  Solve([&](int axis) { tap(pads[axis]); });
 }
 
 TEST_F(AnimalPuzzle, TouchSolvesTheDeerAndThePauseMenuLeadsBackToTheCity) {
@@ -228,6 +246,15 @@ TEST_F(AnimalPuzzle, TouchSolvesTheDeerAndThePauseMenuLeadsBackToTheCity) {
   ASSERT_EQ(Puzzle().currentPhase, Phase::Puzzle);
   Press("click Shuffle");
   WaitForShuffle();
+
+  // The clock runs on game time, which stands still while the menu is open.
+  Press("key Escape");
+  ASSERT_TRUE(MenuManagerWithoutUIManager::IsOpen());
+  game.Wait(3);
+  Press("click Resume");
+  game.Wait(0.3);
+  ASSERT_FALSE(MenuManagerWithoutUIManager::IsOpen());
+  EXPECT_LT(Time::Now() - Cube().startedTime, 1.5f);
   Solve([&](int axis) { Press(fmt::format("click \"Turn {}\"", axis + 1)); });
 
   // Time in the menu does not count, and the city is one button away.
@@ -289,8 +316,11 @@ TEST_F(AnimalPuzzle, OnlyAFasterSolveReplacesTheModesRecord) {
 }
 
 TEST(CubeClock, ShowsMillisecondsBelowAnHourAndDropsThemAndTheDaysAbove) {
-  const std::pair<long long, const char*> times[] = {
-      {0, "00:00:000"}, {61'005, "01:01:005"}, {3'599'999, "59:59:999"}, {3'723'000, "01:02:03"}, {90'000'000, "01:00:00"}};
+  const std::pair<long long, const char*> times[] = {{0, "00:00:000"},
+                                                     {61'005, "01:01:005"},
+                                                     {3'599'999, "59:59:999"},
+                                                     {3'723'000, "01:02:03"},
+                                                     {90'000'000, "01:00:00"}};
   for (const auto& [milliseconds, shown] : times) EXPECT_EQ(CubeManager::FormatTime(milliseconds), shown);
 }
 

@@ -1,3 +1,4 @@
+#include "world/minigames/othello.h"
 #include "engine/core/find.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -5,7 +6,6 @@
 #include "framework/scene_name.h"
 #include "framework/ui/menu/menu_manager.h"
 #include "play/play_through.h"
-#include "world/minigames/othello.h"
 #include "world/minigames/othello_cell.h"
 #include "world/minigames/othello_manager.h"
 #include "world/minigames/othello_select.h"
@@ -31,6 +31,10 @@ class OthelloGame : public testing::Test {
   }
 
   void Start(bool againstTheCow) {
+    // The pointer over the square that is copied onto the board, before there is a board.
+    const Vec3 square = Camera::Main()->WorldToViewportPoint(Board().cellTemplate->Position());
+    Press(fmt::format("mouse {} {}", square.x - 0.01f, 0.99f - square.y));
+    Press(fmt::format("mouse {} {}", square.x, 1 - square.y));
     Press("click Skip");
     ASSERT_EQ(Front().currentPhase, Phase::ChooseMode);
     if (!againstTheCow) Press("key Down");
@@ -170,6 +174,10 @@ TEST_F(OthelloGame, TwoPlayersByPadTouchAndMousePlayAGameWithAPass) {
 
 TEST_F(OthelloGame, OnlyMovesThatTurnAStoneCountAndTheHintsShowThem) {
   Start(false);
+  Front().ChooseMode(true);  // A second choice changes nothing once the board is built.
+  game.Wait(0.1);
+  EXPECT_EQ(FindAll<OthelloCell>().size(), 36);
+  EXPECT_EQ(Board().othelloMode, OthelloMode::Player);
   const std::vector<glm::ivec2> opening{{2, 1}, {1, 2}, {4, 3}, {3, 4}};
   std::vector<glm::ivec2> legal = LegalSquares();
   std::ranges::sort(legal, {}, [](glm::ivec2 s) { return std::pair(s.x, s.y); });
@@ -192,6 +200,34 @@ TEST_F(OthelloGame, OnlyMovesThatTurnAStoneCountAndTheHintsShowThem) {
   EXPECT_TRUE(Front().TextObj_Player2Turn->ActiveSelf());
   // White's hints are the first child's.
   EXPECT_TRUE(Board().board[1][1]->object.Child(0).Get<Renderer>()->Enabled());
+}
+
+TEST_F(OthelloGame, WhenYouMustPassTheCowThinksAgainAndMovesOnItsOwn) {
+  Start(true);
+  // A black cow beside a white one in each corner of the left side: whichever White takes, Black is left with nothing.
+  for (int x = 0; x < 6; ++x) {
+    for (int y = 0; y < 6; ++y) Board().board[x][y]->Set(Stone::Empty);
+  }
+  for (int y : {0, 5}) {
+    Board().board[0][y]->Set(Stone::White);
+    Board().board[1][y]->Set(Stone::Black);
+  }
+  Board().player = Stone::White;
+  Board().rival = Stone::Black;
+  Board().CountStones();
+  Board().NextTurn();
+
+  const auto whites = [&] { return Board().white_count; };
+  ASSERT_TRUE(game.WaitUntil([&] { return whites() == 4; }, 3.1));
+  const float firstMove = Time::Now();
+  EXPECT_TRUE(Front().TextObj_CantPutBlack->ActiveSelf());
+  EXPECT_TRUE(Board().IsCowTurn());
+  ASSERT_TRUE(game.WaitUntil([&] { return whites() == 6; }, 3.1));
+  EXPECT_GE(Time::Now() - firstMove, 1);
+  EXPECT_EQ(game.Count("Change 2"), 1);
+  EXPECT_EQ(game.Count("Change 3"), 1);
+  EXPECT_TRUE(Front().TextObj_CowWin->ActiveSelf());
+  EXPECT_EQ(Front().currentPhase, Phase::Result);
 }
 
 TEST_F(OthelloGame, TheGameEndsWhenNeitherSideCanMoveAndEqualCountsDraw) {
@@ -220,6 +256,15 @@ TEST_F(OthelloGame, TheCursorWrapsMovesOneSquareAPushAndSkipsThePressThatClosedT
   Press("pad LeftStick 1 0");
   EXPECT_EQ(Cursor().currentPosition, glm::ivec2(2, 1));
   Press("pad LeftStick 0 0");
+
+  // The pointer takes the cursor while it moves, and lets the arrows have it once it rests.
+  const Vec2 corner = ScreenPlace({5, 5});
+  Press(fmt::format("mouse {} {}", corner.x, corner.y));
+  EXPECT_EQ(Cursor().currentPosition, glm::ivec2(5, 5));
+  game.Wait(0.2);
+  Press("key Left");
+  game.Wait(0.3);
+  EXPECT_EQ(Cursor().currentPosition, glm::ivec2(4, 5));
 
   const auto before = Stones();
   Cursor().Move(1, 2);  // A legal square for Black.

@@ -27,6 +27,12 @@ void CubeCell::Turn(int axis, bool is180) {
 void CubeCell::OnWake() {
   startRotation = object.LocalRotation();
   startPosition = object.LocalPosition();
+  startXYZ = XYZ;
+}
+
+void CubeCell::Restart() {
+  XYZ = startXYZ;
+  object.SetLocal(startPosition, startRotation, object.LocalScale());
 }
 
 void CubeCell::Settle() {

@@ -20,12 +20,15 @@ class CubeCell : public Component {
   /// Removes the rounding that turns leave, so that a long game does not drift: the cell stands on a whole number of
   /// quarter turns about the cube's centre. Its object must be a child of the cube again.
   void Settle();
+  /// Back where it began, with the flags it began with.
+  void Restart();
 
  private:
   void OnWake() override;
 
   Quat startRotation;
   Vec3 startPosition;
+  std::array<bool, 3> startXYZ{};
 };
 
 }  // namespace vandrel

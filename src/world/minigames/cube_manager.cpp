@@ -21,6 +21,8 @@ namespace {
 constexpr char kZeroTime[] = "00:00:000";
 /// How far from its start a cell may be, in degrees, and still count as back.
 constexpr float kSolvedAngle = 0.1f;
+/// The watching cows' glow once the cube is solved. Added to the whole of a cow, full white would leave a silhouette.
+constexpr Color kCowGlow{0.42f, 0.36f, 0.2f, 1};
 
 int StoredRecord(CubeMode mode) {
   const auto saves = SaveDataManager::Instance();
@@ -41,6 +43,17 @@ std::string CubeManager::FormatTime(long long milliseconds) {
 }
 
 void CubeManager::OnStart() {
+  Restart();
+  SetupRecords();
+}
+
+void CubeManager::Restart() {
+  for (const Ref<Object>& rotator : Rotators) Tweens::KillAll(*rotator);
+  for (const Ref<CubeCell>& cell : Cells) {
+    cell->object.SetParent(object);
+    cell->Restart();
+  }
+  isRotating = isShuffling = hasStarted = false;
   TextStart->SetActive(true);
   TextRestart->SetActive(false);
   TextShuffling->SetActive(false);
@@ -48,7 +61,6 @@ void CubeManager::OnStart() {
   completedAnim->object.SetActive(false);
   Completed(false);
   SetupMode();
-  SetupRecords();
 }
 
 void CubeManager::OnFrame() {
@@ -75,12 +87,12 @@ void CubeManager::RotateWithCheck(int index, bool is180, float d, Ease e) {
     return;
   }
   se->Play();
-  Turn(index, is180, d, e, [this] {
+  TurnHalf(index, is180, d, e, [this] {
     if (IsCompleted()) Completed();
   });
 }
 
-void CubeManager::Turn(int index, bool is180, float d, Ease e, std::function<void()> done) {
+void CubeManager::TurnHalf(int index, bool is180, float d, Ease e, std::function<void()> done) {
   isRotating = true;
   Object& rotator = *Rotators.at(index);
   for (const Ref<CubeCell>& cell : Cells) {
@@ -102,8 +114,8 @@ void CubeManager::BackToCube() {
   isRotating = false;
 }
 
-bool CubeManager::IsCompleted() const {
-  const_cast<CubeManager*>(this)->BackToCube();
+bool CubeManager::IsCompleted() {
+  BackToCube();
   return std::ranges::all_of(Cells, [](const Ref<CubeCell>& cell) { return cell->AngleFromStart() <= kSolvedAngle; });
 }
 
@@ -131,7 +143,8 @@ void CubeManager::ShuffleStep(int n, bool is180, float d) {
   if (remaining > 0) {
     se->Play();
     d = std::max(maxShuffleDuration, 0.9f * d);
-    Turn(Random().Int(0, 3), is180, d, shuffleEase, [this, remaining, is180, d] { ShuffleStep(remaining, is180, d); });
+    TurnHalf(Random().Int(0, 3), is180, d, shuffleEase,
+             [this, remaining, is180, d] { ShuffleStep(remaining, is180, d); });
     return;
   }
   if (IsCompleted()) {
@@ -167,7 +180,7 @@ void CubeManager::Completed(bool active) {
   for (const Ref<SkinnedMeshRenderer>& cow : CowSkins) {
     Material& material = cow->OwnMaterial();
     material.EnableKeyword("_EMISSION");
-    material.Set("_EmissionColor", active ? Color(1, 1, 1, 1) : Color(0, 0, 0, 1));
+    material.Set("_EmissionColor", active ? kCowGlow : Color(0, 0, 0, 1));
   }
   for (const Ref<Animator>& animator : CowAnimators) animator->SetBool("Completed", active);
   BGMManager::PlayBGM(active ? BGM_Completed : BGM_Normal, 0);
@@ -186,14 +199,15 @@ void CubeManager::CheckRecord() {
   lastRecord = FormatTime(ms);
 }
 
-void CubeManager::ChangeMode(int index) {
-  cubeMode = index == 0 ? CubeMode::Deer : CubeMode::Dog;
-  SetupMode();
-}
+void CubeManager::ChangeMode(int index) { SetMode(index == 0 ? CubeMode::Deer : CubeMode::Dog); }
 
 void CubeManager::ChangeMode() {
   Log("ChangeMode");
-  cubeMode = cubeMode == CubeMode::Deer ? CubeMode::Dog : CubeMode::Deer;
+  SetMode(cubeMode == CubeMode::Deer ? CubeMode::Dog : CubeMode::Deer);
+}
+
+void CubeManager::SetMode(CubeMode mode) {
+  if (std::exchange(cubeMode, mode) != mode) Restart();
   SetupMode();
 }
 

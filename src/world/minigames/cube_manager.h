@@ -72,13 +72,14 @@ class CubeManager : public Component {
   void Shuffle90() { ShuffleStart(shuffleCount, false, shuffleDuration); }
   void ShuffleStart(int count, bool is180, float d);
 
+  /// A new animal comes as a fresh cube: a shuffle of quarter turns may leave one that half turns cannot solve.
   void ChangeMode(int index);
   void ChangeMode();
   void SetupMode();
   void SetupRecords();
 
-  /// Whether every cell is back as it began.
-  bool IsCompleted() const;
+  /// Whether every cell is back as it began. It first puts every cell back under the cube and ends the turn.
+  bool IsCompleted();
   void Completed();
   void Completed(bool active);
 
@@ -89,7 +90,10 @@ class CubeManager : public Component {
  private:
   void OnStart() override;
   void OnFrame() override;
-  void Turn(int index, bool is180, float d, Ease e, std::function<void()> done);
+  void SetMode(CubeMode mode);
+  /// Every cell back as it began, and the cube waiting for its first shuffle.
+  void Restart();
+  void TurnHalf(int index, bool is180, float d, Ease e, std::function<void()> done);
   void ShuffleStep(int n, bool is180, float d);
   void BackToCube();
   void CheckRecord();

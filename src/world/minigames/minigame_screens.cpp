@@ -1,9 +1,9 @@
 #include "world/minigames/minigame_screens.h"
 
 #include "engine/host/screen.h"
-#include "framework/ui/menu/selectable_button_parent.h"
 #include "framework/ui/input_utility.h"
 #include "framework/ui/menu/menu_manager.h"
+#include "framework/ui/menu/selectable_button_parent.h"
 #include "framework/ui/stick_input_manager.h"
 
 namespace vandrel::MiniGameScreens {

@@ -13,9 +13,7 @@ constexpr float kCellSpacing = 3;
 
 }  // namespace
 
-void Othello::Allocate() {
-  board.assign(MATRIX_NUM, std::vector<Ref<OthelloCell>>(MATRIX_NUM));
-}
+void Othello::Allocate() { board.assign(MATRIX_NUM, std::vector<Ref<OthelloCell>>(MATRIX_NUM)); }
 
 void Othello::Init(bool isCow) {
   othelloMode = isCow ? OthelloMode::Cow : OthelloMode::Player;
@@ -159,7 +157,11 @@ void Othello::NextTurn() {
 Routine Othello::CowMove() {
   while (true) {
     co_await Seconds(rnd.Range(1, 3));
-    while (PutStone(rnd.Int(0, MATRIX_NUM), rnd.Int(0, MATRIX_NUM)) == 0) {
+    // A column and then a row, until the square is legal: every legal square is as likely.
+    for (bool put = false; !put;) {
+      const int x = rnd.Int(0, MATRIX_NUM);
+      const int y = rnd.Int(0, MATRIX_NUM);
+      put = PutStone(x, y) > 0;
     }
     if (Change() != 2) break;
   }

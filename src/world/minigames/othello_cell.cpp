@@ -23,8 +23,9 @@ void OthelloCell::ShowHint(bool black, bool white) {
 }
 
 void OthelloCell::OnMouseOver() {
+  // The template square stands on the board, owned by no one, until the game begins.
   const auto pointer = ControllerManager::Instance();
-  if (!pointer || !pointer->IsMovedMouse() || !othello->OthelloSelectScript) return;
+  if (!othello || !pointer || !pointer->IsMovedMouse() || !othello->OthelloSelectScript) return;
   othello->OthelloSelectScript->Move(y, x);
 }
 

@@ -107,7 +107,8 @@ void OthelloManager::_CountStonesTextUpdate(int count_b, int count_w) {
 void OthelloManager::GoResult(Ref<Object> resultTextObj) {
   _TurnTextClear();
   _CantPutTextClear();
-  for (const Ref<Object>& text : {TextObj_YouWin, TextObj_CowWin, TextObj_Player1Win, TextObj_Player2Win, TextObj_Draw}) {
+  for (const Ref<Object>& text :
+       {TextObj_YouWin, TextObj_CowWin, TextObj_Player1Win, TextObj_Player2Win, TextObj_Draw}) {
     text->SetActive(false);
   }
   resultTextObj->SetActive(true);

@@ -13,7 +13,8 @@ void RotaionToShader::OnLateFrame() {
   const Quat rotation = object.Rotation();
   for (const Ref<MeshRenderer>& piece : {skinDeer, skinDog}) {
     if (!piece) continue;
-    Material& material = piece->OwnMaterial();
+    // A piece's material may be shared with what is cut along with it.
+    Material& material = piece->SharedMaterial() ? *piece->SharedMaterial() : piece->OwnMaterial();
     material.Set("_Plane1Reverse", static_cast<float>(plane1Reverse));
     material.Set("_Plane2Reverse", static_cast<float>(plane2Reverse));
     material.Set("_Plane3Reverse", static_cast<float>(plane3Reverse));

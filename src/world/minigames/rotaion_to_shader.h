@@ -7,7 +7,8 @@ namespace vandrel {
 class MeshRenderer;
 
 /// Tells the two pieces of a cell which eighth of the animal they show: the three cutting planes through the cube's
-/// centre, turned as the cell has turned, and the side of each that is the cell's.
+/// centre, turned as the cell has turned, and the side of each that is the cell's. What shares a piece's material is
+/// cut with it.
 class RotaionToShader : public Component {
  public:
   /// 0 shows the side that the plane's normal points to, 1 the other.

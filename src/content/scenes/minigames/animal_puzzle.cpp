@@ -7,13 +7,10 @@
 #include "content/actors/animals/farm_animals.h"
 #include "content/art/effects/particle_kit.h"
 #include "content/cut_scenes/cast.h"
-#include "content/screens/hud/pause_menu.h"
 #include "content/scenes/minigames/meadow.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
-#include "framework/ui/menu/menu_manager.h"
-#include "packages/tween/tweens.h"
 #include "world/minigames/animal_puzzle_manager.h"
 #include "world/minigames/cube_cell.h"
 #include "world/minigames/cube_manager.h"
@@ -26,15 +23,36 @@ constexpr float kCubeSize = 2.2f;
 constexpr float kPlinthHeight = 0.9f;
 constexpr Vec3 kCubeCentre{0, kPlinthHeight + kCubeSize / 2 + 0.05f, 0};
 
-/// The animal, centred on its origin and as large as the cube allows.
-std::shared_ptr<Mesh> PieceMesh(const std::string& name, const QuadrupedLook& look) {
-  return Shared<Mesh>("Puzzle/" + name, [&] {
-    Model model = QuadrupedModel(look);
-    const Bounds bounds = model.All().GetBounds();
-    const Vec3 size = bounds.Size();
-    model.All().Move(-bounds.Center()).Scale(Vec3(kCubeSize * 0.94f / std::max({size.x, size.y, size.z})), kZero);
-    return model.Build();
+/// Moves and scales a model so that `bounds` fill the cube about its centre.
+void FitInCube(Model& model, const Bounds& bounds) {
+  const Vec3 size = bounds.Size();
+  model.All().Move(-bounds.Center()).Scale(Vec3(kCubeSize * 0.94f / std::max({size.x, size.y, size.z})), kZero);
+}
+
+std::shared_ptr<Mesh> DogMesh() {
+  return Shared<Mesh>("Puzzle/Dog", [] {
+    Model dog = QuadrupedModel(DogLook());
+    FitInCube(dog, dog.All().GetBounds());
+    return dog.Build();
   });
+}
+
+/// The deer and, apart, its antlers, fitted to the cube together.
+std::pair<std::shared_ptr<Mesh>, std::shared_ptr<Mesh>> DeerMeshes() {
+  const QuadrupedLook look = DeerLook(Antlers::Separate);
+  const auto build = [look](bool antlers) {
+    Model deer = QuadrupedModel(look);
+    Model crown = AntlersModel();
+    crown.All().Transform(Compose(QuadrupedSkeleton(look).At("Head"), Euler(look.headTilt, 0, 0)));
+    Model both = deer;
+    both.Add(crown);
+    const Bounds bounds = both.All().GetBounds();
+    Model& part = antlers ? crown : deer;
+    FitInCube(part, bounds);
+    return part.Build();
+  };
+  return {Shared<Mesh>("Puzzle/Deer", [&] { return build(false); }),
+          Shared<Mesh>("Puzzle/Antlers", [&] { return build(true); })};
 }
 
 /// The slim frame round one cell.
@@ -78,8 +96,9 @@ MeshRenderer& AddPiece(Object& cell, std::string name, std::shared_ptr<Mesh> mes
 void AddCube(Scene& scene, CubeManager& cube) {
   Object& stand = scene.Create("Plinth");
   AddStageProp(stand, "Stone", kZero, [](Model& plinth) {
-    plinth.Lathe(kZero, {{1.9f, 0}, {1.9f, 0.12f}, {1.5f, 0.2f}, {1.35f, kPlinthHeight - 0.1f}, {1.7f, kPlinthHeight}},
-                 Palette::Concrete, 16)
+    plinth
+        .Lathe(kZero, {{1.9f, 0}, {1.9f, 0.12f}, {1.5f, 0.2f}, {1.35f, kPlinthHeight - 0.1f}, {1.7f, kPlinthHeight}},
+               Palette::Concrete, 16)
         .Mottle(0.03f);
     plinth.Ring({0, kPlinthHeight - 0.02f, 0}, 1.6f, 0.1f, Palette::Orange, 24);
   });
@@ -89,9 +108,11 @@ void AddCube(Scene& scene, CubeManager& cube) {
   body.SetLocalRotation(Euler(0, 0, 0));
   // Each rotator's local z axis is the axis of its half: +x, -y and +z.
   const Quat pivots[] = {Euler(0, 90, 0), Euler(90, 0, 0), Quat()};
-  for (int axis = 0; axis < 3; ++axis) cube.Rotators[axis] = body.AddChild(fmt::format("Rotator {}", axis), kZero, pivots[axis]);
+  for (int axis = 0; axis < 3; ++axis)
+    cube.Rotators[axis] = body.AddChild(fmt::format("Rotator {}", axis), kZero, pivots[axis]);
 
-  const auto deer = PieceMesh("Deer", DeerLook()), dog = PieceMesh("Dog", DogLook());
+  const auto [deer, antlers] = DeerMeshes();
+  const auto dog = DogMesh();
   for (int i = 0; i < 8; ++i) {
     const Vec3 side{i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f};
     Object& holder = body.AddChild(fmt::format("Cell {}", i), side * (kCubeSize / 4));
@@ -102,8 +123,12 @@ void AddCube(Scene& scene, CubeManager& cube) {
     cut.plane2Reverse = side.y < 0;
     cut.plane3Reverse = side.z < 0;
     cut.skinDeer = AddPiece(holder, "Deer Piece", deer);
+    // The antlers are cut with the deer's own material.
+    Object& crown = cut.skinDeer->object.AddChild("Antlers");
+    crown.Add<MeshRenderer>(antlers, cut.skinDeer->SharedMaterial()).castShadows = false;
+    cube.Antlers.push_back(crown);
     cut.skinDog = AddPiece(holder, "Dog Piece", dog);
-    holder.AddChild("Frame").Add<MeshRenderer>(CellFrame()).castShadows = false;
+    holder.AddChild("Frame").Add<MeshRenderer>(CellFrame());
     cube.Cells.push_back(cell);
     cube.RotaionToShaders.push_back(cut);
   }
@@ -139,7 +164,7 @@ class CowCheer : public Component {
 
 void AddCows(Scene& scene, CubeManager& cube) {
   Object& herd = scene.Create("Watching Cows");
-  const std::pair<Vec3, float> places[] = {{{-4.6f, 0, 2.4f}, 118}, {{-3.4f, 0, 5}, 150}, {{4.2f, 0, 4.4f}, 215}};
+  const std::pair<Vec3, float> places[] = {{{-4.5f, 0, -2}, 66}, {{-1.6f, 0, -4.9f}, 18}, {{-5, 0, 1.8f}, 110}};
   for (const auto& [place, yaw] : places) {
     Body cow = AddActor(herd, CowLook(), place, yaw);
     cow.owner.Add<CowCheer>().animator = cow.animator;
@@ -149,8 +174,9 @@ void AddCows(Scene& scene, CubeManager& cube) {
 }
 
 void AnimalPuzzle(Scene& scene) {
-  AddMeadow(scene, 8);
-  AddMiniGameCamera(scene, {5.4f, 4.2f, -6.4f}, kCubeCentre + Vec3(0, -0.1f, 0), 38);
+  // Seen from this corner, the half of each turn key lies on its side: left, top and right.
+  AddMeadow(scene, 8, 45);
+  AddMiniGameCamera(scene, {5.1f, 3.9f, 5.1f}, kCubeCentre + Vec3(0, -0.35f, 0), 38);
 
   Object& managers = scene.Create("Puzzle");
   CubeManager& cube = scene.Create("Cube").Add<CubeManager>();

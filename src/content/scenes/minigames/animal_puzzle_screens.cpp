@@ -22,13 +22,13 @@ constexpr ModeText kModes[] = {
 
 std::vector<PromptEntry> PuzzleControls() {
   using enum PromptAction;
-  return {{Left, "puzzle.turn1"}, {Up, "puzzle.turn2"}, {Right, "puzzle.turn3"},
+  return {{Left, "puzzle.turn1"},    {Up, "puzzle.turn2"},    {Right, "puzzle.turn3"},
           {Mount, "puzzle.shuffle"}, {Jump, "minigame.next"}, {Menu, "controls.menu"}};
 }
 
 void AddClock(Object& screen, CubeManager& cube) {
-  Image& plate = AddPlate(screen, "Clock", Theme::Glass, Place::At(Anchor::TopLeft, {Theme::Margin, -Theme::Margin},
-                                                                     {340, 196}));
+  Image& plate =
+      AddPlate(screen, "Clock", Theme::Glass, Place::At(Anchor::TopLeft, {Theme::Margin, -Theme::Margin}, {340, 196}));
   AddIcon(plate.object, "Clock", Place::At(Anchor::TopLeft, {18, -16}, {56, 56}), Theme::Light);
   cube.timer = AddLabel(plate.object, Verbatim("00:00:000"), Place::At(Anchor::TopLeft, {88, -10}, {240, 68}),
                         {.size = 46, .color = Theme::Light, .align = Anchor::Left, .name = "Timer"});
@@ -54,22 +54,21 @@ void AddTurnButtons(Object& screen, CubeManager& cube) {
 
 void AddShuffleButton(Object& screen, CubeManager& cube) {
   Button& shuffle = AddButton(screen, "Shuffle", Words(), [&cube] { cube.Shuffle(); },
-                              {.place = Place::At(Anchor::BottomRight, {-Theme::Margin, 40}, {300, 84}),
-                               .icon = "Retry"});
-  const Place label = Place::Inset(70, 0, 12, 0);
+                              {.place = Place::At(Anchor::BottomRight, {-Theme::Margin, 40}, {330, 84})});
+  AddControlGlyph(shuffle.object, PromptAction::Mount, 44, Anchor::Left, {22, 0});
+  const Place label = Place::Inset(86, 0, 16, 0);
   cube.TextStart = AddLabel(shuffle.object, "puzzle.start", label, {.size = 30, .name = "Text Start"}).object;
   cube.TextRestart = AddLabel(shuffle.object, "puzzle.restart", label, {.size = 30, .name = "Text Restart"}).object;
-  AddControlGlyph(shuffle.object, PromptAction::Mount, 40, Anchor::Top, {0, 30});
 }
 
 void AddBanners(Object& screen, CubeManager& cube) {
-  Image& shuffling = AddPlate(screen, "Text Shuffling", Theme::Glass, Place::At(Anchor::Top, {0, -Theme::Margin},
-                                                                                 {420, 80}));
+  Image& shuffling =
+      AddPlate(screen, "Text Shuffling", Theme::Glass, Place::At(Anchor::Top, {0, -Theme::Margin}, {420, 80}));
   AddLabel(shuffling.object, "puzzle.shuffling", Place::Fill(8), {.size = 36, .color = Theme::Light});
   cube.TextShuffling = shuffling.object;
 
-  Object& solved = AddGroup(screen, "Celebration", Place::At(Anchor::Top, {0, -Theme::Margin}, {620, 190}));
-  Image& banner = AddPlate(solved, "Banner", Theme::Accent, Place::At(Anchor::Top, {}, {620, 110}), Theme::PanelRadius);
+  Object& solved = AddGroup(screen, "Celebration", Place::At(Anchor::Top, {0, -Theme::Margin}, {500, 190}));
+  Image& banner = AddPlate(solved, "Banner", Theme::Accent, Place::At(Anchor::Top, {}, {500, 110}), Theme::PanelRadius);
   AddIcon(banner.object, "Star", Place::At(Anchor::Left, {24, 0}, {64, 64}), Palette::Butter);
   AddIcon(banner.object, "Star", Place::At(Anchor::Right, {-24, 0}, {64, 64}), Palette::Butter);
   AddLabel(banner.object, "puzzle.solved", Place::Inset(100, 0, 100, 0), {.size = 60, .color = Theme::Light});
@@ -92,7 +91,10 @@ void AddPuzzleScreens(Scene& scene, AnimalPuzzleManager& puzzle, CubeManager& cu
   AddButton(screen, "Change Mode", "puzzle.mode", [&puzzle] { puzzle.PressedChooseModeButton(); },
             {.place = Place::At(Anchor::TopRight, {-Theme::Margin - 110, -Theme::Margin}, {250, 70}), .icon = "Cube"});
   AddPrompt(screen, "Controls Prompt",
-            {{PromptAction::Left, "puzzle.turn"}, {PromptAction::Mount, "puzzle.shuffle"},
+            {{PromptAction::Left, Words()},
+             {PromptAction::Up, Words()},
+             {PromptAction::Right, "puzzle.turn"},
+             {PromptAction::Mount, "puzzle.shuffle"},
              {PromptAction::Menu, "controls.menu"}},
             Anchor::BottomLeft, {Theme::Margin, Theme::Margin});
 

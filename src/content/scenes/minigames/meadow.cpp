@@ -25,7 +25,10 @@ void Barn(Model& barn) {
 
 }  // namespace
 
-void AddMeadow(Scene& scene, float radius) {
+void AddMeadow(Scene& scene, float radius, float viewBearing) {
+  const auto inView = [viewBearing](float bearing, float width) {
+    return std::abs(std::remainder(bearing - viewBearing, 360.f)) < width;
+  };
   scene.Create("Sun", kZero, Euler(46, 32, 0)).Add<Light>().type = Light::Type::Sun;
   Atmosphere& air = scene.Create("Air").Add<Atmosphere>();
   air.clouds = Shared<Mesh>("MiniGames/Clouds", CloudMesh);
@@ -50,18 +53,19 @@ void AddMeadow(Scene& scene, float radius) {
   const int posts = std::max(8, static_cast<int>(2 * kPi * (radius + 1) / kFenceLength));
   for (int i = 0; i < posts; ++i) {
     const float bearing = 360.f * (i + 0.5f) / posts;
-    if (std::abs(std::remainder(bearing - 180, 360.f)) < 40) continue;
+    if (inView(bearing, 40)) continue;
     PlaceFixture(meadow, *fence, Euler(0, bearing, 0) * kForward * (radius + 1), bearing + 90);
   }
   RandomSource random(7);
   const FixturePtr hay = HayBale();
-  for (float bearing : {-20.f, 28.f, 60.f}) {
-    PlaceFixture(meadow, *hay, Euler(0, bearing, 0) * kForward * (radius + 4), random.Range(0, 360));
+  for (float bearing : {160.f, 208.f, 240.f}) {
+    PlaceFixture(meadow, *hay, Euler(0, viewBearing + bearing, 0) * kForward * (radius + 4), random.Range(0, 360));
   }
-  AddStageProp(meadow, "Barn", Euler(0, 35, 0) * kForward * (radius + 16), Barn).SetLocalRotation(Euler(0, 215, 0));
+  const float barn = viewBearing + 215;
+  AddStageProp(meadow, "Barn", Euler(0, barn, 0) * kForward * (radius + 16), Barn).SetLocalRotation(Euler(0, barn + 180, 0));
   for (int i = 0; i < 40; ++i) {
     const float bearing = i * 137.5f;
-    if (std::abs(std::remainder(bearing - 180, 360.f)) < 30) continue;
+    if (inView(bearing, 30)) continue;
     const Vec3 place = Euler(0, bearing, 0) * kForward * random.Range(radius + 12, radius + 60);
     const FixturePtr plant = i % 3 == 0 ? FirTree() : i % 3 == 1 ? LeafyTree() : BlossomTree();
     PlaceFixture(meadow, *plant, place, random.Range(0, 360), random.Range(0.8f, 1.3f));

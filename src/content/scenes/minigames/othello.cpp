@@ -6,6 +6,7 @@
 #include "content/actors/animals/farm_animals.h"
 #include "content/cut_scenes/cast.h"
 #include "content/scenes/minigames/meadow.h"
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "packages/tween/tweens.h"
@@ -32,9 +33,9 @@ QuadrupedLook BlackCowLook() {
   return look;
 }
 
-/// A cow that pops up as it is put down.
+/// A cow that pops up as it is put down, facing roughly the way of the others.
 void StoneCow(Object& owner, const QuadrupedLook& look) {
-  Object& body = owner.AddChild("Body", kZero, Euler(0, 200, 0));
+  Object& body = owner.AddChild("Body", kZero, Euler(0, 200 + Random().Range(-25, 25), 0));
   Quadruped(body, look);
   body.SetLocalScale(Vec3(0.8f));
   Tweens::Scale(body, Vec3(1.25f), 0.35f).SetEase(Ease::OutBack);
@@ -64,7 +65,8 @@ Object& AddCellTemplate(Object& board) {
                    square.Add<BoxCollider>(Vec3(kSquare, 0.1f, kSquare));
                    square.Add<OthelloCell>();
                    square.Add<MeshRenderer>(HintMesh("Black", Palette::Sky)).castShadows = false;
-                   square.AddChild("White Hint").Add<MeshRenderer>(HintMesh("White", Palette::Coral)).castShadows = false;
+                   square.AddChild("White Hint").Add<MeshRenderer>(HintMesh("White", Palette::Coral)).castShadows =
+                       false;
                  }).Instantiate({.parent = board});
   cell.SetLocalPosition(kFirstSquare);
   return cell;
@@ -96,13 +98,15 @@ OthelloSelect& AddCursor(Object& board) {
     frame.Tube({0, 3.2f, 0}, {0, 2.5f, 0}, 0.35f, 0, Palette::Orange.WithAlpha(0), 4);
   });
   marker.Get<MeshRenderer>()->castShadows = false;
-  Tweens::LocalMove(marker, Axis::Y, 0.25f, 0.6f).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopMode::PingPong);
+  Tweens::LocalMove(marker, Axis::Y, 0.25f, 0.6f)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(Tween::kForever, LoopMode::PingPong);
   return cursor.Add<OthelloSelect>();
 }
 
 void OthelloScene(Scene& scene) {
-  AddMeadow(scene, 14);
-  AddMiniGameCamera(scene, {-19, 19.5f, 0}, {-1.2f, 0, 0}, 46);
+  AddMeadow(scene, 14, 270);
+  AddMiniGameCamera(scene, {-19.5f, 20.5f, 0}, {0.4f, 0, 0}, 46);
   scene.Create("EffectManager").Add<EffectManager>();
 
   Object& board = scene.Create("Board");

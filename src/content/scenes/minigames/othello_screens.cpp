@@ -20,13 +20,13 @@ constexpr ModeText kModes[] = {
 
 std::vector<PromptEntry> OthelloControls() {
   using enum PromptAction;
-  return {{Left, "othello.cursor"}, {Right, "othello.cursor"}, {Up, "othello.cursor"}, {Down, "othello.cursor"},
-          {Jump, "othello.put"},    {Menu, "controls.menu"}};
+  return {{Left, "othello.cursor"}, {Right, "othello.cursor"}, {Up, "othello.cursor"},
+          {Down, "othello.cursor"}, {Jump, "othello.put"},     {Menu, "controls.menu"}};
 }
 
 void AddCounts(Object& screen, OthelloManager& front) {
-  Image& plate = AddPlate(screen, "Counts", Theme::Glass,
-                          Place::At(Anchor::TopLeft, {Theme::Margin, -Theme::Margin}, {250, 170}));
+  Image& plate =
+      AddPlate(screen, "Counts", Theme::Glass, Place::At(Anchor::TopLeft, {Theme::Margin, -Theme::Margin}, {250, 170}));
   const auto count = [&](Color cow, const char* name, float top) -> Ref<Text> {
     Image& disc = AddPlate(plate.object, std::string(name) + " Badge", Palette::Green,
                            Place::At(Anchor::TopLeft, {20, top}, {64, 64}), 32);
@@ -80,8 +80,11 @@ void AddOthelloScreens(Scene& scene, OthelloManager& front) {
   AddCounts(screen, front);
   AddTurnTexts(screen, front);
   AddPrompt(screen, "Controls Prompt",
-            {{PromptAction::Left, Words()}, {PromptAction::Up, Words()}, {PromptAction::Down, Words()},
-             {PromptAction::Right, "othello.cursor"}, {PromptAction::Jump, "othello.put"},
+            {{PromptAction::Left, Words()},
+             {PromptAction::Up, Words()},
+             {PromptAction::Down, Words()},
+             {PromptAction::Right, "othello.cursor"},
+             {PromptAction::Jump, "othello.put"},
              {PromptAction::Menu, "controls.menu"}},
             Anchor::BottomLeft, {Theme::Margin, Theme::Margin});
 

@@ -12,9 +12,12 @@ void Cube(Drawing& d) {
   d.Ink(kWhite.WithAlpha(0.75f)).Fill({left, middle, bottom, lowLeft}, 3);
   d.Ink(kWhite.WithAlpha(0.5f)).Fill({middle, right, lowRight, bottom}, 3);
   d.Erase();
-  d.Line({Lerp(top, left, 0.5f), Lerp(right, middle, 0.5f)}, 3).Line({Lerp(top, right, 0.5f), Lerp(left, middle, 0.5f)}, 3);
-  d.Line({Lerp(left, lowLeft, 0.5f), Lerp(middle, bottom, 0.5f)}, 3).Line({Lerp(middle, left, 0.5f), Lerp(bottom, lowLeft, 0.5f)}, 3);
-  d.Line({Lerp(middle, bottom, 0.5f), Lerp(right, lowRight, 0.5f)}, 3).Line({Lerp(middle, right, 0.5f), Lerp(bottom, lowRight, 0.5f)}, 3);
+  d.Line({Lerp(top, left, 0.5f), Lerp(right, middle, 0.5f)}, 3)
+      .Line({Lerp(top, right, 0.5f), Lerp(left, middle, 0.5f)}, 3);
+  d.Line({Lerp(left, lowLeft, 0.5f), Lerp(middle, bottom, 0.5f)}, 3)
+      .Line({Lerp(middle, left, 0.5f), Lerp(bottom, lowLeft, 0.5f)}, 3);
+  d.Line({Lerp(middle, bottom, 0.5f), Lerp(right, lowRight, 0.5f)}, 3)
+      .Line({Lerp(middle, right, 0.5f), Lerp(bottom, lowRight, 0.5f)}, 3);
 }
 
 /// Half the cube turning: an arrow round a corner.
@@ -40,7 +43,8 @@ void Dog(Drawing& d) {
 /// A square board with four stones in the middle.
 void Board(Drawing& d) {
   d.Box({8, 8}, {92, 92}, 8).Erase();
-  for (int i = 1; i < 4; ++i) d.Line({{8 + 21.f * i, 12}, {8 + 21.f * i, 88}}, 2).Line({{12, 8 + 21.f * i}, {88, 8 + 21.f * i}}, 2);
+  for (int i = 1; i < 4; ++i)
+    d.Line({{8 + 21.f * i, 12}, {8 + 21.f * i, 88}}, 2).Line({{12, 8 + 21.f * i}, {88, 8 + 21.f * i}}, 2);
   d.Disc({39.5f, 39.5f}, 7).Disc({60.5f, 60.5f}, 7);
   d.Ink(kWhite).Ring({60.5f, 39.5f}, 6, 2.5f).Ring({39.5f, 60.5f}, 6, 2.5f);
 }

@@ -31,7 +31,7 @@ DescriptionPages AddDescriptionPages(Object& screen, std::span<const PageText> t
     result.pages.push_back(pages.Child(i));
   }
   Object& footer = AddGroup(card, "Footer", Place::Inset(Theme::Margin + 8, kPageHeight + 50, Theme::Margin + 8, 24));
-  AddPrompt(footer, "Next Prompt", {{PromptAction::Jump, "minigame.next"}, {PromptAction::Right, "minigame.next"}},
+  AddPrompt(footer, "Next Prompt", {{PromptAction::Right, Words()}, {PromptAction::Jump, "minigame.next"}},
             Anchor::Left);
   AddButton(footer, "Skip", "common.skip", std::move(skip),
             {.place = Place::At(Anchor::Right, {}, {220, 64}), .icon = "Skip"});
@@ -43,9 +43,9 @@ SelectableButtonParent& AddModeChoice(Object& screen, const Words& title, std::s
   const Menu menu = AddMenu(screen, "Mode Choice", title, 760);
   for (int i = 0; i < static_cast<int>(modes.size()); ++i) {
     const ModeText& mode = modes[i];
-    SelectableButton& button = AddMenuButton(menu.body, mode.name, mode.title, [choose, i] { choose(i); },
-                                             {.place = RowPlace(92), .icon = mode.icon, .primary = i == 0,
-                                              .textSize = 32});
+    SelectableButton& button =
+        AddMenuButton(menu.body, mode.name, mode.title, [choose, i] { choose(i); },
+                      {.place = RowPlace(92), .icon = mode.icon, .primary = i == 0, .textSize = 32});
     AddLabel(button.object, mode.note, Place::Inset(120, 56, 20, 6),
              {.size = Theme::SmallSize, .color = i == 0 ? Theme::Light : Theme::FaintInk, .name = "Note"});
   }
