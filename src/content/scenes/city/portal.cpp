@@ -98,7 +98,7 @@ Ref<MeshRenderer> AddCable(Object& parent, Vec3 from, float side, std::shared_pt
   return renderer;
 }
 
-const CityFeature kPortalFeature("Portal", CityStage::Scenery, [](Scene& scene, EraType) {
+const CityFeature kPortalFeature("Portal", CityStage::Inhabitants, [](Scene& scene, EraType) {
   Object& plant = scene.Create("Time Machine");
   Object& frame = plant.AddChild("Portal Frame", Sites::kPortal.position, Sites::kPortal.Rotation());
   frame.Add<MeshRenderer>(Shared<Mesh>("Portal/Frame", FrameMesh),
