@@ -1,12 +1,17 @@
+#include <gmock/gmock.h>
+
 #include "content/scenes/city/sites.h"
 #include "engine/core/enum.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/storage/disk.h"
 #include "framework/save/save_data_manager.h"
 #include "framework/scene_changer.h"
+#include "framework/ui/ui_animation.h"
 #include "play/play_through.h"
 #include "player/riding/v_vehicle.h"
 #include "player/v_status.h"
 #include "player/vandrel_manager.h"
+#include "world/achievements_ugui.h"
 #include "world/city_timeline_manager.h"
 #include "world/era_manager.h"
 #include "world/steam_achievements.h"
@@ -173,6 +178,53 @@ TEST_F(LivingWorld, AScenePutsThePlayerAtTheSavedZoneOnceAndIgnoresAZoneItLacks)
   AwaitNewScene(SceneChanger::Reload);
   EXPECT_EQ(game.Count("そんなzoneはない"), 1);
   EXPECT_LT(Distance(PlayerAt(), Sites::kPlayerStart.position), 2);
+}
+
+}  // namespace
+}  // namespace vandrel
+
+namespace vandrel {
+namespace {
+
+std::string AchievementLog() {
+  return Host::Current().GetDisk().Read(Host::Current().Info().dataDirectory + "/achievement.txt").value_or("");
+}
+
+TEST(Achievements, ADeedUnlocksItsAchievementOnceWithItsPopupAndItLastsThroughARestart) {
+  PlayThrough game({.scene = "City Future"});
+  game.Wait(0.5);
+  SteamAchievements& achievements = *SteamAchievements::Instance();
+  for (int ride = 0; ride < 2; ++ride) {
+    Object& cow = *FindNamed("Cow_Milk");
+    game.Do(fmt::format("warp {} 0.3 {}", cow.Position().x + 2, cow.Position().z));
+    game.Wait(0.3);
+    game.Do("key E");
+    ASSERT_TRUE(game.WaitUntil([] { return VandrelManager::StateEquals(VSTATE::Ride); }, 2)) << ride;
+    EXPECT_EQ(achievements.popup->IsActive(), ride == 0) << "only the first time";
+    game.Do("key E");
+    game.Wait(achievements.popWaitTime + 1);
+    EXPECT_FALSE(achievements.popup->IsActive());
+  }
+  EXPECT_THAT(AchievementLog(), testing::MatchesRegex("SteamACHV_12,God Disguised as a Cow,True,[-0-9 :]+\n"));
+
+  game.Restart();
+  game.Wait(0.5);
+  EXPECT_TRUE(SteamAchievements::Instance()->IsUnlocked(ACHVType::God_Disguised_as_a_Cow));
+  SteamAchievements::Instance()->DoAchievements(true);
+  EXPECT_TRUE(
+      SteamAchievements::Instance()->AchievementsUGUIs[ToInt(ACHVType::God_Disguised_as_a_Cow)]->toggle->ActiveSelf());
+}
+
+TEST(Achievements, TheNormalErasFirstPoliceCutSceneIsASelfSacrifice) {
+  PlayThrough game({.scene = "City Future"});
+  game.Wait(0.5);
+  game.Do("save CharaEditAfter true");
+  SceneChanger::Reload();
+  ASSERT_TRUE(game.WaitUntil([] { return InCutScene(); }, 10));
+  ASSERT_TRUE(game.WaitUntil([] { return !InCutScene(); }, 40));
+  game.Wait(0.5);
+  EXPECT_TRUE(IsUnlocked(ACHVType::Self_sacrifice));
+  EXPECT_TRUE(SteamAchievements::Instance()->popup->IsActive());
 }
 
 }  // namespace
