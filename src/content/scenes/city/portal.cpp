@@ -49,8 +49,10 @@ Mesh FrameMesh() {
 Mesh SwirlMesh() {
   Model swirl;
   swirl.Lathe(kZero, {{kRingRadius - 0.3f, 0}, {kRingRadius * 0.5f, 0.05f}, {0, 0.1f}}, Sky.WithAlpha(0.75f), 24);
-  swirl.Lathe(kZero, {{kRingRadius * 0.6f, 0.02f}, {kRingRadius * 0.3f, 0.08f}, {0.5f, 0.12f}}, Magenta.WithAlpha(0.8f),
-              12);
+  // Off centre, so that its turning shows.
+  swirl.Lathe({0.5f, 0, 0.3f}, {{kRingRadius * 0.4f, 0.02f}, {kRingRadius * 0.2f, 0.08f}, {0.2f, 0.12f}},
+              Magenta.WithAlpha(0.5f), 7);
+  swirl.Lathe({-0.9f, 0, -0.6f}, {{kRingRadius * 0.22f, 0.03f}, {0.1f, 0.1f}}, White.WithAlpha(0.6f), 6);
   return swirl.Build();
 }
 
@@ -146,9 +148,11 @@ Mesh TunnelMesh() {
 }
 
 Object& AddTunnel(Object& camera, std::string name, Color stripes, Color depth) {
-  Object& tunnel = camera.AddChild(std::move(name), kZero, AngleAxis(180, kUp));
-  auto material = Material::Unlit();
+  Object& tunnel = camera.AddChild(std::move(name));
+  // Over everything, the ground it passes through included.
+  auto material = Material::Unlit(kWhite, Blend::Alpha);
   material->doubleSided = true;
+  material->depthTest = false;
   auto texture = std::make_shared<Texture>(Texture::Painted(32, 64, [stripes, depth](Vec2 uv) {
     const float band = 0.5f + 0.5f * std::sin(uv.y * 4 * kPi + std::sin(uv.x * 2 * kPi) * 2);
     return Lerp(depth, stripes, band * band);
@@ -158,7 +162,9 @@ Object& AddTunnel(Object& camera, std::string name, Color stripes, Color depth) 
   tunnel.Add<MeshRenderer>(Shared<Mesh>("Portal/Tunnel", TunnelMesh), material).castShadows = false;
   tunnel.Add<Wormhole>();
   Object& end = tunnel.AddChild("End", kForward * 68, AngleAxis(90, kRight));
-  end.Add<MeshRenderer>(Shared<Mesh>("Portal/Swirl", SwirlMesh), SwirlMaterial()).castShadows = false;
+  auto endMaterial = SwirlMaterial();
+  endMaterial->depthTest = false;
+  end.Add<MeshRenderer>(Shared<Mesh>("Portal/Swirl", SwirlMesh), endMaterial).castShadows = false;
   tunnel.SetActive(false);
   return tunnel;
 }
@@ -170,16 +176,12 @@ const CityFeature kTunnels("Warp tunnels", CityStage::CutScenes, [](Scene& scene
   eras.wormhole2 = AddTunnel(camera->object, "Deer Tunnel", Coral, Maroon);
 });
 
-/// Sparks run down the cables, lightning plays round the ring, and the swirl opens before the deer.
+/// Sparks run down the cables into the ring, lightning plays round it, and the deer jumps at the swirl.
 void Script(Object& stage, Storyboard& board) {
   SetStage(stage, Sites::kPortal, 20);
   // In the stage's axes the plates are 21 m in front, to either side; the ring is at the origin.
   const Vec3 ring = kUp * kRingMiddle;
   Object& deer = AddActor(stage, DeerLook(), {0, 0, 10}, 180).owner;
-  Object& opening = stage.AddChild("Opening", ring);
-  opening.Add<MeshRenderer>(Shared<Mesh>("Portal/Swirl", SwirlMesh), SwirlMaterial());
-  opening.SetLocalRotation(Euler(90, 0, 0));
-  opening.SetLocalScale(Vec3(0.01f));
   for (const float side : {-1.f, 1.f}) {
     Object& spark = stage.AddChild("Spark", {side * 11, 0.3f, 21});
     Fx::Continuous(Fx::Sparks(spark, Cyan, 0.4f, 3), 30).unscaledTime = true;
@@ -195,7 +197,7 @@ void Script(Object& stage, Storyboard& board) {
     CueEffect(board.At(3.2f + bolt * 0.6f), stage, EffectType::LightningExplosion, at, 0.6f);
     board.Shake({.strength = 0.12f, .seconds = 0.3f});
   }
-  board.At(4.4f).Scale(opening, kOne, 1.4f, Ease::OutBack).Loop(Clip("Ambience/Portal"), 4.6f);
+  board.At(4.4f).Loop(Clip("Ambience/Portal"), 4.6f);
 
   board.Shot(3, {.from = {2, 1.1f, 16}, .to = {{1, 1.3f, 18}}, .look = {0, 2, 4}, .fieldOfView = 46});
   board.Play(deer, "Startle", 0.05f).Sound(Clip("UI/LevelUp")).Later(0.6f).Play(deer, "Move", 0.3f);
