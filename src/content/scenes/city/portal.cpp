@@ -100,7 +100,10 @@ Ref<MeshRenderer> AddCable(Object& parent, Vec3 from, float side, std::shared_pt
   return renderer;
 }
 
-const CityFeature kPortalFeature("Portal", CityStage::Inhabitants, [](Scene& scene, EraType) {
+bool HasTimeTravel(EraType era) { return era == EraType::Normal || era == EraType::Future; }
+
+const CityFeature kPortalFeature("Portal", CityStage::Inhabitants, [](Scene& scene, EraType era) {
+  if (!HasTimeTravel(era)) return;
   Object& plant = scene.Create("Time Machine");
   Object& frame = plant.AddChild("Portal Frame", Sites::kPortal.position, Sites::kPortal.Rotation());
   frame.Add<MeshRenderer>(Shared<Mesh>("Portal/Frame", FrameMesh),
@@ -169,7 +172,8 @@ Object& AddTunnel(Object& camera, std::string name, Color stripes, Color depth) 
   return tunnel;
 }
 
-const CityFeature kTunnels("Warp tunnels", CityStage::CutScenes, [](Scene& scene, EraType) {
+const CityFeature kTunnels("Warp tunnels", CityStage::CutScenes, [](Scene& scene, EraType era) {
+  if (!HasTimeTravel(era)) return;
   EraManager& eras = *Find<EraManager>();
   const Ref<Camera> camera = Camera::Main();
   eras.wormhole = AddTunnel(camera->object, "Time Tunnel", Lerp(Cyan, White, 0.4f), Navy);
@@ -204,8 +208,9 @@ void Script(Object& stage, Storyboard& board) {
   board.Walk(deer, {0, 0, 8}, 2);
 }
 
-const CityFeature kTimeTravelCutScene("Time travel cut-scene", CityStage::CutScenes,
-                                      [](Scene&, EraType) { AddCutScene(PlayableType::TimeTravel, Script); });
+const CityFeature kTimeTravelCutScene("Time travel cut-scene", CityStage::CutScenes, [](Scene&, EraType era) {
+  if (HasTimeTravel(era)) AddCutScene(PlayableType::TimeTravel, Script);
+});
 
 }  // namespace
 }  // namespace vandrel
