@@ -107,7 +107,7 @@ void LevelB(Object& stage, Storyboard& board) {
   board.At(5.2f).Sound(Clip("Beams/Giant"), 0.6f).Play(sheep, "Salute", 0.2f);
 }
 
-/// The whole future force hovers in formation under searchlights, and the sky fills with fireworks.
+/// The whole future force settles into formation under sweeping neon, and lightning crowns the cyborg cow.
 void LevelA(Object& stage, Storyboard& board) {
   SetStage(stage, kAvenue, kAvenueReach);
   constexpr float kArrive = 4.5f;
@@ -130,22 +130,26 @@ void LevelA(Object& stage, Storyboard& board) {
     board.At(0).Rotate(lamp, {0, 0, x * 6}, kArrive);
   }
 
-  board.Shot(3, {.from = {4, 0.4f, 3}, .to = {{-3, 0.6f, 7}}, .look = {0, 1.5f, -2}, .ease = Ease::Linear});
-  board.Sound(Clip("Vehicles/AirRaid"), 0.6f).Loop(Clip("Actions/Drumming"), 6);
-  board.Shot(3, {.from = {-5, 9, 9}, .to = {{3, 8, 14}}, .look = {0, 2, -4}, .lookTo = {{0, 2, 0}}, .fieldOfView = 58});
-  board.Shot(3, {.from = {0, 1, 13}, .to = {{0, 1.4f, 16}}, .look = {0, 4, 0}, .fieldOfView = 55});
-  board.Play(cow, "Bellow").Sound(Clip("Voices/Cow/Call"), 1, 0.5f).Shake({.strength = 0.12f, .seconds = 1});
-  for (const float x : {-4.5f, 4.5f, -2.f, 2.f}) {
-    CueEffect(board.Later(0.4f), stage, EffectType::PunchFinish, {x, 11 - std::abs(x) / 2, -3}, 1.3f);
+  board.Shot(3, {.from = {-6, 1.8f, 10}, .to = {{6, 2.2f, 10}}, .look = {0, 1.4f, 4}, .ease = Ease::Linear});
+  board.Loop(Clip("Vehicles/FutureSiren"), 3, 0.5f).Loop(Clip("Actions/Drumming"), 9);
+  board.Shot(3, {.from = {0, 18, 16}, .to = {{0, 14, 20}}, .look = {0, 0, 2}, .fieldOfView = 50});
+  board.Shot(3, {.from = {1.5f, 0.6f, 4}, .look = {0, 3, -3}, .lookTo = {{0, 7, -5}}, .fieldOfView = 60});
+  board.Play(cow, "Bellow").Sound(Clip("Beams/Giant"), 0.8f).Shake({.strength = 0.15f, .seconds = 1.2f});
+  for (int bolt = 0; bolt < 4; ++bolt) {
+    const Vec3 at = Vec3(0, 6.5f, -5) + AngleAxis(bolt * 90.f, kUp) * (kForward * 3);
+    CueEffect(board.Later(0.35f), stage, EffectType::LightningExplosion, at, 1.2f);
   }
 }
 
 const CityFeature kFuturePolice("Future police cut-scenes", CityStage::CutScenes, [](Scene&, EraType era) {
   if (era != EraType::Future) return;
-  AddCutScene(DisasterLevel::D, LevelD);
-  AddCutScene(DisasterLevel::C, LevelC);
-  AddCutScene(DisasterLevel::B, LevelB);
-  AddCutScene(DisasterLevel::A, LevelA);
+  using Script = void (*)(Object&, Storyboard&);
+  for (const auto& [level, script] : {std::pair<DisasterLevel, Script>{DisasterLevel::D, LevelD},
+                                      {DisasterLevel::C, LevelC},
+                                      {DisasterLevel::B, LevelB},
+                                      {DisasterLevel::A, LevelA}}) {
+    AddCutScene(level, script);
+  }
 });
 
 }  // namespace
