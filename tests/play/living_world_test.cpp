@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "combat/enemies/enemy_controller.h"
 #include "content/scenes/city/sites.h"
 #include "engine/core/enum.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/disk.h"
 #include "framework/save/save_data_manager.h"
 #include "framework/scene_changer.h"
+#include "framework/scene_managers.h"
 #include "framework/ui/ui_animation.h"
 #include "play/play_through.h"
 #include "player/riding/v_vehicle.h"
@@ -15,6 +17,7 @@
 #include "world/city_timeline_manager.h"
 #include "world/era_manager.h"
 #include "world/steam_achievements.h"
+#include "world/thrill_manager.h"
 #include "world/zone_manager.h"
 #include "world/zones.h"
 #include "world/zones/switch.h"
@@ -180,12 +183,6 @@ TEST_F(LivingWorld, AScenePutsThePlayerAtTheSavedZoneOnceAndIgnoresAZoneItLacks)
   EXPECT_LT(Distance(PlayerAt(), Sites::kPlayerStart.position), 2);
 }
 
-}  // namespace
-}  // namespace vandrel
-
-namespace vandrel {
-namespace {
-
 std::string AchievementLog() {
   return Host::Current().GetDisk().Read(Host::Current().Info().dataDirectory + "/achievement.txt").value_or("");
 }
@@ -225,6 +222,44 @@ TEST(Achievements, TheNormalErasFirstPoliceCutSceneIsASelfSacrifice) {
   game.Wait(0.5);
   EXPECT_TRUE(IsUnlocked(ACHVType::Self_sacrifice));
   EXPECT_TRUE(SteamAchievements::Instance()->popup->IsActive());
+}
+
+TEST(Future, EachLevelHasItsOwnPoliceCutSceneMusicAndFutureWave) {
+  PlayThrough game({.scene = "City Future"});
+  game.Wait(0.5);
+  EraManager::ArrivingEra() = EraType::Future;
+  const Ref<Scene> old = Scenes::Active();
+  SceneChanger::Reload();
+  ASSERT_TRUE(game.WaitUntil([&] { return !old && ThrillManager::Instance(); }, 10));
+  game.Wait(0.5);
+  ASSERT_EQ(EraManager::CurrentEra(), EraType::Future);
+  VandrelManager::Instance()->IsNoDamage = true;
+
+  for (const auto& [level, music] : {std::pair{DisasterLevel::D, "FutureD"},
+                                     {DisasterLevel::C, "FutureC"},
+                                     {DisasterLevel::B, "FutureB"},
+                                     {DisasterLevel::A, "LevelA"}}) {
+    SCOPED_TRACE(EnumName(level));
+    ThrillManager& thrill = *ThrillManager::Instance();
+    thrill.AddThrill(thrill.NecessaryThrill[ToInt(level) - 1] - thrill.CurrentThrill);
+    ASSERT_TRUE(game.WaitUntil([] { return InCutScene(); }, 2));
+    EXPECT_EQ(game.State()["cutScene"].Text(), EnumName(level));
+    ASSERT_TRUE(game.WaitUntil([] { return !InCutScene(); }, 15));
+    game.Wait(1);
+    EXPECT_EQ(game.State()["music"].Text(), music);
+    std::set<EnemyType> kinds;
+    for (const Ref<EnemyController>& enemy :
+         SpawnParentManager::Instance()->Enemies->GetAllInChildren<EnemyController>()) {
+      kinds.insert(enemy->enemyType);
+      if (enemy->HP > 0) enemy->GetDamage(1e6f);
+    }
+    EXPECT_FALSE(kinds.contains(EnemyType::Car_Panda) || kinds.contains(EnemyType::Rabbit) ||
+                 kinds.contains(EnemyType::Cow_Big))
+        << "the present's police stay in the present";
+    EXPECT_EQ(kinds.contains(EnemyType::Car_Panda_2) && kinds.contains(EnemyType::Rabbit_2), level >= DisasterLevel::C);
+    EXPECT_EQ(kinds.contains(EnemyType::Cow_Big_Future), level >= DisasterLevel::B);
+    game.Wait(2);
+  }
 }
 
 }  // namespace
