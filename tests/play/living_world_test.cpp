@@ -262,5 +262,25 @@ TEST(Future, EachLevelHasItsOwnPoliceCutSceneMusicAndFutureWave) {
   }
 }
 
+TEST(Achievements, TheHundredthSheepCountsTheSheepAndTheCountIsKept) {
+  PlayThrough game({.scene = "City Future"});
+  game.Wait(0.5);
+  SteamAchievements::Instance()->countSheep = 98;
+  for (int sheep = 0; sheep < 2; ++sheep) {
+    game.Do("spawn Prefabs/Enemies/Sheep 4 0.5 -8");
+    game.Wait(0.5);
+    EXPECT_FALSE(IsUnlocked(ACHVType::Counting_Sheep)) << sheep;
+    for (const Ref<EnemyController>& enemy : FindAll<EnemyController>()) {
+      if (enemy->enemyType == EnemyType::Sheep && enemy->HP > 0) enemy->GetDamage(1e6f);
+    }
+    game.Wait(1);
+  }
+  EXPECT_TRUE(IsUnlocked(ACHVType::Counting_Sheep));
+  EXPECT_THAT(AchievementLog(), testing::HasSubstr("SteamACHV_10,Counting Sheep,True,"));
+  game.Restart();
+  game.Wait(0.5);
+  EXPECT_EQ(SteamAchievements::Instance()->countSheep, 100) << "kept when the scene ended";
+}
+
 }  // namespace
 }  // namespace vandrel
