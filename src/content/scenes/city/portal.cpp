@@ -25,6 +25,7 @@ namespace {
 using namespace Palette;
 
 constexpr float kRingRadius = 3.3f, kRingMiddle = kRingRadius + 0.9f;
+constexpr float kTunnelLength = 70;
 /// Where the player stands to use it: in front of the ring, which faces the plates.
 constexpr Site kTimeTravelZone = Sites::At(123.5f, -47, 270, 2.2f);
 
@@ -125,15 +126,23 @@ const CityFeature kPortalFeature("Portal", CityStage::Inhabitants, [](Scene& sce
   }
 });
 
+/// The tube is drawn after every other see-through thing: it claims to be where the camera is.
+class TunnelRenderer : public MeshRenderer {
+ public:
+  using MeshRenderer::MeshRenderer;
+
+  Bounds WorldBounds() const override { return Bounds::Around(object.Position(), Vec3(2 * kTunnelLength)); }
+};
+
 /// A tube around the camera whose stripes stream past, with a light at its end.
 Mesh TunnelMesh() {
   constexpr int kSides = 16, kRings = 12;
-  constexpr float kRadius = 3, kLength = 70;
+  constexpr float kRadius = 3;
   Mesh mesh;
   for (int ring = 0; ring <= kRings; ++ring) {
     for (int side = 0; side <= kSides; ++side) {
       const float angle = 2 * kPi * side / kSides, along = float(ring) / kRings;
-      mesh.positions.push_back({kRadius * std::cos(angle), kRadius * std::sin(angle), 0.3f + along * kLength});
+      mesh.positions.push_back({kRadius * std::cos(angle), kRadius * std::sin(angle), 0.3f + along * kTunnelLength});
       mesh.uvs.push_back({float(side) / kSides * 3, along * 6});
       mesh.colors.push_back(Lerp(kWhite, Color(0.3f, 0.3f, 0.5f), along));
     }
@@ -162,9 +171,9 @@ Object& AddTunnel(Object& camera, std::string name, Color stripes, Color depth) 
   }));
   texture->wrap = Texture::Wrap::Repeat;
   material->SetTexture(texture);
-  tunnel.Add<MeshRenderer>(Shared<Mesh>("Portal/Tunnel", TunnelMesh), material).castShadows = false;
+  tunnel.Add<TunnelRenderer>(Shared<Mesh>("Portal/Tunnel", TunnelMesh), material).castShadows = false;
   tunnel.Add<Wormhole>();
-  Object& end = tunnel.AddChild("End", kForward * 68, AngleAxis(90, kRight));
+  Object& end = tunnel.AddChild("End", kForward * (kTunnelLength - 2), AngleAxis(90, kRight));
   auto endMaterial = SwirlMaterial();
   endMaterial->depthTest = false;
   end.Add<MeshRenderer>(Shared<Mesh>("Portal/Swirl", SwirlMesh), endMaterial).castShadows = false;
