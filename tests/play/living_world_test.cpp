@@ -282,5 +282,35 @@ TEST(Achievements, TheHundredthSheepCountsTheSheepAndTheCountIsKept) {
   EXPECT_EQ(SteamAchievements::Instance()->countSheep, 100) << "kept when the scene ended";
 }
 
+TEST(Achievements, TheTitleOpensThePanelInPlaceOfItsMenu) {
+  PlayThrough game;
+  game.Wait(1);
+  game.Do("click Achievements");
+  game.Wait(0.5);
+  EXPECT_TRUE(SteamAchievements::IsOpen());
+  EXPECT_FALSE(FindNamed("Title Panel"));
+  EXPECT_EQ(Time::Scale(), 0);
+  game.Do("click Close");
+  game.Wait(0.5);
+  EXPECT_FALSE(SteamAchievements::IsOpen());
+  EXPECT_TRUE(FindNamed("Title Panel"));
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(Future, TheTitleStartsTheFutureOnceThePlayerHasTravelled) {
+  PlayThrough game;
+  game.Wait(0.5);
+  for (const bool travelled : {false, true}) {
+    game.Do(fmt::format("save TimeTraveled {}", travelled));
+    game.Do("save DoneCharaEdit true");
+    const Ref<Scene> title = Scenes::Active();
+    game.Do("click Start");
+    ASSERT_TRUE(game.WaitUntil([&] { return !title && EraManager::Instance(); }, 10));
+    EXPECT_EQ(EraManager::CurrentEra(), travelled ? EraType::Future : EraType::Normal);
+    game.Do("load Title");
+    game.Wait(1);
+  }
+}
+
 }  // namespace
 }  // namespace vandrel
