@@ -56,13 +56,25 @@ class LivingWorld : public testing::Test {
 
   /// Through the tunnel into the other era's city.
   void TimeTravel(EraType to) {
+    game.Do("save EquipedItemIndex [1]");
     UseZone(ZoneType::TimeTravel);
     game.Wait(1);
     EXPECT_TRUE(EraManager::IsTravering());
     EXPECT_EQ(Time::Scale(), 0);
-    EXPECT_TRUE(FindNamed("Time Tunnel")->IsActive());
     EXPECT_EQ(game.State()["music"].Text(), "Warp");
-    game.Wait(5);
+    EXPECT_TRUE(SaveDataManager::Instance()->Load(SaveKeyUtility::EquipedItemIndex, Data()).Items().empty());
+
+    // The tunnel streams on through the pause, and the player can do nothing.
+    const Ref<MeshRenderer> tunnel = FindNamed("Time Tunnel")->Get<MeshRenderer>();
+    ASSERT_TRUE(tunnel->IsActiveAndEnabled());
+    const Vec2 offset = tunnel->SharedMaterial()->textureOffset;
+    const Vec3 place = PlayerAt();
+    game.Do("key W down");
+    game.Wait(1);
+    game.Do("key W up");
+    EXPECT_NE(tunnel->SharedMaterial()->textureOffset, offset);
+    EXPECT_LT(Distance(PlayerAt(), place), 0.01f);
+    game.Wait(4);
     EXPECT_EQ(EraManager::CurrentEra(), to == EraType::Future ? EraType::Normal : EraType::Future) << "seven seconds";
     ASSERT_TRUE(game.WaitUntil([to] { return EraManager::Instance() && EraManager::CurrentEra() == to; }, 6));
     game.Wait(0.5);
