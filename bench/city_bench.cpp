@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/host/screen.h"
 #include "engine/render/rendering.h"
+#include "world/era_manager.h"
 
 namespace vandrel {
 namespace {
@@ -44,8 +45,8 @@ const Benchmark kTownspeople("city townspeople", [] {
   Report("thirty more townspeople in the loaded city", milliseconds / 1000, "s", "0.3");
 });
 
-const Benchmark kStreets("city streets", [] {
-  Driver driver({.scene = "City Future", .size = {320, 180}});
+/// Looks along each road from its middle, at eye height, each way.
+DrawStats MostFromAnyStreet(Driver& driver) {
   driver.Wait(1);
   Quality().level = 1;
   DrawFrame(driver);  // The first one also draws the map.
@@ -58,8 +59,23 @@ const Benchmark kStreets("city streets", [] {
       most = {std::max(most.draws, Rendering::Stats().draws), std::max(most.triangles, Rendering::Stats().triangles)};
     }
   }
+  return most;
+}
+
+const Benchmark kStreets("city streets", [] {
+  Driver driver({.scene = "City Future", .size = {320, 180}});
+  const DrawStats most = MostFromAnyStreet(driver);
   Report("most draws from any street", most.draws, "", "300");
   Report("most triangles from any street", most.triangles, "", "120000");
+});
+
+const Benchmark kFutureStreets("future streets", [] {
+  Driver driver({.scene = "City Future", .size = {320, 180}});
+  EraManager::ArrivingEra() = EraType::Future;
+  driver.Do("load \"City Future\"");
+  const DrawStats most = MostFromAnyStreet(driver);
+  Report("most draws from any street of the future", most.draws, "", "300");
+  Report("most triangles from any street of the future", most.triangles, "", "120000");
 });
 
 const Benchmark kFrameRate("city frame rate", [] {

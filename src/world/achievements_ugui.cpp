@@ -32,9 +32,9 @@ void AchievementsUGUI::Save2csv(const std::string& achievementId) {
   const std::string name = AchievementName ? AchievementName->text : "";
   const std::string line = fmt::format("{},{},True,{}\n", achievementId, name, LocalDateTime());
   try {
-    Disk& disk = Host::Current().GetDisk();
-    disk.MakeFolders(folder);
-    disk.Append(folder + "/" + kLogFile, line);
+    Disk& writer = Host::Current().GetDisk();
+    writer.MakeFolders(folder);
+    writer.Append(folder + kLogFile, line);
   } catch (const DiskError& error) {
     LogWarning("The achievement {} is not in the log: {}", achievementId, error.what());
   }

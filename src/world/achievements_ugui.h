@@ -12,7 +12,7 @@ class Text;
 class AchievementsUGUI : public Component {
  public:
   /// The file that each unlock appends a line to, in the player's data folder. The game never reads it.
-  static constexpr char kLogFile[] = "achievement.txt";
+  static constexpr char kLogFile[] = "/achievement.txt";
 
   Ref<Image> title;
   Ref<Text> AchievementName;

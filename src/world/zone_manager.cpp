@@ -35,7 +35,8 @@ void ZoneManager::OnStart() {
   SaveDataManager& saves = *SaveDataManager::Instance();
   const ZoneType arrival = saves.Load(SaveKeyUtility::CurrentZoneType, ZoneType::Other);
   saves.Save(SaveKeyUtility::CurrentZoneType, ZoneType::Other);
-  DeerPositionSet(arrival);
+  // Through the player, which brings its whole body along.
+  VandrelManager::Instance()->SetPosition(arrival);
   if (zones->CanUse_EnemyEditor && SaveKeyUtility::IsReachedLV_B()) zones->CanUse_EnemyEditor->SetActive(true);
 }
 

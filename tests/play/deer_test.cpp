@@ -258,6 +258,7 @@ TEST_F(InTheYard, EachSkinShowsOneBodyAndTheNeckButtonOnlyTakesItOff) {
 
 TEST(Deer, FallingOutOfTheWorldDropsItBackInFromTheSky) {
   PlayThrough game({.scene = "City Future"});
+  game.Wait(0.1);  // The scene puts the player at its arrival zone when it starts.
   game.Do("warp 0 -15 0");
   ASSERT_TRUE(game.WaitUntil([] { return Feet().y > 900; }, 5));
   EXPECT_TRUE(game.WaitUntil([] { return Feet().y < 100 && Stands(); }, 30));

@@ -25,6 +25,7 @@ namespace {
 using namespace Palette;
 
 constexpr float kRingRadius = 3.3f, kRingMiddle = kRingRadius + 0.9f;
+constexpr float kTunnelLength = 70;
 /// Where the player stands to use it: in front of the ring, which faces the plates.
 constexpr Site kTimeTravelZone = Sites::At(123.5f, -47, 270, 2.2f);
 
@@ -49,8 +50,10 @@ Mesh FrameMesh() {
 Mesh SwirlMesh() {
   Model swirl;
   swirl.Lathe(kZero, {{kRingRadius - 0.3f, 0}, {kRingRadius * 0.5f, 0.05f}, {0, 0.1f}}, Sky.WithAlpha(0.75f), 24);
-  swirl.Lathe(kZero, {{kRingRadius * 0.6f, 0.02f}, {kRingRadius * 0.3f, 0.08f}, {0.5f, 0.12f}}, Magenta.WithAlpha(0.8f),
-              12);
+  // Off centre, so that its turning shows.
+  swirl.Lathe({0.5f, 0, 0.3f}, {{kRingRadius * 0.4f, 0.02f}, {kRingRadius * 0.2f, 0.08f}, {0.2f, 0.12f}},
+              Magenta.WithAlpha(0.5f), 7);
+  swirl.Lathe({-0.9f, 0, -0.6f}, {{kRingRadius * 0.22f, 0.03f}, {0.1f, 0.1f}}, White.WithAlpha(0.6f), 6);
   return swirl.Build();
 }
 
@@ -98,7 +101,10 @@ Ref<MeshRenderer> AddCable(Object& parent, Vec3 from, float side, std::shared_pt
   return renderer;
 }
 
-const CityFeature kPortalFeature("Portal", CityStage::Scenery, [](Scene& scene, EraType) {
+bool HasTimeTravel(EraType era) { return era == EraType::Normal || era == EraType::Future; }
+
+const CityFeature kPortalFeature("Portal", CityStage::Inhabitants, [](Scene& scene, EraType era) {
+  if (!HasTimeTravel(era)) return;
   Object& plant = scene.Create("Time Machine");
   Object& frame = plant.AddChild("Portal Frame", Sites::kPortal.position, Sites::kPortal.Rotation());
   frame.Add<MeshRenderer>(Shared<Mesh>("Portal/Frame", FrameMesh),
@@ -120,15 +126,23 @@ const CityFeature kPortalFeature("Portal", CityStage::Scenery, [](Scene& scene, 
   }
 });
 
+/// The tube is drawn after every other see-through thing: it claims to be where the camera is.
+class TunnelRenderer : public MeshRenderer {
+ public:
+  using MeshRenderer::MeshRenderer;
+
+  Bounds WorldBounds() const override { return Bounds::Around(object.Position(), Vec3(2 * kTunnelLength)); }
+};
+
 /// A tube around the camera whose stripes stream past, with a light at its end.
 Mesh TunnelMesh() {
   constexpr int kSides = 16, kRings = 12;
-  constexpr float kRadius = 3, kLength = 70;
+  constexpr float kRadius = 3;
   Mesh mesh;
   for (int ring = 0; ring <= kRings; ++ring) {
     for (int side = 0; side <= kSides; ++side) {
       const float angle = 2 * kPi * side / kSides, along = float(ring) / kRings;
-      mesh.positions.push_back({kRadius * std::cos(angle), kRadius * std::sin(angle), 0.3f + along * kLength});
+      mesh.positions.push_back({kRadius * std::cos(angle), kRadius * std::sin(angle), 0.3f + along * kTunnelLength});
       mesh.uvs.push_back({float(side) / kSides * 3, along * 6});
       mesh.colors.push_back(Lerp(kWhite, Color(0.3f, 0.3f, 0.5f), along));
     }
@@ -146,40 +160,41 @@ Mesh TunnelMesh() {
 }
 
 Object& AddTunnel(Object& camera, std::string name, Color stripes, Color depth) {
-  Object& tunnel = camera.AddChild(std::move(name), kZero, AngleAxis(180, kUp));
-  auto material = Material::Unlit();
+  Object& tunnel = camera.AddChild(std::move(name));
+  // Over everything, the ground it passes through included.
+  auto material = Material::Unlit(kWhite, Blend::Alpha);
   material->doubleSided = true;
+  material->depthTest = false;
   auto texture = std::make_shared<Texture>(Texture::Painted(32, 64, [stripes, depth](Vec2 uv) {
     const float band = 0.5f + 0.5f * std::sin(uv.y * 4 * kPi + std::sin(uv.x * 2 * kPi) * 2);
     return Lerp(depth, stripes, band * band);
   }));
   texture->wrap = Texture::Wrap::Repeat;
   material->SetTexture(texture);
-  tunnel.Add<MeshRenderer>(Shared<Mesh>("Portal/Tunnel", TunnelMesh), material).castShadows = false;
+  tunnel.Add<TunnelRenderer>(Shared<Mesh>("Portal/Tunnel", TunnelMesh), material).castShadows = false;
   tunnel.Add<Wormhole>();
-  Object& end = tunnel.AddChild("End", kForward * 68, AngleAxis(90, kRight));
-  end.Add<MeshRenderer>(Shared<Mesh>("Portal/Swirl", SwirlMesh), SwirlMaterial()).castShadows = false;
+  Object& end = tunnel.AddChild("End", kForward * (kTunnelLength - 2), AngleAxis(90, kRight));
+  auto endMaterial = SwirlMaterial();
+  endMaterial->depthTest = false;
+  end.Add<MeshRenderer>(Shared<Mesh>("Portal/Swirl", SwirlMesh), endMaterial).castShadows = false;
   tunnel.SetActive(false);
   return tunnel;
 }
 
-const CityFeature kTunnels("Warp tunnels", CityStage::CutScenes, [](Scene& scene, EraType) {
+const CityFeature kTunnels("Warp tunnels", CityStage::CutScenes, [](Scene& scene, EraType era) {
+  if (!HasTimeTravel(era)) return;
   EraManager& eras = *Find<EraManager>();
   const Ref<Camera> camera = Camera::Main();
   eras.wormhole = AddTunnel(camera->object, "Time Tunnel", Lerp(Cyan, White, 0.4f), Navy);
   eras.wormhole2 = AddTunnel(camera->object, "Deer Tunnel", Coral, Maroon);
 });
 
-/// Sparks run down the cables, lightning plays round the ring, and the swirl opens before the deer.
+/// Sparks run down the cables into the ring, lightning plays round it, and the deer jumps at the swirl.
 void Script(Object& stage, Storyboard& board) {
   SetStage(stage, Sites::kPortal, 20);
   // In the stage's axes the plates are 21 m in front, to either side; the ring is at the origin.
   const Vec3 ring = kUp * kRingMiddle;
   Object& deer = AddActor(stage, DeerLook(), {0, 0, 10}, 180).owner;
-  Object& opening = stage.AddChild("Opening", ring);
-  opening.Add<MeshRenderer>(Shared<Mesh>("Portal/Swirl", SwirlMesh), SwirlMaterial());
-  opening.SetLocalRotation(Euler(90, 0, 0));
-  opening.SetLocalScale(Vec3(0.01f));
   for (const float side : {-1.f, 1.f}) {
     Object& spark = stage.AddChild("Spark", {side * 11, 0.3f, 21});
     Fx::Continuous(Fx::Sparks(spark, Cyan, 0.4f, 3), 30).unscaledTime = true;
@@ -195,15 +210,16 @@ void Script(Object& stage, Storyboard& board) {
     CueEffect(board.At(3.2f + bolt * 0.6f), stage, EffectType::LightningExplosion, at, 0.6f);
     board.Shake({.strength = 0.12f, .seconds = 0.3f});
   }
-  board.At(4.4f).Scale(opening, kOne, 1.4f, Ease::OutBack).Loop(Clip("Ambience/Portal"), 4.6f);
+  board.At(4.4f).Loop(Clip("Ambience/Portal"), 4.6f);
 
   board.Shot(3, {.from = {2, 1.1f, 16}, .to = {{1, 1.3f, 18}}, .look = {0, 2, 4}, .fieldOfView = 46});
   board.Play(deer, "Startle", 0.05f).Sound(Clip("UI/LevelUp")).Later(0.6f).Play(deer, "Move", 0.3f);
   board.Walk(deer, {0, 0, 8}, 2);
 }
 
-const CityFeature kTimeTravelCutScene("Time travel cut-scene", CityStage::CutScenes,
-                                      [](Scene&, EraType) { AddCutScene(PlayableType::TimeTravel, Script); });
+const CityFeature kTimeTravelCutScene("Time travel cut-scene", CityStage::CutScenes, [](Scene&, EraType era) {
+  if (HasTimeTravel(era)) AddCutScene(PlayableType::TimeTravel, Script);
+});
 
 }  // namespace
 }  // namespace vandrel

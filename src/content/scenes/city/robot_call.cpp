@@ -26,12 +26,12 @@ void Script(Object& stage, Storyboard& board) {
   SetStage(stage, Sites::kRobot, 16);
   // In the stage's axes the plates lie 10 m to its left, 12 m to each side.
   constexpr Vec3 kPlates[] = {{-10, 0, -12}, {-10, 0, 12}};
-  Object& robot = AddActor(stage, RobotLook(), kUp * kDropHeight, 180).owner;
+  Object& robot = AddActor(stage, RobotLook(), kUp * kDropHeight, -40).owner;
   Object& deer = AddActor(stage, DeerLook(), {-7, 0, 5}, 120).owner;
   Object& thrusters = robot.AddChild("Thrusters", kUp * 0.2f);
   Fx::Continuous(Fx::Fireball(thrusters, 0.9f, 1, Orange), 40).unscaledTime = true;
 
-  board.Shot(2.6f, {.from = {-4, 1.1f, -5}, .to = {{-4.5f, 1.6f, 0}}, .look = kPlates[0], .lookTo = {{-10, 0.3f, 4}}});
+  board.Shot(2.6f, {.from = {-6.5f, 1.5f, -7.5f}, .to = {{-6, 2.2f, -3}}, .look = kPlates[0], .lookTo = {kPlates[1]}});
   board.Sound(Clip("Actions/SwitchOn")).Shake({.strength = 0.04f, .seconds = 2.4f, .frequency = 20});
   board.Loop(Clip("Ambience/Wind"), 2.6f, 0.6f).Play(deer, "Startle");
   for (const Vec3& plate : kPlates) CueEffect(board, stage, EffectType::CowSummon_Blue, plate + kUp * 0.3f);

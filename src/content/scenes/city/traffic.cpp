@@ -1,4 +1,5 @@
 #include "content/scenes/city/city_feature.h"
+#include "content/scenes/city/sky_lanes.h"
 #include "content/scenes/city/zones/pressure_plate.h"
 #include "content/vehicles/assembly.h"
 #include "content/vehicles/vehicles.h"
@@ -125,6 +126,7 @@ void AddTraffic(Scene& scene, Object& nodes, const std::vector<Route>& routes) {
     if (route.anticlockwise) std::ranges::reverse(junctions);
     const Vec2 size = route.around.Size();
     const float gap = 2 * (size.x + size.y) / route.vehicles.size();
+    if (route.height > 0) AddSkyLaneHoops(scene, City::LaneLoop(junctions), route.height);
     for (float distance = gap / 3; const CityVehicleType type : route.vehicles) {
       Dispatch(scene, nodes, route, City::LaneLoop(junctions), distance, type, looks[type]++);
       distance += gap;

@@ -1,8 +1,11 @@
 #include "content/screens/achievements/achievements_panel.h"
 
 #include "content/screens/kit/menu_kit.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/enum.h"
+#include "framework/data/constant_scriptable.h"
 #include "framework/ui/ui_animation.h"
+#include "framework/ui/watcher.h"
 #include "world/achievements_ugui.h"
 #include "world/steam_achievements.h"
 
@@ -71,6 +74,13 @@ SteamAchievements& AddAchievements(Scene& scene) {
   manager.popupImage = AddIcon(*manager.popup->object.FindChild("Medal"), "Trophy", Place::Fill(10), Theme::Light);
   manager.popupAll = AddPopup(screen, "Popup All", "achievements.all", 2 * Theme::Margin + kPopupSize.y);
   AddIcon(*manager.popupAll->object.FindChild("Medal"), AchievementIcon(1), Place::Fill(10), Theme::Light);
+
+  auto& chime = screen.Add<AudioSource>();
+  chime.group = ConstantScriptable::Sound_SE;
+  screen.Add<Watcher>().Watch([&manager] { return manager.popup->IsActive() || manager.popupAll->IsActive(); },
+                              [&chime, clip = AudioClip::At("Audio/UI/Achievement")](bool shown) {
+                                if (shown) chime.PlayOneShot(clip);
+                              });
   return manager;
 }
 

@@ -27,10 +27,10 @@ Mesh PostMesh() {
   return post.Build();
 }
 
-/// The board's coloured face, behind the picture: tinted per zone, so all the signs share one mesh.
+/// The board's coloured faces, front and back: tinted per zone, so all the signs share one mesh.
 Mesh FaceMesh() {
   Model face;
-  face.Box({0, kBoardHeight, 0.045f}, {kBoardSize, kBoardSize, 0.03f}, White, 0.02f);
+  face.Box({0, kBoardHeight, 0}, {kBoardSize, kBoardSize, 0.12f}, White, 0.02f);
   return face.Build();
 }
 

@@ -1,6 +1,9 @@
-#include "content/art/palette.h"
+#include "content/art/model.h"
 #include "content/scenes/city/city_feature.h"
+#include "content/scenes/city/wreckable.h"
 #include "content/scenes/city/zones/zone_signs.h"
+#include "engine/core/resources.h"
+#include "engine/render/mesh_renderer.h"
 #include "framework/save/save_data_manager.h"
 #include "framework/ui/watcher.h"
 #include "world/thrill_manager.h"
@@ -32,7 +35,6 @@ std::vector<ZonePlan> Plans(EraType era) {
       {AnimalPuzzle, Sites::kAnimalPuzzleZone, {"MedalCube", Sky}, kAnimalPuzzleScene},
       {EnemyEditor, Sites::kEnemyEditorZone, {"MedalSheep", Navy}},
       {Bread, Sites::kBreadZone, {"Bread", Butter}},
-      {era == EraType::Future ? BossDeer : BossDog, Sites::kArenaGate, {"Skull", Red}},
       {DLC_Skin_Tiger, Sites::kSkinZones[0], {"SkinTiger", Orange}},
       {DLC_Skin_Bear, Sites::kSkinZones[1], {"SkinBear", Brown}},
       {DLC_Skin_You, Sites::kSkinZones[2], {"SkinYou", Pink}},
@@ -43,7 +45,25 @@ std::vector<ZonePlan> Plans(EraType era) {
       {ShowingLA, Sites::kKeyZones[2], {"Crosshair", Teal}},
       {ShowingFish, Sites::kKeyZones[3], {"MedalArmouredFish", Teal}},
   };
+  // The arena's gate leads to the era's boss.
+  if (era == EraType::Normal) plans.push_back({BossDog, Sites::kArenaGate, {"Skull", Red}});
+  if (era == EraType::Future) plans.push_back({BossDeer, Sites::kArenaGate, {"Skull", Red}});
   return plans;
+}
+
+/// Where the enemy-count editor is offered: a counter under a striped awning, with a screen of sheep above it.
+Mesh BoothMesh() {
+  Model booth;
+  booth.Box({0, 0.55f, 0}, {1.8f, 1.1f, 0.9f}, Navy, 0.05f);
+  booth.Box({0, 1.12f, 0.05f}, {1.9f, 0.06f, 1.05f}, White, 0.02f);
+  booth.Tube({0.85f, 1.1f, -0.35f}, {0.85f, 2.4f, -0.35f}, 0.05f, 0.05f, Silver).Mirror();
+  for (int stripe = 0; stripe < 6; ++stripe) {
+    booth.Taper({-0.85f + stripe * 0.34f, 2.5f, 0.05f}, {0.34f, 0.22f, 1.1f}, {1, 0.6f}, stripe % 2 ? White : Red);
+  }
+  booth.Box({0, 2.95f, -0.3f}, {1.2f, 0.62f, 0.1f}, Charcoal, 0.03f);
+  booth.Panel({0, 2.95f, -0.24f}, {1.05f, 0.48f}, kForward, Glow(Sky));
+  for (const float x : {-0.3f, 0.f, 0.3f}) booth.Ball({x, 2.93f, -0.2f}, {0.1f, 0.08f, 0.02f}, Glow(White), 6);
+  return booth.Build();
 }
 
 /// The arena's zone only opens once the era's top level has been reached.
@@ -62,6 +82,12 @@ const CityFeature kZones("Zones", CityStage::Managers, [](Scene& scene, EraType 
   for (const ZonePlan& plan : Plans(era)) {
     Object& zone = AddZone(manager, plan.zone, plan.site, plan.look);
     table.ZoneInfos[plan.zone] = {plan.sceneName, zone.FindChild("Spawn")};
+    if (plan.zone == EnemyEditor) {
+      Object& booth = zone.AddChild("Booth", {1.8f, 0, -1.6f});
+      booth.Add<MeshRenderer>(Shared<Mesh>("Zones/Booth", BoothMesh), CityMaterial());
+      booth.SetActive(false);
+      table.CanUse_EnemyEditor = booth;
+    }
     if (plan.zone == BossDog || plan.zone == BossDeer) {
       manager.Add<Watcher>().Watch([era] { return ArenaOpen(era); }, [&zone](bool open) { zone.SetActive(open); });
     }
