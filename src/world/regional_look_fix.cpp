@@ -34,12 +34,14 @@ void Paint(Object& root, const std::string& path, const char* material) {
   Part(root, path).SetMaterial(Load(material));
 }
 
-/// Only the slots named; the renderer must have them.
+/// Only the slots named, one after another; a slot that the renderer lacks stops there.
 void PaintSlots(Object& root, const std::string& path, std::initializer_list<size_t> slots, const char* material) {
   MeshRenderer& renderer = Part(root, path);
-  std::vector<std::shared_ptr<Material>> materials = renderer.materials;
-  for (size_t slot : slots) materials.at(slot) = Load(material);
-  renderer.materials = std::move(materials);
+  for (size_t slot : slots) {
+    std::vector<std::shared_ptr<Material>> materials = renderer.materials;
+    materials.at(slot) = Load(material);
+    renderer.materials = std::move(materials);
+  }
 }
 
 std::string Baton(const std::string& hand) { return fmt::format("{}/{}/default", hand, kBaton); }

@@ -63,7 +63,6 @@ class MoveControl5 : public UpdateFromEx {
   Vec3 UpByLegs() const;
   Vec3 Move(Vec2 stick, float topSpeed) const;
 
-  friend class MoveControl5Test;
 };
 
 }  // namespace vandrel
