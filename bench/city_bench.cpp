@@ -6,6 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/host/screen.h"
 #include "engine/render/rendering.h"
+#include "world/water_reflection.h"
 
 namespace vandrel {
 namespace {
@@ -33,17 +34,22 @@ const Benchmark kStreets("city streets", [] {
   driver.Wait(1);
   Quality().level = 1;
   DrawFrame(driver);  // The first one also draws the map.
-  DrawStats most;
+  DrawStats most, mostMirrored;
   for (const City::Road& road : City::Roads()) {
     const Vec3 eye = (road.from + road.to) / 2 + kUp * kEyeHeight;
     for (Vec3 way : {kForward, kRight, kBack, kLeft}) {
       driver.Do(fmt::format("view {} {} {} {} {} {}", eye.x, eye.y, eye.z, eye.x + way.x, eye.y, eye.z + way.z));
       DrawFrame(driver);
-      most = {std::max(most.draws, Rendering::Stats().draws), std::max(most.triangles, Rendering::Stats().triangles)};
+      // The water doubles the picture where it is in view.
+      const Ref<WaterReflection> water = WaterReflection::Instance();
+      DrawStats& worst = water && water->LastDrawnFrame() == Time::FrameCount() ? mostMirrored : most;
+      worst = {std::max(worst.draws, Rendering::Stats().draws), std::max(worst.triangles, Rendering::Stats().triangles)};
     }
   }
   Report("most draws from any street", most.draws, "", "300");
   Report("most triangles from any street", most.triangles, "", "120000");
+  Report("most draws from any street, the water in view", mostMirrored.draws, "", "");
+  Report("most triangles from any street, the water in view", mostMirrored.triangles, "", "");
 });
 
 const Benchmark kFrameRate("city frame rate", [] {

@@ -1,6 +1,7 @@
 #include "world/water_reflection.h"
 
 #include "engine/core/find.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -122,6 +123,7 @@ void WaterReflection::OnWillRender(Camera& camera) {
   const Vec3 angles = camera.object.EulerAngles();
   mirror.object.SetPositionAndRotation(eye, Euler(0, angles.y, angles.z));
   mirror.Render();
+  lastDrawnFrame = Time::FrameCount();
 
   // From the water's own space, unscaled, to the picture's 0..1.
   const Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
