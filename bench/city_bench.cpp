@@ -43,7 +43,8 @@ const Benchmark kStreets("city streets", [] {
       // The water doubles the picture where it is in view.
       const Ref<WaterReflection> water = WaterReflection::Instance();
       DrawStats& worst = water && water->LastDrawnFrame() == Time::FrameCount() ? mostMirrored : most;
-      worst = {std::max(worst.draws, Rendering::Stats().draws), std::max(worst.triangles, Rendering::Stats().triangles)};
+      worst = {std::max(worst.draws, Rendering::Stats().draws),
+               std::max(worst.triangles, Rendering::Stats().triangles)};
     }
   }
   Report("most draws from any street", most.draws, "", "300");

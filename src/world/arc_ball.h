@@ -4,8 +4,8 @@
 
 namespace vandrel::Slicewell {
 
-/// Moves its object over a sphere round the world's origin, always looking at it: sideways input orbits about the view's
-/// up axis, forward input over the top. Its distance eases toward `targetRadius`.
+/// Moves its object over a sphere round the world's origin, always looking at it: sideways input orbits about the
+/// view's up axis, forward input over the top. Its distance eases toward `targetRadius`.
 class ArcBall : public Component {
  public:
   float radius = 5;

@@ -81,16 +81,19 @@ void FixLive(Object& e, EnemyType type) {
     case EnemyType::Car_Panda_2:
       return PlainPatrolCar(e);
     case EnemyType::Rabbit_2:
-      return Hide(e,
-                  "root/baseBone/headBone/head/Hippo_poly/Arm_hippo/Bone.014/Bone.013/Bone.011/Bone.012/Bone/Bone.005/"
-                  "Bone.009/Bone.010/Rabbit/CG/Pelvis/Spine/Spine1/Neck/Head/PoliceCap");
+      // clang-format off
+      return Hide(e, "root/baseBone/headBone/head/Hippo_poly/Arm_hippo/Bone.014/Bone.013/Bone.011/Bone.012/Bone/Bone.005/Bone.009/Bone.010/Rabbit/CG/Pelvis/Spine/Spine1/Neck/Head/PoliceCap");
+      // clang-format on
     case EnemyType::You_Sheep:
       return Paint(e, Baton("Baton Rotate Parent"), kWoodStick);
-    case EnemyType::You_Dog: {
-      const std::string chest = "You/Character Controller/hips/Root/Spine1/Spine2/Chest/";
-      Paint(e, chest + "Clavicle.L/Bear L/Car Parent/cop_seperate_mesh (1)", kTaxi);
-      return Paint(e, chest + "Clavicle.R/Bear R/Car Parent/cop_seperate_mesh (1)", kTaxi);
-    }
+    case EnemyType::You_Dog:
+      Paint(e,
+            "You/Character Controller/hips/Root/Spine1/Spine2/Chest/Clavicle.L/Bear L/Car Parent/cop_seperate_mesh (1)",
+            kTaxi);
+      return Paint(
+          e,
+          "You/Character Controller/hips/Root/Spine1/Spine2/Chest/Clavicle.R/Bear R/Car Parent/cop_seperate_mesh (1)",
+          kTaxi);
     default:
       return;
   }
@@ -108,18 +111,19 @@ void FixDead(Object& e, EnemyType type) {
       Hide(e, "PoliceCap0");
       return Paint(e, Baton(kSheepArm), kWoodStick);
     case EnemyType::Car_Panda_2:
-      for (const char* door : {"door fl", "door fr", "door rl", "door rr"}) {
-        PaintSlots(e, fmt::format("Car Parts/{}", door), {0}, kPlainPaint);
+      for (const char* door : {"Car Parts/door fl", "Car Parts/door fr", "Car Parts/door rl", "Car Parts/door rr"}) {
+        PaintSlots(e, door, {0}, kPlainPaint);
       }
-      PaintSlots(e, "Car Parts/" + kSpine + "trunk/bumper bars", {1}, kPlainPaint);
-      Hide(e, "Car Parts/" + kSpine + "trunk/bumper bars/license plates");
+      PaintSlots(e, "Car Parts/yellowcab_root/root/pelvis/spine_01/spine_02/spine_03/trunk/bumper bars", {1},
+                 kPlainPaint);
+      Hide(e, "Car Parts/yellowcab_root/root/pelvis/spine_01/spine_02/spine_03/trunk/bumper bars/license plates");
       return Hide(e, "Car Parts/PoliceCap");
     case EnemyType::Rabbit_2:
       return Hide(e, "Destroy Obj/Ragdoll Police Rabbit/PoliceCap");
     case EnemyType::You_Sheep_Muscle:
-      return Paint(
-          e, Baton("CivilCharacter You/Character Controller/hips/Root/Spine1/Spine2/Chest/Clavicle.R/Shoulder.R/Forearm.R/Hand.R"),
-          kWoodStick);
+      // clang-format off
+      return Paint(e, Baton("CivilCharacter You/Character Controller/hips/Root/Spine1/Spine2/Chest/Clavicle.R/Shoulder.R/Forearm.R/Hand.R"), kWoodStick);
+      // clang-format on
     case EnemyType::You_Bear:
       return Paint(e, "cop_seperate_mesh", kTaxi);
     case EnemyType::You_Dog:

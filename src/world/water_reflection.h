@@ -55,7 +55,7 @@ class WaterReflection : public SingletonBehaviour<WaterReflection> {
   int64_t lastDrawnFrame = -1;
   /// A reflection is being drawn.
   struct InsideRendering {
-    bool value = false;
+    bool s_InsideRendering = false;
   };
 };
 

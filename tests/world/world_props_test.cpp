@@ -22,14 +22,17 @@ class WorldPropsTest : public testing::Test {
  protected:
   WorldPropsTest() { game.Wait(0.2); }
 
-  static Object& Create(const std::string& name, Vec3 position = kZero) { return Scenes::Active().Create(name, position); }
+  static Object& Create(const std::string& name, Vec3 position = kZero) {
+    return Scenes::Active().Create(name, position);
+  }
 
   PlayThrough game{{.scene = "Test/Battlefield"}};
 };
 
 /// A door whose trigger a little box walks in and out of.
 struct Doorway {
-  explicit Doorway(Vec3 where) : frame(Scenes::Active().Create("Door", where)), visitor(Scenes::Active().Create("Visitor", where + kRight * 5)) {
+  explicit Doorway(Vec3 where)
+      : frame(Scenes::Active().Create("Door", where)), visitor(Scenes::Active().Create("Visitor", where + kRight * 5)) {
     hinge = frame.AddChild("Hinge", kZero, Euler(0, 0, -90));
     frame.Add<BoxCollider>(Vec3(2)).SetTrigger(true);
     door = frame.Add<DoorOpener>();
@@ -244,8 +247,15 @@ TEST_F(WorldPropsTest, RegionalLooksChangeWhatTheyFindAndStopAtWhatTheyDoNot) {
   // A door with too few slots: slot 0 is painted and nothing after it.
   const std::string spine = "yellowcab_root/root/pelvis/spine_01/spine_02/spine_03";
   Object& car = Create("Car_Panda_2");
-  auto& door = car.AddChild("yellowcab_root").AddChild("root").AddChild("pelvis").AddChild("spine_01").AddChild("spine_02")
-                   .AddChild("spine_03").AddChild("clavicle_r").AddChild("door fr").Add<MeshRenderer>();
+  auto& door = car.AddChild("yellowcab_root")
+                   .AddChild("root")
+                   .AddChild("pelvis")
+                   .AddChild("spine_01")
+                   .AddChild("spine_02")
+                   .AddChild("spine_03")
+                   .AddChild("clavicle_r")
+                   .AddChild("door fr")
+                   .Add<MeshRenderer>();
   door.materials.resize(3);
   auto& bars = car.FindChild(spine)->AddChild("trunk").AddChild("bumper bars").Add<MeshRenderer>();
   RegionalLookFix::FixObject(&car, EnemyType::Car_Panda_2);

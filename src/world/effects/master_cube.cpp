@@ -8,7 +8,8 @@ void MasterCube::OnStart() {
   for (const Face* face : {&front, &back, &right, &left, &top, &bottom}) meshTranform(*face);
 }
 
-void MasterCube::meshTranform(const Face& face) {
+void MasterCube::meshTranform(const Face& faceSide) {
+  const Face& face = faceSide;
   const Vec3 size = object.LocalScale();
   Vec2 ab{1, 1};
   switch (face.side) {

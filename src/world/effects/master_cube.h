@@ -31,15 +31,15 @@ class MasterCube : public Component {
   };
 
   std::shared_ptr<const Mesh> mesh;
-  Face front{FaceSide::Front}, back{FaceSide::Back}, right{FaceSide::Right}, left{FaceSide::Left},
-      top{FaceSide::Top}, bottom{FaceSide::Bottom};
+  Face front{FaceSide::Front}, back{FaceSide::Back}, right{FaceSide::Right}, left{FaceSide::Left}, top{FaceSide::Top},
+      bottom{FaceSide::Bottom};
   Vec2 offset{0, 0};
   Vec2 scale{1, 1};
   /// Degrees.
   float rotation = 0;
 
   /// Rewrites the UVs that this face lists.
-  void meshTranform(const Face& face);
+  void meshTranform(const Face& faceSide);
 
  private:
   void OnStart() override;

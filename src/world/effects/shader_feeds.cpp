@@ -1,6 +1,5 @@
 #include "world/effects/shader_feeds.h"
 
-
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -19,7 +18,8 @@ void PosToShader::UpdateMe() {
   const Ref<Object>& target = invincible ? positionTargetTransform_Damaged : positionTargetTransform;
   if (!target) return;
   for (const Ref<Renderer>& renderer : RendererList) {
-    if (renderer && renderer->SharedMaterial()) renderer->SharedMaterial()->Set("_ObjectPosition", Vec4(target->Position(), 0));
+    if (renderer && renderer->SharedMaterial())
+      renderer->SharedMaterial()->Set("_ObjectPosition", Vec4(target->Position(), 0));
   }
 }
 

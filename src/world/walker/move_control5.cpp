@@ -1,10 +1,10 @@
 #include "world/walker/move_control5.h"
 
 #include "engine/core/time.h"
+#include "engine/host/screen.h"
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
-#include "engine/host/screen.h"
 #include "framework/ui/input_utility.h"
 
 namespace vandrel {

@@ -62,7 +62,6 @@ class MoveControl5 : public UpdateFromEx {
   void Step(bool grab, Vec2 stick, bool run, bool jump, float pointerShare, float pointerRise);
   Vec3 UpByLegs() const;
   Vec3 Move(Vec2 stick, float topSpeed) const;
-
 };
 
 }  // namespace vandrel

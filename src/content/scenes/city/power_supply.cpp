@@ -1,6 +1,7 @@
 // The power plant's three sources: two hamsters in their wheels and a capstan that televisions push round. Each
 // feeds the plant through a cable that glows while it carries power.
 
+#include "combat/enemies/enemy_agent_controller.h"
 #include "combat/enemies/enemy_controller.h"
 #include "content/actors/rig/quadruped.h"
 #include "content/art/model.h"
@@ -9,7 +10,6 @@
 #include "content/scenes/city/wreckable.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
-#include "combat/enemies/enemy_agent_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/props/auto_rotate.h"
@@ -87,8 +87,9 @@ Mesh WheelMesh() {
   const Color rim = Lerp(Red, Coral, 0.3f);
   for (float side : {-1.f, 1.f}) {
     model.Ring(kRight * side * kWheelWidth / 2, kWheelRadius, 0.14f, rim, 20).Turn(Vec3(0, 0, 90));
-    model.Tube(kRight * side * kWheelWidth / 2, kRight * side * kWheelWidth / 2 + kUp * kWheelRadius, 0.05f, 0.05f,
-               Silver, 4)
+    model
+        .Tube(kRight * side * kWheelWidth / 2, kRight * side * kWheelWidth / 2 + kUp * kWheelRadius, 0.05f, 0.05f,
+              Silver, 4)
         .Repeat(6, Compose(kZero, AngleAxis(60, kRight)));
   }
   model.Tube(kLeft * kWheelWidth / 2, kRight * kWheelWidth / 2, 0.025f, 0.025f, Silver, 3)
@@ -158,8 +159,8 @@ void AddPushedWheel(Scene& scene, Object& parent) {
     const Quat around = AngleAxis(360.f * i / kPushers, kUp);
     // Each leans on the end of a bar, facing the way the capstan turns.
     const Vec3 place = around * (kRight * kCapstanArm);
-    Object& pusher =
-        Template::At("Prefabs/Enemies/TVMAN").Instantiate({site.position + place, around * AngleAxis(180, kUp), pushers});
+    Object& pusher = Template::At("Prefabs/Enemies/TVMAN")
+                         .Instantiate({site.position + place, around * AngleAxis(180, kUp), pushers});
     const Ref<BehaviourGraph> graph = pusher.Get<BehaviourGraph>();
     const Ref<NavAgent> agent = pusher.Get<NavAgent>();
     const Ref<AgentAnimationController> pace = pusher.Get<AgentAnimationController>();

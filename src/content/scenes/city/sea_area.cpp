@@ -114,11 +114,12 @@ void AddSushiBar(Object& ship, DLCShip& dlc) {
     rail.AddChild(fmt::format("Slat {}", i)).Add<MeshRenderer>(Shared<Mesh>("Sea/Slat", SlatMesh)).castShadows = false;
   }
   for (int i = 0; i < kPlates; ++i) {
-    plates.AddChild(fmt::format("Plate {}", i))
-        .Add<MeshRenderer>(Shared<Mesh>(fmt::format("Sea/Plate {}", i % 4), [i] { return PlateMesh(i); }));
+    plates.AddChild(fmt::format("Plate {}", i)).Add<MeshRenderer>(Shared<Mesh>(fmt::format("Sea/Plate {}", i % 4), [i] {
+      return PlateMesh(i);
+    }));
   }
-  dlc.sushiRail = rail.Add<Animator>(
-      Shared<AnimatorController>("Sea/Rail", [] { return RoundTheCounter("Slat", kSlats, 16); }));
+  dlc.sushiRail =
+      rail.Add<Animator>(Shared<AnimatorController>("Sea/Rail", [] { return RoundTheCounter("Slat", kSlats, 16); }));
   dlc.sushi = plates.Add<Animator>(
       Shared<AnimatorController>("Sea/Plates", [] { return RoundTheCounter("Plate", kPlates, 16); }));
 
@@ -165,7 +166,8 @@ Mesh CrateMesh(bool open) {
   }
   model.Box({0, 0.4f, 0.41f}, {1.24f, 0.1f, 0.02f}, Gold).Repeat(2, kUp * 0.25f).Move(kDown * 0.12f);
   if (open) {
-    model.Box({0, 0.95f, -0.55f}, {1.24f, 0.08f, 0.84f}, wood * 0.9f, 0.02f).Turn(Vec3(-75, 0, 0), Vec3(0, 0.78f, -0.4f));
+    model.Box({0, 0.95f, -0.55f}, {1.24f, 0.08f, 0.84f}, wood * 0.9f, 0.02f)
+        .Turn(Vec3(-75, 0, 0), Vec3(0, 0.78f, -0.4f));
     model.Box({0, 0.45f, 0}, {1.04f, 0.6f, 0.64f}, Maroon);
   } else {
     model.Box({0, 0.8f, 0}, {1.24f, 0.08f, 0.84f}, wood * 0.9f, 0.02f);
@@ -187,7 +189,8 @@ Refs<DLCSecretBox> AddSecretBoxes(Object& area) {
     Object& open = place.AddChild("Open");
     open.Add<MeshRenderer>(Shared<Mesh>("Sea/Open crate", [] { return CrateMesh(true); }));
     open.Add<BoxCollider>(Vec3(1.2f, 0.2f, 0.8f), kUp * 0.1f);
-    Template::At(items[index++]).Instantiate({place.TransformPoint({0, 0.9f, 0}), place.Rotation() * Euler(0, 90, 70), open});
+    Template::At(items[index++])
+        .Instantiate({place.TransformPoint({0, 0.9f, 0}), place.Rotation() * Euler(0, 90, 70), open});
     box.box = closed;
     box.item = open;
     boxes.push_back(box);
@@ -230,7 +233,8 @@ Mesh FunnelBand(int band) {
 Mesh HeadMesh() {
   Model model;
   model.Ball(kZero, {11, 2.2f, 11}, Lerp(Slate, Charcoal, 0.35f).WithAlpha(0.85f), 10).Roughen(0.6f, 7);
-  model.Ball({4, -0.6f, 3}, {5, 1.6f, 4}, Lerp(Slate, Silver, 0.3f).WithAlpha(0.85f), 8).Repeat(3, Compose(kZero, AngleAxis(120, kUp)));
+  model.Ball({4, -0.6f, 3}, {5, 1.6f, 4}, Lerp(Slate, Silver, 0.3f).WithAlpha(0.85f), 8)
+      .Repeat(3, Compose(kZero, AngleAxis(120, kUp)));
   return model.Build();
 }
 
@@ -241,7 +245,8 @@ Ref<Object> AddTornado(Object& area) {
   auto& tornado = twister.Add<Tornado>();
   for (int band = 0; band < 4; ++band) {
     Object& ring = twister.AddChild(fmt::format("Band {}", band));
-    auto& renderer = ring.Add<MeshRenderer>(Shared<Mesh>(fmt::format("Sea/Funnel {}", band), [band] { return FunnelBand(band); }), Wind());
+    auto& renderer = ring.Add<MeshRenderer>(
+        Shared<Mesh>(fmt::format("Sea/Funnel {}", band), [band] { return FunnelBand(band); }), Wind());
     renderer.castShadows = false;
     ring.Add<AutoRotate>().RotationSpeed = {0, 220 - band * 35.f, 0};
   }
@@ -288,12 +293,13 @@ Ref<Object> AddTornado(Object& area) {
 Mesh BigFishMesh() {
   Model model;
   const Color armour = Lerp(Slate, Olive, 0.3f);
-  model.Loft({{{0, 0, -6}, {0.05f, 0.4f}},
-              {{0, 0, -4.5f}, {0.5f, 0.8f}},
-              {{0, 0.1f, -1.5f}, {1.1f, 1.3f}},
-              {{0, 0.2f, 0.8f}, {1.4f, 1.5f}},
-              {{0, 0.1f, 2.4f}, {1.3f, 1.3f}}},
-             Lerp(Slate, Sky, 0.2f), 8)
+  model
+      .Loft({{{0, 0, -6}, {0.05f, 0.4f}},
+             {{0, 0, -4.5f}, {0.5f, 0.8f}},
+             {{0, 0.1f, -1.5f}, {1.1f, 1.3f}},
+             {{0, 0.2f, 0.8f}, {1.4f, 1.5f}},
+             {{0, 0.1f, 2.4f}, {1.3f, 1.3f}}},
+            Lerp(Slate, Sky, 0.2f), 8)
       .Paint(Cream, [](Vec3, Vec3 normal) { return normal.y < -0.5f; });
   // The armoured head, with its jaw of blades.
   model.Box({0, 0.45f, 3.2f}, {2.6f, 1.6f, 2}, armour, 0.3f);
@@ -301,7 +307,9 @@ Mesh BigFishMesh() {
   model.Taper({0.45f, -0.15f, 4.1f}, {0.3f, 0.5f, 0.3f}, {0.1f, 0.1f}, Cream).Mirror();
   model.Ball({1.1f, 0.7f, 3.6f}, 0.28f, White, 6).Mirror();
   model.Ball({1.22f, 0.7f, 3.72f}, 0.14f, Black, 5).Mirror();
-  model.Profile({0, 0.5f, -5.8f}, {{0, 0}, {0, 1.8f}, {-1.4f, 2.2f}, {-0.5f, 0}, {-1.4f, -1.6f}, {0, -1.2f}}, 0.12f, armour)
+  model
+      .Profile({0, 0.5f, -5.8f}, {{0, 0}, {0, 1.8f}, {-1.4f, 2.2f}, {-0.5f, 0}, {-1.4f, -1.6f}, {0, -1.2f}}, 0.12f,
+               armour)
       .Turn(Vec3(0, 90, 0), Vec3(0, 0.5f, -5.8f));
   model.Profile({0, 1.4f, 0}, {{1, 0}, {-0.6f, 1.4f}, {-1.2f, 0}}, 0.1f, armour).Turn(Vec3(0, 90, 0), Vec3(0, 1.4f, 0));
   model.Profile({1.3f, -0.4f, 1}, {{0.6f, 0}, {-0.8f, -0.2f}, {-0.6f, 0.4f}}, 0.08f, armour).Mirror();
