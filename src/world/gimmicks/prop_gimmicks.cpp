@@ -41,8 +41,8 @@ Routine WeaponAttack::Shoot() {
     if (fireSFX) fireSFX->Play();
     if (bodyRig) bodyRig->AddForce({0, 0, -powerReat});
     if (tweenAnimation) {
-      tweenAnimation->SetEnabled(false);
-      tweenAnimation->SetEnabled(true);
+      kick.Complete();
+      kick = tweenAnimation();
     }
   }
 }

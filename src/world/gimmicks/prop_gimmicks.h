@@ -2,6 +2,8 @@
 
 // Small comic behaviours that props and animals carry.
 
+#include <functional>
+
 #include "framework/update_from_ex.h"
 #include "packages/tween/tween.h"
 
@@ -43,12 +45,13 @@ class WeaponAttack : public Component {
   Ref<RigidBody> bodyRig;
   /// The recoil force, backward along the world's z.
   float powerReat = 0;
-  /// Replayed with each shot.
-  Ref<Component> tweenAnimation;
+  /// Makes the tween that each shot plays again.
+  std::function<Tween()> tweenAnimation;
 
  private:
   void OnStart() override;
   Routine Shoot();
+  Tween kick;
 };
 
 /// Bowls that fly back to where they stood when P is pressed.

@@ -4,12 +4,19 @@
 
 #include "combat/object_has_health_bar.h"
 #include "content/art/model.h"
+#include "content/art/water.h"
 #include "content/items/swords.h"
 #include "content/scenes/city/city_feature.h"
 #include "content/scenes/city/sites.h"
 #include "content/scenes/city/wreckable.h"
 #include "content/vehicles/vehicles.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/rigid_body.h"
+#include "packages/tween/tweens.h"
+#include "world/environment_props.h"
+#include "world/gimmicks/prop_gimmicks.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -288,6 +295,63 @@ Ref<Object> AddTornado(Object& area) {
   return group;
 }
 
+// The signal cannon on the breakwater, which goes off by itself.
+
+Mesh CannonMesh() {
+  Model model;
+  model.Box({0, 0.25f, 0}, {1.1f, 0.3f, 1.6f}, DarkBrown, 0.05f);
+  for (float side : {-1.f, 1.f}) {
+    model.Ring({side * 0.6f, 0.35f, 0.5f}, 0.32f, 0.08f, Brown, 8).Turn(Vec3(0, 0, 90), Vec3(side * 0.6f, 0.35f, 0.5f));
+    model.Ring({side * 0.6f, 0.35f, -0.5f}, 0.32f, 0.08f, Brown, 8).Turn(Vec3(0, 0, 90), Vec3(side * 0.6f, 0.35f, -0.5f));
+  }
+  return model.Build();
+}
+
+Mesh BarrelMesh() {
+  Model model;
+  model.Loft({{{0, 0, -0.7f}, Vec2(0.26f)}, {{0, 0, -0.4f}, Vec2(0.3f)}, {{0, 0, 0.9f}, Vec2(0.2f)}, {{0, 0, 1.05f}, Vec2(0.24f)}},
+             Charcoal, 8);
+  model.Ball({0, 0, -0.75f}, 0.18f, Charcoal, 6);
+  return model.Build();
+}
+
+void AddSignalCannon(Object& area) {
+  const Vec3 place{150, City::kKerb, -200};
+  Object& cannon = area.AddChild("Signal Cannon", place, AngleAxis(180, kUp));
+  cannon.Add<MeshRenderer>(Shared<Mesh>("Sea/Cannon", CannonMesh));
+  cannon.Add<BoxCollider>(Vec3(1.3f, 0.7f, 1.7f), kUp * 0.35f);
+  auto& body = cannon.Add<RigidBody>();
+  body.SetMass(250);
+  Object& barrel = cannon.AddChild("Barrel", {0, 0.75f, 0}, Euler(-12, 0, 0));
+  barrel.Add<MeshRenderer>(Shared<Mesh>("Sea/Barrel", BarrelMesh));
+  Object& muzzle = barrel.AddChild("Muzzle", {0, 0, 1.1f});
+  auto& smoke = muzzle.Add<ParticleSystem>();
+  smoke.mesh = Shared<Mesh>("City/Puff", [] {
+    Model puff;
+    puff.Ball(kZero, 0.5f, kWhite, 6);
+    return puff.Build();
+  });
+  smoke.rate = 0;
+  smoke.bursts = {{0, 14}};
+  smoke.looping = false;
+  smoke.playOnWake = false;
+  smoke.shape.angle = 20;
+  smoke.lifetime = {1.2f, 2};
+  smoke.size = {0.5f, 1};
+  smoke.speed = {2, 4};
+  smoke.sizeOverLife = {{0, 0.4f}, {0.5f, 1.3f}, {1, 0}};
+  smoke.startColor = {{0, kWhite * 1.3f}, {1, kWhite * 1.15f}};
+  auto& bang = muzzle.Add<AudioSource>();
+  bang.clip = AudioClip::At("Audio/Guns/GLA01");
+  bang.spatialBlend = 1;
+  auto& gun = cannon.Add<WeaponAttack>();
+  gun.fireParticle = smoke;
+  gun.fireSFX = bang;
+  gun.bodyRig = body;
+  gun.powerReat = 4000;
+  gun.tweenAnimation = [&barrel] { return Tweens::PunchPosition(barrel, kBack * 0.25f, 0.35f, 4); };
+}
+
 // The prehistoric fish.
 
 Mesh BigFishMesh() {
@@ -326,9 +390,26 @@ void AddBigFish(Object& area) {
   fish.Add<HealthDunkleosteus>().Durability = 5;
 }
 
+/// A plain sea in place of the mirroring one, for machines that cannot afford it.
+void AddPlainSea(Scene& scene, Object& area) {
+  Ref<Object> mirroring;
+  for (const Ref<Object>& root : scene.Roots()) {
+    if (root->Name() == "Sea") mirroring = root;
+  }
+  if (!mirroring) return;
+  Object& plain = area.AddChild("Plain Sea", mirroring->Position());
+  plain.SetLayer(Layer::Water);
+  plain.Add<MeshRenderer>(mirroring->Get<MeshRenderer>()->mesh, WaterMaterial()).castShadows = false;
+  auto& changer = area.Add<WaterPlaneChanger>();
+  changer._pc = mirroring;
+  changer._mobile = plain;
+}
+
 const CityFeature kSeaArea("Sea area", CityStage::Inhabitants, [](Scene& scene, EraType) {
   AddReflection(scene);
   Object& area = scene.Create("Sea Area");
+  AddPlainSea(scene, area);
+  AddSignalCannon(area);
   auto& sea = area.Add<DLCParent>();
   sea.Ship = AddShip(scene, area);
   sea.SecretBoxes = AddSecretBoxes(area);
