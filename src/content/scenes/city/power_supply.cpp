@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/props/auto_rotate.h"
 #include "packages/graph/behaviour_graph.h"
+#include "world/effects/shader_feeds.h"
 #include "world/hamster_has_health_bar.h"
 #include "world/power_plant.h"
 #include "world/slave_rotator.h"
@@ -183,10 +184,31 @@ void AddPushedWheel(Scene& scene, Object& parent) {
   (void)scene;
 }
 
+/// A floodlight over the yard whose lamp is failing.
+void AddFloodlight(Object& parent) {
+  const Vec3 foot = Sites::kPlantYard.position + Vec3(-9, 0, 6);
+  Object& pole = parent.AddChild("Floodlight", foot);
+  Model model;
+  model.Tube(kZero, kUp * 7, 0.12f, 0.09f, Charcoal, 6);
+  model.Box({0, 7.1f, 0.3f}, {1.4f, 0.5f, 0.3f}, Slate, 0.05f);
+  pole.Add<MeshRenderer>(std::make_shared<Mesh>(model.Build()));
+  pole.Add<CapsuleCollider>(0.15f, 7, kUp * 3.5f);
+  Model lamp;
+  lamp.Panel({0, 7.1f, 0.46f}, {1.2f, 0.36f}, kForward, GlowAtNight(Butter));
+  auto flicker = Material::Lit();
+  flicker->EnableKeyword("FLICKER");
+  flicker->Set("_Emission", 1.f);
+  pole.AddChild("Lamp").Add<MeshRenderer>(std::make_shared<Mesh>(lamp.Build()), flicker);
+  auto& failing = pole.Add<LightFlicker>();
+  failing.emissive = 1;
+  failing.materials = {flicker};
+}
+
 const CityFeature kPowerSupply("Power supply", CityStage::Inhabitants, [](Scene& scene, EraType) {
   Object& root = scene.Create("Power Supply");
   for (int i = 0; i < 2; ++i) AddHamsterWheel(root, Sites::kHamsterWheels[i], 4.5f + i * 1.5f);
   AddPushedWheel(scene, root);
+  AddFloodlight(root);
 
   auto& plant = root.Add<PowerPlant>();
   plant.CableOFF = DeadCable();

@@ -352,6 +352,41 @@ void AddSignalCannon(Object& area) {
   gun.tweenAnimation = [&barrel] { return Tweens::PunchPosition(barrel, kBack * 0.25f, 0.35f, 4); };
 }
 
+// A noodle stall on the quay, whose bowls fly back to the counter when P is pressed.
+
+Mesh StallMesh() {
+  Model model;
+  model.Box({0, 0.5f, 0}, {2.4f, 1, 0.9f}, Lerp(Red, Maroon, 0.3f), 0.04f);
+  model.Box({0, 1.03f, 0}, {2.6f, 0.06f, 1.1f}, Tan, 0.02f);
+  model.Tube({-1.2f, 1, -0.4f}, {-1.2f, 2.6f, -0.4f}, 0.05f, 0.05f, DarkBrown, 4).Mirror();
+  model.Taper({0, 2.7f, 0}, {2.8f, 0.3f, 1.5f}, {0.9f, 0.8f}, White);
+  model.Box({0, 2.3f, 0.56f}, {2.6f, 0.4f, 0.04f}, Red).PaintBands(White);
+  return model.Build();
+}
+
+Mesh BowlMesh() {
+  Model model;
+  model.Lathe(kZero, {{0.06f, 0}, {0.13f, 0.09f}, {0.12f, 0.1f}, {0, 0.08f}}, White, 8);
+  model.Box({0, 0.085f, 0}, {0.2f, 0.01f, 0.2f}, Butter);
+  return model.Build();
+}
+
+void AddNoodleStall(Object& area) {
+  const Vec3 foot{-2, City::kKerb, City::kQuay.min.y + 6};
+  Object& stall = area.AddChild("Noodle Stall", foot, AngleAxis(180, kUp));
+  stall.Add<MeshRenderer>(Shared<Mesh>("Sea/Stall", StallMesh));
+  stall.Add<BoxCollider>(Vec3(2.6f, 1.06f, 1.1f), kUp * 0.53f);
+  auto& bowls = stall.Add<BowlController>();
+  for (int i = 0; i < 4; ++i) {
+    Object& bowl = area.AddChild("Bowl", stall.TransformPoint({-0.9f + i * 0.6f, 1.07f, 0.1f}));
+    bowl.Add<MeshRenderer>(Shared<Mesh>("Sea/Bowl", BowlMesh));
+    bowl.Add<CapsuleCollider>(0.13f, 0.26f, kUp * 0.05f);
+    bowl.Add<RigidBody>().SetMass(0.4f);
+    bowl.Add<RigidbodySleepStart>();
+    bowls.BowlObjs.push_back(bowl);
+  }
+}
+
 // The prehistoric fish.
 
 Mesh BigFishMesh() {
@@ -410,6 +445,7 @@ const CityFeature kSeaArea("Sea area", CityStage::Inhabitants, [](Scene& scene, 
   Object& area = scene.Create("Sea Area");
   AddPlainSea(scene, area);
   AddSignalCannon(area);
+  AddNoodleStall(area);
   auto& sea = area.Add<DLCParent>();
   sea.Ship = AddShip(scene, area);
   sea.SecretBoxes = AddSecretBoxes(area);
