@@ -145,6 +145,27 @@ void AddSushiBar(Object& ship, DLCShip& dlc) {
   dlc.colliders = {Ref<Collider>(ship.Add<BoxCollider>(Vec3(1.2f, 0.9f, 3), Vec3(0, kDeck + 0.45f, 1.9f)))};
 }
 
+Mesh GullMesh() {
+  Model model;
+  model.Ball(kZero, {0.12f, 0.12f, 0.28f}, White, 6);
+  model.Ball({0, 0.08f, 0.22f}, 0.09f, White, 6);
+  model.Taper({0, 0.07f, 0.34f}, {0.04f, 0.04f, 0.1f}, {0.2f, 0.2f}, Gold);
+  model.Box({0.32f, 0.04f, 0}, {0.5f, 0.02f, 0.18f}, Silver).Turn(Vec3(0, 0, 18), Vec3(0.08f, 0.04f, 0)).Mirror();
+  return model.Build();
+}
+
+/// A gull that keeps to the ship's masthead, catching up in a swoop when it falls behind.
+void AddGull(Object& area, Object& ship) {
+  const Ref<Object> masthead = ship.AddChild("Masthead", {0.6f, kDeck + 4.4f, -6.2f});
+  Object& gull = area.AddChild("Gull", masthead->Position());
+  gull.Add<MeshRenderer>(Shared<Mesh>("Sea/Gull", GullMesh));
+  gull.SetRotation(ship.Rotation());
+  auto& follow = gull.Add<FollowWarp>();
+  follow.target = masthead;
+  follow.warpStartDistance = 3;
+  follow.warpTime = 0.8f;
+}
+
 Ref<DLCShip> AddShip(Scene& scene, Object& area) {
   const Site& site = Sites::kShip;
   Object& berth = area.AddChild("Ship Berth", site.position, site.Rotation());
@@ -154,6 +175,7 @@ Ref<DLCShip> AddShip(Scene& scene, Object& area) {
   dlc.move = 40;
   dlc.duration = 12;
   AddSushiBar(ship, dlc);
+  AddGull(area, ship);
   dlc.navMeshObstacle = ship.Add<NavObstacle>();
   Object& steamer = PlaceVehicle(scene, CityVehicleType::Ship, site);
   steamer.SetParent(ship);
@@ -377,6 +399,9 @@ void AddNoodleStall(Object& area) {
   stall.Add<MeshRenderer>(Shared<Mesh>("Sea/Stall", StallMesh));
   stall.Add<BoxCollider>(Vec3(2.6f, 1.06f, 1.1f), kUp * 0.53f);
   auto& bowls = stall.Add<BowlController>();
+  // A kick sends a bowl off the counter, not out of town.
+  auto& limit = stall.Add<SpeedLimitter>();
+  limit.MaxMagnitude = 12;
   for (int i = 0; i < 4; ++i) {
     Object& bowl = area.AddChild("Bowl", stall.TransformPoint({-0.9f + i * 0.6f, 1.07f, 0.1f}));
     bowl.Add<MeshRenderer>(Shared<Mesh>("Sea/Bowl", BowlMesh));
@@ -384,6 +409,7 @@ void AddNoodleStall(Object& area) {
     bowl.Add<RigidBody>().SetMass(0.4f);
     bowl.Add<RigidbodySleepStart>();
     bowls.BowlObjs.push_back(bowl);
+    limit.RigidbodyList.push_back(bowl.Get<RigidBody>());
   }
 }
 
@@ -446,8 +472,10 @@ const CityFeature kSeaArea("Sea area", CityStage::Inhabitants, [](Scene& scene, 
   AddPlainSea(scene, area);
   AddSignalCannon(area);
   AddNoodleStall(area);
+  // The gull on the ship takes its place by the masthead before the ship sails out to come in.
+  const Ref<DLCShip> ship = AddShip(scene, area);
   auto& sea = area.Add<DLCParent>();
-  sea.Ship = AddShip(scene, area);
+  sea.Ship = ship;
   sea.SecretBoxes = AddSecretBoxes(area);
   sea.dolphinParent = AddDolphins(area);
   sea.tornadeParent = AddTornado(area);
