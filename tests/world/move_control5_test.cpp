@@ -90,3 +90,23 @@ TEST_F(WalkerTest, AStandingWalkerIgnoresSmallDriftsAndOneWithoutFocusStands) {
 
 }  // namespace
 }  // namespace vandrel
+
+namespace vandrel {
+namespace {
+
+TEST(WalkerScene, TheSixLeggedWalkerWalksWhereItFacesWithTheCameraBehind) {
+  PlayThrough game({.scene = "Test/Walker"});
+  game.Do("mouse 640 360");
+  game.Wait(0.5);
+  const Object& walker = *FindNamed("Walker");
+  const Vec3 start = walker.Position(), ahead = walker.Right();
+  game.Do("key W down");
+  game.Wait(2);
+  game.Do("key W up");
+  EXPECT_GT(glm::dot(walker.Position() - start, ahead), 2.5f);
+  const Vec3 camera = FindNamed("Camera")->Position();
+  EXPECT_LT(glm::dot(camera - walker.Position(), walker.Right()), 0) << "the camera follows behind";
+}
+
+}  // namespace
+}  // namespace vandrel

@@ -12,16 +12,16 @@
 #include "content/vehicles/vehicles.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/particles/particle_system.h"
-#include "engine/physics/rigid_body.h"
-#include "packages/tween/tweens.h"
-#include "world/environment_props.h"
-#include "world/gimmicks/prop_gimmicks.h"
 #include "engine/navigation/nav_obstacle.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/layers.h"
 #include "framework/props/auto_rotate.h"
+#include "packages/tween/tweens.h"
+#include "world/environment_props.h"
+#include "world/gimmicks/prop_gimmicks.h"
 #include "world/sea/dlc_parent.h"
 #include "world/sea/dlc_ship.h"
 #include "world/sea/dolphin_position.h"
@@ -324,14 +324,18 @@ Mesh CannonMesh() {
   model.Box({0, 0.25f, 0}, {1.1f, 0.3f, 1.6f}, DarkBrown, 0.05f);
   for (float side : {-1.f, 1.f}) {
     model.Ring({side * 0.6f, 0.35f, 0.5f}, 0.32f, 0.08f, Brown, 8).Turn(Vec3(0, 0, 90), Vec3(side * 0.6f, 0.35f, 0.5f));
-    model.Ring({side * 0.6f, 0.35f, -0.5f}, 0.32f, 0.08f, Brown, 8).Turn(Vec3(0, 0, 90), Vec3(side * 0.6f, 0.35f, -0.5f));
+    model.Ring({side * 0.6f, 0.35f, -0.5f}, 0.32f, 0.08f, Brown, 8)
+        .Turn(Vec3(0, 0, 90), Vec3(side * 0.6f, 0.35f, -0.5f));
   }
   return model.Build();
 }
 
 Mesh BarrelMesh() {
   Model model;
-  model.Loft({{{0, 0, -0.7f}, Vec2(0.26f)}, {{0, 0, -0.4f}, Vec2(0.3f)}, {{0, 0, 0.9f}, Vec2(0.2f)}, {{0, 0, 1.05f}, Vec2(0.24f)}},
+  model.Loft({{{0, 0, -0.7f}, Vec2(0.26f)},
+              {{0, 0, -0.4f}, Vec2(0.3f)},
+              {{0, 0, 0.9f}, Vec2(0.2f)},
+              {{0, 0, 1.05f}, Vec2(0.24f)}},
              Charcoal, 8);
   model.Ball({0, 0, -0.75f}, 0.18f, Charcoal, 6);
   return model.Build();
