@@ -417,6 +417,51 @@ void AddNoodleStall(Object& area) {
   }
 }
 
+// Gulls on the pier's posts, a different few each time.
+
+void AddGullsOnThePier(Object& area) {
+  constexpr int kPosts = 10;
+  Object& flock = area.AddChild("Gulls");
+  for (int i = 0; i < kPosts; ++i) {
+    const float side = i % 2 ? City::kPier.max.x : City::kPier.min.x;
+    const float z = City::kPier.min.y + 3 + (i / 2) * 7.f;
+    Object& gull = flock.AddChild("Gull", {side, City::kKerb + 0.72f, z}, AngleAxis(i * 67.f, kUp));
+    gull.Add<MeshRenderer>(Shared<Mesh>("Sea/Gull", GullMesh));
+  }
+  flock.Add<RandomActiveChildren>().percent = 40;
+}
+
+// A beach hut whose door swings open for whoever walks up to it.
+
+Mesh HutMesh() {
+  Model model;
+  model.Box({0, 1.2f, 0}, {2, 2.4f, 2}, Sky, 0.03f).PaintBands(White);
+  model.Taper({0, 2.65f, 0}, {2.3f, 0.5f, 2.3f}, {0.1f, 0.1f}, Red);
+  model.Box({0, 1.05f, 1.01f}, {0.9f, 2.1f, 0.02f}, Charcoal);
+  return model.Build();
+}
+
+Mesh HutDoorMesh() {
+  Model model;
+  model.Box({-0.43f, 1.05f, 0.04f}, {0.86f, 2.05f, 0.06f}, White, 0.02f);
+  model.Ball({-0.75f, 1.05f, 0.1f}, 0.05f, Gold, 5);
+  return model.Build();
+}
+
+void AddBeachHut(Object& area) {
+  Object& hut = area.AddChild("Beach Hut", {-118, City::LandHeight({-118, -176}), -176});
+  hut.Add<MeshRenderer>(Shared<Mesh>("Sea/Hut", HutMesh));
+  hut.Add<BoxCollider>(Vec3(2, 2.4f, 2), kUp * 1.2f);
+  // The hinge lies on its side, as the door's rig was built.
+  Object& hinge = hut.AddChild("Hinge", {0.45f, 0, 1.02f}, Euler(0, 0, -90));
+  hinge.AddChild("Door", kZero, Euler(0, 0, 90)).Add<MeshRenderer>(Shared<Mesh>("Sea/Hut door", HutDoorMesh));
+  // Clear of the sand, which would hold it open.
+  Object& porch = hut.AddChild("Porch", {0, 1.7f, 2.2f});
+  porch.SetLayer(Layer::PlayerLift);
+  porch.Add<BoxCollider>(Vec3(2, 0.8f, 2)).SetTrigger(true);
+  porch.Add<DoorOpener>().doorBoneTra = hinge;
+}
+
 // The prehistoric fish.
 
 Mesh BigFishMesh() {
@@ -476,6 +521,8 @@ const CityFeature kSeaArea("Sea area", CityStage::Inhabitants, [](Scene& scene, 
   AddPlainSea(scene, area);
   AddSignalCannon(area);
   AddNoodleStall(area);
+  AddGullsOnThePier(area);
+  AddBeachHut(area);
   // The gull on the ship takes its place by the masthead before the ship sails out to come in.
   const Ref<DLCShip> ship = AddShip(scene, area);
   auto& sea = area.Add<DLCParent>();
