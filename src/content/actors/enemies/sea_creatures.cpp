@@ -28,7 +28,7 @@ void FishBody(Model& model, const Skeleton& skeleton, Color back, Color belly, f
       .Bone("Hips");
   // The fin on its back.
   const Vec3 fin = Lerp(hips, neck, 0.5f) + kBack * 0.22f * girth;
-  model.Profile(fin, {{0, -0.18f}, {-0.32f, 0.12f}, {0, 0.16f}}, 0.04f, back).Turn(Vec3(0, 90, 0), fin).Bone("Chest");
+  model.Profile(fin, {{0, -0.18f}, {-0.32f, 0.12f}, {0, 0.16f}}, 0.04f, back).Bone("Chest");
 }
 
 BipedLook SeaLook(std::string name, Color back, Color belly, float girth) {

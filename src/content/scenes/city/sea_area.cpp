@@ -481,11 +481,9 @@ Mesh BigFishMesh() {
   model.Taper({0.45f, -0.15f, 4.1f}, {0.3f, 0.5f, 0.3f}, {0.1f, 0.1f}, Cream).Mirror();
   model.Ball({1.1f, 0.7f, 3.6f}, 0.28f, White, 6).Mirror();
   model.Ball({1.22f, 0.7f, 3.72f}, 0.14f, Black, 5).Mirror();
-  model
-      .Profile({0, 0.5f, -5.8f}, {{0, 0}, {0, 1.8f}, {-1.4f, 2.2f}, {-0.5f, 0}, {-1.4f, -1.6f}, {0, -1.2f}}, 0.12f,
-               armour)
-      .Turn(Vec3(0, 90, 0), Vec3(0, 0.5f, -5.8f));
-  model.Profile({0, 1.4f, 0}, {{1, 0}, {-0.6f, 1.4f}, {-1.2f, 0}}, 0.1f, armour).Turn(Vec3(0, 90, 0), Vec3(0, 1.4f, 0));
+  model.Profile({0, 0.5f, -5.8f}, {{0, 0}, {0, 1.8f}, {-1.4f, 2.2f}, {-0.5f, 0}, {-1.4f, -1.6f}, {0, -1.2f}}, 0.12f,
+                armour);
+  model.Profile({0, 1.4f, 0}, {{1, 0}, {-0.6f, 1.4f}, {-1.2f, 0}}, 0.1f, armour);
   model.Profile({1.3f, -0.4f, 1}, {{0.6f, 0}, {-0.8f, -0.2f}, {-0.6f, 0.4f}}, 0.08f, armour).Mirror();
   return model.Build();
 }
