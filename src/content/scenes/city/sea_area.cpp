@@ -135,8 +135,10 @@ void AddSushiBar(Object& ship, DLCShip& dlc) {
   Model button;
   button.Lathe(kZero, {{0.5f, 0}, {0.45f, 0.12f}, {0, 0.13f}}, Gold, 10);
   plate.Add<MeshRenderer>(std::make_shared<Mesh>(button.Build()));
-  plate.Add<BoxCollider>(Vec3(0.9f, 0.6f, 0.9f), kUp * 0.3f).SetTrigger(true);
-  plate.SetLayer(Layer::Volume);
+  // Clear of the deck, which would hold it down.
+  plate.Add<BoxCollider>(Vec3(0.9f, 0.5f, 0.9f), kUp * 0.45f).SetTrigger(true);
+  // Only the player treads on it: the boat's own boarding volume would hold it down.
+  plate.SetLayer(Layer::PlayerLift);
   auto& press = plate.Add<Switch>();
   press.Z_Normal = kDeck;
   press.Z_Pressd = kDeck - 0.1f;
