@@ -8,6 +8,7 @@
 #include "engine/host/screen.h"
 #include "engine/render/rendering.h"
 #include "world/era_manager.h"
+#include "world/water_reflection.h"
 
 namespace vandrel {
 namespace {
@@ -45,37 +46,48 @@ const Benchmark kTownspeople("city townspeople", [] {
   Report("thirty more townspeople in the loaded city", milliseconds / 1000, "s", "0.3");
 });
 
-/// Looks along each road from its middle, at eye height, each way.
-DrawStats MostFromAnyStreet(Driver& driver) {
+/// The most that one view costs, looking along each road from its middle, at eye height, each way: where the water
+/// is out of view, and where it is in view and doubles the picture.
+struct StreetViews {
+  DrawStats dry, mirrored;
+};
+
+StreetViews MostFromAnyStreet(Driver& driver) {
   driver.Wait(1);
   Quality().level = 1;
   DrawFrame(driver);  // The first one also draws the map.
-  DrawStats most;
+  StreetViews most;
   for (const City::Road& road : City::Roads()) {
     const Vec3 eye = (road.from + road.to) / 2 + kUp * kEyeHeight;
     for (Vec3 way : {kForward, kRight, kBack, kLeft}) {
       driver.Do(fmt::format("view {} {} {} {} {} {}", eye.x, eye.y, eye.z, eye.x + way.x, eye.y, eye.z + way.z));
       DrawFrame(driver);
-      most = {std::max(most.draws, Rendering::Stats().draws), std::max(most.triangles, Rendering::Stats().triangles)};
+      const Ref<WaterReflection> water = WaterReflection::Instance();
+      DrawStats& worst = water && water->LastDrawnFrame() == Time::FrameCount() ? most.mirrored : most.dry;
+      worst = {std::max(worst.draws, Rendering::Stats().draws),
+               std::max(worst.triangles, Rendering::Stats().triangles)};
     }
   }
   return most;
 }
 
+void ReportStreets(const StreetViews& most, const std::string& where) {
+  Report(fmt::format("most draws from any street{}", where), most.dry.draws, "", "300");
+  Report(fmt::format("most triangles from any street{}", where), most.dry.triangles, "", "120000");
+  Report(fmt::format("most draws from any street{}, the water in view", where), most.mirrored.draws, "", "");
+  Report(fmt::format("most triangles from any street{}, the water in view", where), most.mirrored.triangles, "", "");
+}
+
 const Benchmark kStreets("city streets", [] {
   Driver driver({.scene = "City Future", .size = {320, 180}});
-  const DrawStats most = MostFromAnyStreet(driver);
-  Report("most draws from any street", most.draws, "", "300");
-  Report("most triangles from any street", most.triangles, "", "120000");
+  ReportStreets(MostFromAnyStreet(driver), "");
 });
 
 const Benchmark kFutureStreets("future streets", [] {
   Driver driver({.scene = "City Future", .size = {320, 180}});
   EraManager::ArrivingEra() = EraType::Future;
   driver.Do("load \"City Future\"");
-  const DrawStats most = MostFromAnyStreet(driver);
-  Report("most draws from any street of the future", most.draws, "", "300");
-  Report("most triangles from any street of the future", most.triangles, "", "120000");
+  ReportStreets(MostFromAnyStreet(driver), " of the future");
 });
 
 const Benchmark kFrameRate("city frame rate", [] {

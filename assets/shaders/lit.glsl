@@ -14,6 +14,10 @@ VARYING vec3 worldPlace, worldNormal, albedo;
 #ifdef VERTEX
 uniform vec3 emission;
 uniform vec4 _Emissive_Color;
+#ifdef FLICKER
+// A failing lamp: 1 while it is lit, 0 while it is out.
+uniform float _Emission;
+#endif
 #ifdef CITY_POWER
 // The power plant's supply: black when it is cut, which puts out every lamp and window.
 uniform vec4 _EmissionColor;
@@ -41,6 +45,9 @@ void main() {
   float glow = color.a > 0.75 ? 0.0 : nightOnly ? _Emissive_Color.a : 1.0;
 #ifdef CITY_POWER
   glow *= _EmissionColor.r;
+#endif
+#ifdef FLICKER
+  glow *= _Emission;
 #endif
   vec3 shine = nightOnly && color.b >= color.r ? _Emissive_Color.rgb * (0.6 + 0.5 * color.g) : own;
 

@@ -11,8 +11,8 @@ void SetCollisionLayers() {
   using namespace Layer;
   using Physics::SetLayerContact;
 
-  for (const int layer :
-       {Greeting, Volume, Water, DeerHitCollider, EnemyHitCollider, Player, PlayerRagdoll, Ragdoll, Actors, PlayerLift}) {
+  for (const int layer : {Greeting, Volume, Water, DeerHitCollider, EnemyHitCollider, Player, PlayerRagdoll, Ragdoll,
+                          Actors, PlayerLift}) {
     SetLayerContact(layer, LayerMask::All(), LayerContact::TriggersOnly);
   }
   for (const int layer : {UI, Minimap, Debris}) SetLayerContact(layer, LayerMask::All(), LayerContact::None);

@@ -16,7 +16,7 @@ inline constexpr int Ragdoll = 10;
 inline constexpr int Debris = 11;
 /// Zones, pickups, attack volumes and other triggers that rays should not see.
 inline constexpr int Volume = 12;
-/// Triggers that only the player's body sets off.
+/// Triggers that only the player's body sets off: the tornado's lift, doors and plates that wait for the player.
 inline constexpr int PlayerLift = 14;
 /// Seen by the minimap's camera only.
 inline constexpr int Minimap = 13;

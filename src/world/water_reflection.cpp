@@ -1,6 +1,7 @@
 #include "world/water_reflection.h"
 
 #include "engine/core/find.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture.h"
@@ -99,9 +100,10 @@ Camera& WaterReflection::CreateMirrorObjects(Camera& camera) {
 void WaterReflection::OnWillRender(Camera& camera) {
   InsideRendering& inside = ProcessState<InsideRendering>();
   const Ref<Renderer> renderer = object.Get<Renderer>();
-  if (!Enabled() || !renderer || !renderer->Enabled() || !renderer->SharedMaterial() || inside.value) return;
+  if (!Enabled() || !renderer || !renderer->Enabled() || !renderer->SharedMaterial() || inside.s_InsideRendering)
+    return;
   if (camera.targetTexture) return;
-  inside.value = true;
+  inside.s_InsideRendering = true;
 
   Camera& mirror = CreateMirrorObjects(camera);
   const Vec3 position = object.Position(), normal = object.Up();
@@ -115,13 +117,15 @@ void WaterReflection::OnWillRender(Camera& camera) {
   const Mat4 worldToCamera = camera.WorldToCamera() * reflection;
   const Vec3 eye = Vec3(reflection * Vec4(camera.object.Position(), 1));
   mirror.customWorldToCamera = worldToCamera;
-  mirror.customProjection = ObliqueProjection(camera.Projection(), CameraSpacePlane(worldToCamera, position, normal, 1));
+  mirror.customProjection =
+      ObliqueProjection(camera.Projection(), CameraSpacePlane(worldToCamera, position, normal, 1));
   mirror.cullingMask = reflectLayers & ~LayerMask::Of(Layer::Water);
   mirror.targetTexture = m_ReflectionTexture;
 
   const Vec3 angles = camera.object.EulerAngles();
   mirror.object.SetPositionAndRotation(eye, Euler(0, angles.y, angles.z));
   mirror.Render();
+  lastDrawnFrame = Time::FrameCount();
 
   // From the water's own space, unscaled, to the picture's 0..1.
   const Mat4 toTexture = glm::translate(Mat4(1), Vec3(0.5f)) * glm::scale(Mat4(1), Vec3(0.5f));
@@ -132,7 +136,7 @@ void WaterReflection::OnWillRender(Camera& camera) {
     if (material->Has(kReflectionTex)) material->Set(kReflectionTex, m_ReflectionTexture);
     material->Set(kProjMatrix, projected);
   }
-  inside.value = false;
+  inside.s_InsideRendering = false;
 }
 
 }  // namespace vandrel

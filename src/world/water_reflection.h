@@ -30,6 +30,8 @@ class WaterReflection : public SingletonBehaviour<WaterReflection> {
   bool IsEnabled() const { return isEnabled; }
   void SetIsEnabled(bool value);
 
+  /// The frame in which it last drew a reflection; -1 before the first.
+  int64_t LastDrawnFrame() const { return lastDrawnFrame; }
   /// The reflection's picture, once one has been drawn.
   const std::shared_ptr<Texture>& ReflectionTexture() const { return m_ReflectionTexture; }
   /// The mirror matrix of the plane (a, b, c, d): points p with a x + b y + c z + d = 0 stay put.
@@ -50,9 +52,10 @@ class WaterReflection : public SingletonBehaviour<WaterReflection> {
   std::shared_ptr<Texture> m_ReflectionTexture;
   int m_OldReflectionTextureSize = 0;
   bool isEnabled = true;
+  int64_t lastDrawnFrame = -1;
   /// A reflection is being drawn.
   struct InsideRendering {
-    bool value = false;
+    bool s_InsideRendering = false;
   };
 };
 

@@ -1,6 +1,7 @@
 #include "combat/enemies/enemy_controller.h"
 #include "combat/object_has_health_bar.h"
 #include "content/scenes/city/sites.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/find.h"
 #include "engine/physics/collider.h"
@@ -11,6 +12,7 @@
 #include "world/sea/dlc_parent.h"
 #include "world/sea/dlc_ship.h"
 #include "world/sea/tornado.h"
+#include "world/zones/switch.h"
 
 namespace vandrel {
 namespace {
@@ -93,6 +95,14 @@ TEST_F(SeaTest, TheShipComesInIsSailedAndIsLeftLevel) {
   EXPECT_GT(Distance(ship.object.Position(), berth), 20) << "it starts out at sea";
   game.Wait(ship.duration);
   EXPECT_LT(Distance(ship.object.Position(), berth), 0.1f);
+
+  // Treading on the plate by the sushi bar makes the plates race round.
+  const Vec3 plate = ship.shipSwitch->object.Position();
+  game.Do(fmt::format("warp {} {} {}", plate.x, plate.y + 0.3f, plate.z));
+  EXPECT_TRUE(game.WaitUntil([&] { return ship.sushi->speed == ship.fastSpeed; }, 2));
+  EXPECT_EQ(ship.sushiRail->speed, ship.fastSpeed);
+  game.Do(fmt::format("warp {} {} {}", plate.x, plate.y + 0.3f, plate.z - 3));
+  EXPECT_TRUE(game.WaitUntil([&] { return ship.sushi->speed == ship.normalSpeed; }, 2));
 
   VehicleChanger& steamer = *ship.vehicleChangerTransform->Get<VehicleChanger>();
   // Wade up to its side and climb aboard.

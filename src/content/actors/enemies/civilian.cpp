@@ -132,7 +132,9 @@ void AddTownLife(EnemyRig& person, AgentMode whenHurt) {
   const bool fights = whenHurt == AgentMode::Attack;
   AddGreetingZone(person);
   AddFriendParts(person, fights ? 0.16f : 0.03f);
-  person.object.Add<HeadScaleChanger>();
+  auto& growth = person.object.Add<HeadScaleChanger>();
+  growth.head = person.body.Bone("Head");
+  growth.animator = person.body.animator;
   auto& culling = person.object.Add<CharacterDistanceChecker>();
   culling.obj = person.object;
   culling.checkDistance = 45;

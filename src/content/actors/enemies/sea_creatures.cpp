@@ -20,13 +20,15 @@ void FishBody(Model& model, const Skeleton& skeleton, Color back, Color belly, f
   model.Loft(spine, back).Paint(belly, [](Vec3, Vec3 normal) { return normal.z > 0.35f; });
   // The tail fans out on the ground behind, which it stands on.
   const Vec3 tail = hips + Vec3(0, -0.5f, -0.3f);
-  model.Profile(tail, {{-0.05f, 0}, {-0.45f, -0.2f}, {-0.35f, 0.1f}, {0, 0.05f}, {0.35f, 0.1f}, {0.45f, -0.2f}, {0.05f, 0}},
-                0.05f, back)
+  model
+      .Profile(tail,
+               {{-0.05f, 0}, {-0.45f, -0.2f}, {-0.35f, 0.1f}, {0, 0.05f}, {0.35f, 0.1f}, {0.45f, -0.2f}, {0.05f, 0}},
+               0.05f, back)
       .Turn(Vec3(90, 0, 0), tail)
       .Bone("Hips");
   // The fin on its back.
   const Vec3 fin = Lerp(hips, neck, 0.5f) + kBack * 0.22f * girth;
-  model.Profile(fin, {{0, -0.18f}, {-0.32f, 0.12f}, {0, 0.16f}}, 0.04f, back).Turn(Vec3(0, 90, 0), fin).Bone("Chest");
+  model.Profile(fin, {{0, -0.18f}, {-0.32f, 0.12f}, {0, 0.16f}}, 0.04f, back).Bone("Chest");
 }
 
 BipedLook SeaLook(std::string name, Color back, Color belly, float girth) {
@@ -78,7 +80,9 @@ BipedLook DolphinLook() {
                .nose = 0,
                .eye = 0.13f,
                .ears = {.length = 0},
-               .extras = [](Model& head) { head.Ball({0, 0.55f, 0.1f}, {0.5f, 0.4f, 0.6f}, Lerp(Sky, Slate, 0.45f)); }};
+               .extras = [](Model& head) {
+                 head.Ball({0, 0.55f, 0.1f}, {0.5f, 0.4f, 0.6f}, Lerp(Sky, Slate, 0.45f));
+               }};
   return look;
 }
 

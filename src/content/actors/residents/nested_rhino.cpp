@@ -63,7 +63,8 @@ Mesh HeartMesh() {
 
 AnimatorController Opening(float hingeHeight) {
   AnimationClip open{"Open", kOpenSeconds};
-  open.Bone("Lid").rotation = {{0, Quat()}, {kOpenSeconds * 0.7f, Euler(-118, 0, 0)}, {kOpenSeconds, Euler(-105, 0, 0)}};
+  open.Bone("Lid").rotation = {
+      {0, Quat()}, {kOpenSeconds * 0.7f, Euler(-118, 0, 0)}, {kOpenSeconds, Euler(-105, 0, 0)}};
   AnimatorController controller;
   controller.State("Closed");
   controller.State("Open", Share(std::move(open)));
@@ -75,11 +76,13 @@ AnimatorController Opening(float hingeHeight) {
 const TemplateRecipe kRhinoTotal(RhinoHasHealthBar::kRhinoTotal, [](Object& total) {
   const float height = ShellLook().height;
   Object& shell = total.AddChild("Rhino");
-  auto& animator = shell.Add<Animator>(Shared<AnimatorController>("Rhino/Opening", [height] { return Opening(height); }));
+  auto& animator =
+      shell.Add<Animator>(Shared<AnimatorController>("Rhino/Opening", [height] { return Opening(height); }));
 
   auto& rear = shell.AddChild("Rear").Add<MeshRenderer>(Shared<Mesh>("Rhino/Rear", RearMesh));
   Object& lid = shell.AddChild("Lid", {0, height, -kHingeBack});
-  auto& front = lid.AddChild("Front", {0, -height, kHingeBack}).Add<MeshRenderer>(Shared<Mesh>("Rhino/Front", FrontMesh));
+  auto& front =
+      lid.AddChild("Front", {0, -height, kHingeBack}).Add<MeshRenderer>(Shared<Mesh>("Rhino/Front", FrontMesh));
 
   const Bounds bounds = Whole().bounds;
   auto& hitBox = shell.Add<BoxCollider>(bounds.Size(), bounds.Center());
@@ -100,8 +103,12 @@ const TemplateRecipe kRhinoTotal(RhinoHasHealthBar::kRhinoTotal, [](Object& tota
   rhino.hitBoxCollider = hitBox;
   rhino.colliders = {Ref<Collider>(floor), Ref<Collider>(back)};
   rhino.lightsaber = Template::At(kLightsaberPath);
-  rhino.Colors = {kClear, Color(0.05f, 0.1f, 0.25f), Color(0.05f, 0.25f, 0.1f), Color(0.3f, 0.25f, 0),
-                  Color(0.35f, 0.1f, 0), Color(0.4f, 0, 0.3f)};
+  rhino.Colors = {kClear,
+                  Color(0.05f, 0.1f, 0.25f),
+                  Color(0.05f, 0.25f, 0.1f),
+                  Color(0.3f, 0.25f, 0),
+                  Color(0.35f, 0.1f, 0),
+                  Color(0.4f, 0, 0.3f)};
   rhino.skin = rear;
   rhino.Skins = {front};
   rhino.heart = heart;

@@ -1,6 +1,7 @@
 // The power plant's three sources: two hamsters in their wheels and a capstan that televisions push round. Each
 // feeds the plant through a cable that glows while it carries power.
 
+#include "combat/enemies/enemy_agent_controller.h"
 #include "combat/enemies/enemy_controller.h"
 #include "content/actors/rig/quadruped.h"
 #include "content/art/model.h"
@@ -9,11 +10,11 @@
 #include "content/scenes/city/wreckable.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
-#include "combat/enemies/enemy_agent_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/props/auto_rotate.h"
 #include "packages/graph/behaviour_graph.h"
+#include "world/effects/shader_feeds.h"
 #include "world/hamster_has_health_bar.h"
 #include "world/power_plant.h"
 #include "world/slave_rotator.h"
@@ -87,8 +88,9 @@ Mesh WheelMesh() {
   const Color rim = Lerp(Red, Coral, 0.3f);
   for (float side : {-1.f, 1.f}) {
     model.Ring(kRight * side * kWheelWidth / 2, kWheelRadius, 0.14f, rim, 20).Turn(Vec3(0, 0, 90));
-    model.Tube(kRight * side * kWheelWidth / 2, kRight * side * kWheelWidth / 2 + kUp * kWheelRadius, 0.05f, 0.05f,
-               Silver, 4)
+    model
+        .Tube(kRight * side * kWheelWidth / 2, kRight * side * kWheelWidth / 2 + kUp * kWheelRadius, 0.05f, 0.05f,
+              Silver, 4)
         .Repeat(6, Compose(kZero, AngleAxis(60, kRight)));
   }
   model.Tube(kLeft * kWheelWidth / 2, kRight * kWheelWidth / 2, 0.025f, 0.025f, Silver, 3)
@@ -158,8 +160,8 @@ void AddPushedWheel(Scene& scene, Object& parent) {
     const Quat around = AngleAxis(360.f * i / kPushers, kUp);
     // Each leans on the end of a bar, facing the way the capstan turns.
     const Vec3 place = around * (kRight * kCapstanArm);
-    Object& pusher =
-        Template::At("Prefabs/Enemies/TVMAN").Instantiate({site.position + place, around * AngleAxis(180, kUp), pushers});
+    Object& pusher = Template::At("Prefabs/Enemies/TVMAN")
+                         .Instantiate({site.position + place, around * AngleAxis(180, kUp), pushers});
     const Ref<BehaviourGraph> graph = pusher.Get<BehaviourGraph>();
     const Ref<NavAgent> agent = pusher.Get<NavAgent>();
     const Ref<AgentAnimationController> pace = pusher.Get<AgentAnimationController>();
@@ -182,10 +184,31 @@ void AddPushedWheel(Scene& scene, Object& parent) {
   (void)scene;
 }
 
+/// A floodlight over the yard whose lamp is failing.
+void AddFloodlight(Object& parent) {
+  const Vec3 foot = Sites::kPlantYard.position + Vec3(-9, 0, 6);
+  Object& pole = parent.AddChild("Floodlight", foot);
+  Model model;
+  model.Tube(kZero, kUp * 7, 0.12f, 0.09f, Charcoal, 6);
+  model.Box({0, 7.1f, 0.3f}, {1.4f, 0.5f, 0.3f}, Slate, 0.05f);
+  pole.Add<MeshRenderer>(std::make_shared<Mesh>(model.Build()));
+  pole.Add<CapsuleCollider>(0.15f, 7, kUp * 3.5f);
+  Model lamp;
+  lamp.Panel({0, 7.1f, 0.46f}, {1.2f, 0.36f}, kForward, GlowAtNight(Butter));
+  auto flicker = Material::Lit();
+  flicker->EnableKeyword("FLICKER");
+  flicker->Set("_Emission", 1.f);
+  pole.AddChild("Lamp").Add<MeshRenderer>(std::make_shared<Mesh>(lamp.Build()), flicker);
+  auto& failing = pole.Add<LightFlicker>();
+  failing.emissive = 1;
+  failing.materials = {flicker};
+}
+
 const CityFeature kPowerSupply("Power supply", CityStage::Inhabitants, [](Scene& scene, EraType) {
   Object& root = scene.Create("Power Supply");
   for (int i = 0; i < 2; ++i) AddHamsterWheel(root, Sites::kHamsterWheels[i], 4.5f + i * 1.5f);
   AddPushedWheel(scene, root);
+  AddFloodlight(root);
 
   auto& plant = root.Add<PowerPlant>();
   plant.CableOFF = DeadCable();

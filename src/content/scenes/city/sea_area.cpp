@@ -4,17 +4,24 @@
 
 #include "combat/object_has_health_bar.h"
 #include "content/art/model.h"
+#include "content/art/water.h"
 #include "content/items/swords.h"
 #include "content/scenes/city/city_feature.h"
 #include "content/scenes/city/sites.h"
 #include "content/scenes/city/wreckable.h"
 #include "content/vehicles/vehicles.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/navigation/nav_obstacle.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/layers.h"
 #include "framework/props/auto_rotate.h"
+#include "packages/tween/tweens.h"
+#include "world/environment_props.h"
+#include "world/gimmicks/prop_gimmicks.h"
 #include "world/sea/dlc_parent.h"
 #include "world/sea/dlc_ship.h"
 #include "world/sea/dolphin_position.h"
@@ -114,11 +121,12 @@ void AddSushiBar(Object& ship, DLCShip& dlc) {
     rail.AddChild(fmt::format("Slat {}", i)).Add<MeshRenderer>(Shared<Mesh>("Sea/Slat", SlatMesh)).castShadows = false;
   }
   for (int i = 0; i < kPlates; ++i) {
-    plates.AddChild(fmt::format("Plate {}", i))
-        .Add<MeshRenderer>(Shared<Mesh>(fmt::format("Sea/Plate {}", i % 4), [i] { return PlateMesh(i); }));
+    plates.AddChild(fmt::format("Plate {}", i)).Add<MeshRenderer>(Shared<Mesh>(fmt::format("Sea/Plate {}", i % 4), [i] {
+      return PlateMesh(i);
+    }));
   }
-  dlc.sushiRail = rail.Add<Animator>(
-      Shared<AnimatorController>("Sea/Rail", [] { return RoundTheCounter("Slat", kSlats, 16); }));
+  dlc.sushiRail =
+      rail.Add<Animator>(Shared<AnimatorController>("Sea/Rail", [] { return RoundTheCounter("Slat", kSlats, 16); }));
   dlc.sushi = plates.Add<Animator>(
       Shared<AnimatorController>("Sea/Plates", [] { return RoundTheCounter("Plate", kPlates, 16); }));
 
@@ -127,14 +135,37 @@ void AddSushiBar(Object& ship, DLCShip& dlc) {
   Model button;
   button.Lathe(kZero, {{0.5f, 0}, {0.45f, 0.12f}, {0, 0.13f}}, Gold, 10);
   plate.Add<MeshRenderer>(std::make_shared<Mesh>(button.Build()));
-  plate.Add<BoxCollider>(Vec3(0.9f, 0.6f, 0.9f), kUp * 0.3f).SetTrigger(true);
-  plate.SetLayer(Layer::Volume);
+  // Clear of the deck, which would hold it down.
+  plate.Add<BoxCollider>(Vec3(0.9f, 0.5f, 0.9f), kUp * 0.45f).SetTrigger(true);
+  // Only the player treads on it: the boat's own boarding volume would hold it down.
+  plate.SetLayer(Layer::PlayerLift);
   auto& press = plate.Add<Switch>();
   press.Z_Normal = kDeck;
   press.Z_Pressd = kDeck - 0.1f;
   press.duration = 0.2f;
   dlc.shipSwitch = press;
   dlc.colliders = {Ref<Collider>(ship.Add<BoxCollider>(Vec3(1.2f, 0.9f, 3), Vec3(0, kDeck + 0.45f, 1.9f)))};
+}
+
+Mesh GullMesh() {
+  Model model;
+  model.Ball(kZero, {0.12f, 0.12f, 0.28f}, White, 6);
+  model.Ball({0, 0.08f, 0.22f}, 0.09f, White, 6);
+  model.Taper({0, 0.07f, 0.34f}, {0.04f, 0.04f, 0.1f}, {0.2f, 0.2f}, Gold);
+  model.Box({0.32f, 0.04f, 0}, {0.5f, 0.02f, 0.18f}, Silver).Turn(Vec3(0, 0, 18), Vec3(0.08f, 0.04f, 0)).Mirror();
+  return model.Build();
+}
+
+/// A gull that keeps to the ship's masthead, catching up in a swoop when it falls behind.
+void AddGull(Object& area, Object& ship) {
+  const Ref<Object> masthead = ship.AddChild("Masthead", {0.6f, kDeck + 4.4f, -6.2f});
+  Object& gull = area.AddChild("Gull", masthead->Position());
+  gull.Add<MeshRenderer>(Shared<Mesh>("Sea/Gull", GullMesh));
+  gull.SetRotation(ship.Rotation());
+  auto& follow = gull.Add<FollowWarp>();
+  follow.target = masthead;
+  follow.warpStartDistance = 3;
+  follow.warpTime = 0.8f;
 }
 
 Ref<DLCShip> AddShip(Scene& scene, Object& area) {
@@ -146,6 +177,7 @@ Ref<DLCShip> AddShip(Scene& scene, Object& area) {
   dlc.move = 40;
   dlc.duration = 12;
   AddSushiBar(ship, dlc);
+  AddGull(area, ship);
   dlc.navMeshObstacle = ship.Add<NavObstacle>();
   Object& steamer = PlaceVehicle(scene, CityVehicleType::Ship, site);
   steamer.SetParent(ship);
@@ -165,7 +197,8 @@ Mesh CrateMesh(bool open) {
   }
   model.Box({0, 0.4f, 0.41f}, {1.24f, 0.1f, 0.02f}, Gold).Repeat(2, kUp * 0.25f).Move(kDown * 0.12f);
   if (open) {
-    model.Box({0, 0.95f, -0.55f}, {1.24f, 0.08f, 0.84f}, wood * 0.9f, 0.02f).Turn(Vec3(-75, 0, 0), Vec3(0, 0.78f, -0.4f));
+    model.Box({0, 0.95f, -0.55f}, {1.24f, 0.08f, 0.84f}, wood * 0.9f, 0.02f)
+        .Turn(Vec3(-75, 0, 0), Vec3(0, 0.78f, -0.4f));
     model.Box({0, 0.45f, 0}, {1.04f, 0.6f, 0.64f}, Maroon);
   } else {
     model.Box({0, 0.8f, 0}, {1.24f, 0.08f, 0.84f}, wood * 0.9f, 0.02f);
@@ -187,7 +220,8 @@ Refs<DLCSecretBox> AddSecretBoxes(Object& area) {
     Object& open = place.AddChild("Open");
     open.Add<MeshRenderer>(Shared<Mesh>("Sea/Open crate", [] { return CrateMesh(true); }));
     open.Add<BoxCollider>(Vec3(1.2f, 0.2f, 0.8f), kUp * 0.1f);
-    Template::At(items[index++]).Instantiate({place.TransformPoint({0, 0.9f, 0}), place.Rotation() * Euler(0, 90, 70), open});
+    Template::At(items[index++])
+        .Instantiate({place.TransformPoint({0, 0.9f, 0}), place.Rotation() * Euler(0, 90, 70), open});
     box.box = closed;
     box.item = open;
     boxes.push_back(box);
@@ -230,7 +264,8 @@ Mesh FunnelBand(int band) {
 Mesh HeadMesh() {
   Model model;
   model.Ball(kZero, {11, 2.2f, 11}, Lerp(Slate, Charcoal, 0.35f).WithAlpha(0.85f), 10).Roughen(0.6f, 7);
-  model.Ball({4, -0.6f, 3}, {5, 1.6f, 4}, Lerp(Slate, Silver, 0.3f).WithAlpha(0.85f), 8).Repeat(3, Compose(kZero, AngleAxis(120, kUp)));
+  model.Ball({4, -0.6f, 3}, {5, 1.6f, 4}, Lerp(Slate, Silver, 0.3f).WithAlpha(0.85f), 8)
+      .Repeat(3, Compose(kZero, AngleAxis(120, kUp)));
   return model.Build();
 }
 
@@ -241,7 +276,8 @@ Ref<Object> AddTornado(Object& area) {
   auto& tornado = twister.Add<Tornado>();
   for (int band = 0; band < 4; ++band) {
     Object& ring = twister.AddChild(fmt::format("Band {}", band));
-    auto& renderer = ring.Add<MeshRenderer>(Shared<Mesh>(fmt::format("Sea/Funnel {}", band), [band] { return FunnelBand(band); }), Wind());
+    auto& renderer = ring.Add<MeshRenderer>(
+        Shared<Mesh>(fmt::format("Sea/Funnel {}", band), [band] { return FunnelBand(band); }), Wind());
     renderer.castShadows = false;
     ring.Add<AutoRotate>().RotationSpeed = {0, 220 - band * 35.f, 0};
   }
@@ -283,17 +319,163 @@ Ref<Object> AddTornado(Object& area) {
   return group;
 }
 
+// The signal cannon on the breakwater, which goes off by itself.
+
+Mesh CannonMesh() {
+  Model model;
+  model.Box({0, 0.25f, 0}, {1.1f, 0.3f, 1.6f}, DarkBrown, 0.05f);
+  for (float side : {-1.f, 1.f}) {
+    model.Ring({side * 0.6f, 0.35f, 0.5f}, 0.32f, 0.08f, Brown, 8).Turn(Vec3(0, 0, 90), Vec3(side * 0.6f, 0.35f, 0.5f));
+    model.Ring({side * 0.6f, 0.35f, -0.5f}, 0.32f, 0.08f, Brown, 8)
+        .Turn(Vec3(0, 0, 90), Vec3(side * 0.6f, 0.35f, -0.5f));
+  }
+  return model.Build();
+}
+
+Mesh BarrelMesh() {
+  Model model;
+  model.Loft({{{0, 0, -0.7f}, Vec2(0.26f)},
+              {{0, 0, -0.4f}, Vec2(0.3f)},
+              {{0, 0, 0.9f}, Vec2(0.2f)},
+              {{0, 0, 1.05f}, Vec2(0.24f)}},
+             Charcoal, 8);
+  model.Ball({0, 0, -0.75f}, 0.18f, Charcoal, 6);
+  return model.Build();
+}
+
+void AddSignalCannon(Object& area) {
+  const Vec3 place{150, City::kKerb, -200};
+  Object& cannon = area.AddChild("Signal Cannon", place, AngleAxis(180, kUp));
+  cannon.Add<MeshRenderer>(Shared<Mesh>("Sea/Cannon", CannonMesh));
+  cannon.Add<BoxCollider>(Vec3(1.3f, 0.7f, 1.7f), kUp * 0.35f);
+  auto& body = cannon.Add<RigidBody>();
+  body.SetMass(250);
+  Object& barrel = cannon.AddChild("Barrel", {0, 0.75f, 0}, Euler(-12, 0, 0));
+  barrel.Add<MeshRenderer>(Shared<Mesh>("Sea/Barrel", BarrelMesh));
+  Object& muzzle = barrel.AddChild("Muzzle", {0, 0, 1.1f});
+  auto& smoke = muzzle.Add<ParticleSystem>();
+  smoke.mesh = Shared<Mesh>("City/Puff", [] {
+    Model puff;
+    puff.Ball(kZero, 0.5f, kWhite, 6);
+    return puff.Build();
+  });
+  smoke.rate = 0;
+  smoke.bursts = {{0, 14}};
+  smoke.looping = false;
+  smoke.playOnWake = false;
+  smoke.shape.angle = 20;
+  smoke.lifetime = {1.2f, 2};
+  smoke.size = {0.5f, 1};
+  smoke.speed = {2, 4};
+  smoke.sizeOverLife = {{0, 0.4f}, {0.5f, 1.3f}, {1, 0}};
+  smoke.startColor = {{0, kWhite * 1.3f}, {1, kWhite * 1.15f}};
+  auto& bang = muzzle.Add<AudioSource>();
+  bang.clip = AudioClip::At("Audio/Guns/GLA01");
+  bang.spatialBlend = 1;
+  auto& gun = cannon.Add<WeaponAttack>();
+  gun.fireParticle = smoke;
+  gun.fireSFX = bang;
+  gun.bodyRig = body;
+  gun.powerReat = 4000;
+  gun.tweenAnimation = [&barrel] { return Tweens::PunchPosition(barrel, kBack * 0.25f, 0.35f, 4); };
+}
+
+// A noodle stall on the quay, whose bowls fly back to the counter when P is pressed.
+
+Mesh StallMesh() {
+  Model model;
+  model.Box({0, 0.5f, 0}, {2.4f, 1, 0.9f}, Lerp(Red, Maroon, 0.3f), 0.04f);
+  model.Box({0, 1.03f, 0}, {2.6f, 0.06f, 1.1f}, Tan, 0.02f);
+  model.Tube({-1.2f, 1, -0.4f}, {-1.2f, 2.6f, -0.4f}, 0.05f, 0.05f, DarkBrown, 4).Mirror();
+  model.Taper({0, 2.7f, 0}, {2.8f, 0.3f, 1.5f}, {0.9f, 0.8f}, White);
+  model.Box({0, 2.3f, 0.56f}, {2.6f, 0.4f, 0.04f}, Red).PaintBands(White);
+  return model.Build();
+}
+
+Mesh BowlMesh() {
+  Model model;
+  model.Lathe(kZero, {{0.06f, 0}, {0.13f, 0.09f}, {0.12f, 0.1f}, {0, 0.08f}}, White, 8);
+  model.Box({0, 0.085f, 0}, {0.2f, 0.01f, 0.2f}, Butter);
+  return model.Build();
+}
+
+void AddNoodleStall(Object& area) {
+  const Vec3 foot{-2, City::kKerb, City::kQuay.min.y + 6};
+  Object& stall = area.AddChild("Noodle Stall", foot, AngleAxis(180, kUp));
+  stall.Add<MeshRenderer>(Shared<Mesh>("Sea/Stall", StallMesh));
+  stall.Add<BoxCollider>(Vec3(2.6f, 1.06f, 1.1f), kUp * 0.53f);
+  auto& bowls = stall.Add<BowlController>();
+  // A kick sends a bowl off the counter, not out of town.
+  auto& limit = stall.Add<SpeedLimitter>();
+  limit.MaxMagnitude = 12;
+  for (int i = 0; i < 4; ++i) {
+    Object& bowl = area.AddChild("Bowl", stall.TransformPoint({-0.9f + i * 0.6f, 1.07f, 0.1f}));
+    bowl.Add<MeshRenderer>(Shared<Mesh>("Sea/Bowl", BowlMesh));
+    bowl.Add<CapsuleCollider>(0.13f, 0.26f, kUp * 0.05f);
+    bowl.Add<RigidBody>().SetMass(0.4f);
+    bowl.Add<RigidbodySleepStart>();
+    bowls.BowlObjs.push_back(bowl);
+    limit.RigidbodyList.push_back(bowl.Get<RigidBody>());
+  }
+}
+
+// Gulls on the pier's posts, a different few each time.
+
+void AddGullsOnThePier(Object& area) {
+  constexpr int kPosts = 10;
+  Object& flock = area.AddChild("Gulls");
+  for (int i = 0; i < kPosts; ++i) {
+    const float side = i % 2 ? City::kPier.max.x : City::kPier.min.x;
+    const float z = City::kPier.min.y + 3 + (i / 2) * 7.f;
+    Object& gull = flock.AddChild("Gull", {side, City::kKerb + 0.72f, z}, AngleAxis(i * 67.f, kUp));
+    gull.Add<MeshRenderer>(Shared<Mesh>("Sea/Gull", GullMesh));
+  }
+  flock.Add<RandomActiveChildren>().percent = 40;
+}
+
+// A beach hut whose door swings open for whoever walks up to it.
+
+Mesh HutMesh() {
+  Model model;
+  model.Box({0, 1.2f, 0}, {2, 2.4f, 2}, Sky, 0.03f).PaintBands(White);
+  model.Taper({0, 2.65f, 0}, {2.3f, 0.5f, 2.3f}, {0.1f, 0.1f}, Red);
+  model.Box({0, 1.05f, 1.01f}, {0.9f, 2.1f, 0.02f}, Charcoal);
+  return model.Build();
+}
+
+Mesh HutDoorMesh() {
+  Model model;
+  model.Box({-0.43f, 1.05f, 0.04f}, {0.86f, 2.05f, 0.06f}, White, 0.02f);
+  model.Ball({-0.75f, 1.05f, 0.1f}, 0.05f, Gold, 5);
+  return model.Build();
+}
+
+void AddBeachHut(Object& area) {
+  Object& hut = area.AddChild("Beach Hut", {-118, City::LandHeight({-118, -176}), -176});
+  hut.Add<MeshRenderer>(Shared<Mesh>("Sea/Hut", HutMesh));
+  hut.Add<BoxCollider>(Vec3(2, 2.4f, 2), kUp * 1.2f);
+  // The hinge lies on its side, as the door's rig was built.
+  Object& hinge = hut.AddChild("Hinge", {0.45f, 0, 1.02f}, Euler(0, 0, -90));
+  hinge.AddChild("Door", kZero, Euler(0, 0, 90)).Add<MeshRenderer>(Shared<Mesh>("Sea/Hut door", HutDoorMesh));
+  // Clear of the sand, which would hold it open.
+  Object& porch = hut.AddChild("Porch", {0, 1.7f, 2.2f});
+  porch.SetLayer(Layer::PlayerLift);
+  porch.Add<BoxCollider>(Vec3(2, 0.8f, 2)).SetTrigger(true);
+  porch.Add<DoorOpener>().doorBoneTra = hinge;
+}
+
 // The prehistoric fish.
 
 Mesh BigFishMesh() {
   Model model;
   const Color armour = Lerp(Slate, Olive, 0.3f);
-  model.Loft({{{0, 0, -6}, {0.05f, 0.4f}},
-              {{0, 0, -4.5f}, {0.5f, 0.8f}},
-              {{0, 0.1f, -1.5f}, {1.1f, 1.3f}},
-              {{0, 0.2f, 0.8f}, {1.4f, 1.5f}},
-              {{0, 0.1f, 2.4f}, {1.3f, 1.3f}}},
-             Lerp(Slate, Sky, 0.2f), 8)
+  model
+      .Loft({{{0, 0, -6}, {0.05f, 0.4f}},
+             {{0, 0, -4.5f}, {0.5f, 0.8f}},
+             {{0, 0.1f, -1.5f}, {1.1f, 1.3f}},
+             {{0, 0.2f, 0.8f}, {1.4f, 1.5f}},
+             {{0, 0.1f, 2.4f}, {1.3f, 1.3f}}},
+            Lerp(Slate, Sky, 0.2f), 8)
       .Paint(Cream, [](Vec3, Vec3 normal) { return normal.y < -0.5f; });
   // The armoured head, with its jaw of blades.
   model.Box({0, 0.45f, 3.2f}, {2.6f, 1.6f, 2}, armour, 0.3f);
@@ -301,9 +483,9 @@ Mesh BigFishMesh() {
   model.Taper({0.45f, -0.15f, 4.1f}, {0.3f, 0.5f, 0.3f}, {0.1f, 0.1f}, Cream).Mirror();
   model.Ball({1.1f, 0.7f, 3.6f}, 0.28f, White, 6).Mirror();
   model.Ball({1.22f, 0.7f, 3.72f}, 0.14f, Black, 5).Mirror();
-  model.Profile({0, 0.5f, -5.8f}, {{0, 0}, {0, 1.8f}, {-1.4f, 2.2f}, {-0.5f, 0}, {-1.4f, -1.6f}, {0, -1.2f}}, 0.12f, armour)
-      .Turn(Vec3(0, 90, 0), Vec3(0, 0.5f, -5.8f));
-  model.Profile({0, 1.4f, 0}, {{1, 0}, {-0.6f, 1.4f}, {-1.2f, 0}}, 0.1f, armour).Turn(Vec3(0, 90, 0), Vec3(0, 1.4f, 0));
+  model.Profile({0, 0.5f, -5.8f}, {{0, 0}, {0, 1.8f}, {-1.4f, 2.2f}, {-0.5f, 0}, {-1.4f, -1.6f}, {0, -1.2f}}, 0.12f,
+                armour);
+  model.Profile({0, 1.4f, 0}, {{1, 0}, {-0.6f, 1.4f}, {-1.2f, 0}}, 0.1f, armour);
   model.Profile({1.3f, -0.4f, 1}, {{0.6f, 0}, {-0.8f, -0.2f}, {-0.6f, 0.4f}}, 0.08f, armour).Mirror();
   return model.Build();
 }
@@ -318,11 +500,33 @@ void AddBigFish(Object& area) {
   fish.Add<HealthDunkleosteus>().Durability = 5;
 }
 
+/// A plain sea in place of the mirroring one, for machines that cannot afford it.
+void AddPlainSea(Scene& scene, Object& area) {
+  Ref<Object> mirroring;
+  for (const Ref<Object>& root : scene.Roots()) {
+    if (root->Name() == "Sea") mirroring = root;
+  }
+  if (!mirroring) return;
+  Object& plain = area.AddChild("Plain Sea", mirroring->Position());
+  plain.SetLayer(Layer::Water);
+  plain.Add<MeshRenderer>(mirroring->Get<MeshRenderer>()->mesh, WaterMaterial()).castShadows = false;
+  auto& changer = area.Add<WaterPlaneChanger>();
+  changer._pc = mirroring;
+  changer._mobile = plain;
+}
+
 const CityFeature kSeaArea("Sea area", CityStage::Inhabitants, [](Scene& scene, EraType) {
   AddReflection(scene);
   Object& area = scene.Create("Sea Area");
+  AddPlainSea(scene, area);
+  AddSignalCannon(area);
+  AddNoodleStall(area);
+  AddGullsOnThePier(area);
+  AddBeachHut(area);
+  // The gull on the ship takes its place by the masthead before the ship sails out to come in.
+  const Ref<DLCShip> ship = AddShip(scene, area);
   auto& sea = area.Add<DLCParent>();
-  sea.Ship = AddShip(scene, area);
+  sea.Ship = ship;
   sea.SecretBoxes = AddSecretBoxes(area);
   sea.dolphinParent = AddDolphins(area);
   sea.tornadeParent = AddTornado(area);

@@ -1,0 +1,114 @@
+#pragma once
+
+// Small behaviours that the city's scenery carries.
+
+#include "framework/update_from_ex.h"
+#include "packages/tween/tween.h"
+
+namespace vandrel {
+
+class RigidBody;
+
+/// A door that swings open when something walks into its trigger, and closes a moment after the opening if something
+/// has left by then; otherwise it stays open until the next one comes.
+class DoorOpener : public UpdateFromEx {
+ public:
+  Ref<Object> doorBoneTra;
+  float openAngle = 120;
+  /// Seconds for each swing.
+  float openSpeed = 0.5f;
+  /// Real seconds from the end of the opening to the check.
+  float closeDelay = 1;
+  bool isClosed = true;
+
+ private:
+  void OnTriggerEnter(Collider& other) override;
+  void OnTriggerExit(Collider& other) override;
+  Routine CloseLater();
+  Tween swing;
+};
+
+/// A building site whose developer keeps pace with the player outside its circle, an arm swinging toward them.
+class DevelopingArea : public UpdateFromEx {
+ public:
+  Ref<Object> developper;
+  Ref<Object> topArm, buttomArm;
+  Ref<Object> lookTarget;
+  /// How far from the player the developer keeps.
+  float distance = 2;
+  float speed = 1;
+  Ref<Object> vHitBox;
+  /// Half its own scale's x, and the bottom arm's height.
+  float r = 0;
+  float armY = 0;
+
+  void UpdateMe() override;
+
+ private:
+  void OnStart() override;
+};
+
+/// Snaps back to its place beside `target` when it falls too far behind.
+class FollowWarp : public UpdateFromEx {
+ public:
+  Ref<Object> target;
+  /// Its offset from the target at the start.
+  Vec3 buffer;
+  float warpStartDistance = 2;
+  float warpTime = 1;
+
+  void UpdateMe() override;
+
+ private:
+  void OnStart() override;
+};
+
+/// Hides about `percent` of its children, by chance, when it starts.
+class RandomActiveChildren : public UpdateFromEx {
+ public:
+  int percent = 50;
+
+ private:
+  void OnStart() override;
+};
+
+/// Puts its rigid body to sleep after `remainTime`, then goes.
+class RigidbodySleep : public UpdateFromEx {
+ public:
+  float remainTime = 5;
+  float counter = 0;
+
+  void UpdateMe() override;
+};
+
+/// Puts its rigid body to sleep when it starts.
+class RigidbodySleepStart : public Component {
+  void OnStart() override;
+};
+
+/// Caps the speed of some rigid bodies.
+class SpeedLimitter : public UpdateFromEx {
+ public:
+  float MaxMagnitude = 100;
+  Refs<RigidBody> RigidbodyList;
+
+  void FixedUpdateMe() override;
+};
+
+/// A piece of ground that stays under the player, at its own height.
+class UnderGround : public UpdateFromEx {
+ public:
+  void UpdateMe() override;
+};
+
+/// Of two versions of the water plane, keeps the one for this platform.
+class WaterPlaneChanger : public Component {
+ public:
+  Ref<Object> _pc;
+  Ref<Object> _mobile;
+
+ private:
+  void OnWake() override;
+};
+
+}  // namespace vandrel
