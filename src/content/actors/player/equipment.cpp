@@ -262,8 +262,10 @@ void AddSushiGun(VEquipChecker& holder) {
   Register(holder, T::DLC_Sushi, gun);
 }
 
-Ref<ParticleSystem> Missile(Object& tube, Color trail) {
-  ParticleSystem& missile = Fx::Burst(tube, "Missile", 0);
+/// A system of missiles on a new child of `tube`, which the homing steers.
+ParticleSystem& Missile(Object& tube, std::string name) {
+  ParticleSystem& missile = Fx::Burst(tube, std::move(name), 0);
+  missile.object.SetLocalRotation(Euler(-35, 0, 0));
   missile.mesh = Shared<Mesh>("Equipment/Missile", [] {
     Model rocket;
     rocket.Lathe({0, -0.22f, 0}, {{0.04f, 0}, {0.05f, 0.3f}, {0, 0.44f}}, White, 6);
@@ -280,8 +282,7 @@ Ref<ParticleSystem> Missile(Object& tube, Color trail) {
   missile.shape.kind = EmitterShape::Kind::Cone;
   missile.shape.angle = 25;
   missile.startColor = {{0, White}};
-  ParticleSystem& smoke = Fx::Continuous(Fx::Puffs(tube, trail, 0.2f, 0), 0);
-  smoke.playOnWake = false;
+  missile.looping = false;
   return missile;
 }
 
@@ -289,9 +290,7 @@ void AddRocketPods(VEquipChecker& holder) {
   auto& pods = AddGun<VEquip_RocketPods>(holder, T::RocketPods, VAttackType::Rocketpods, GunType::Rocketpods);
   for (int i = 0; i < kMissiles; ++i) {
     Object& tube = *pods.FireFXParent[i % pods.FireFXParent.size()];
-    Object& launcher = tube.AddChild(fmt::format("Launcher {}", i), kZero, Euler(-35, 0, 0));
-    Missile(launcher, Concrete);
-    auto& homing = launcher.Add<HomingMissile>();
+    auto& homing = Missile(tube, fmt::format("Launcher {}", i)).object.Add<HomingMissile>();
     homing.speed = 6;
     homing.maxSpeed = 30;
     homing.homingDelay = 0.6f;
