@@ -59,10 +59,10 @@ void KeyManager::KeyCountUpdate() {
 void KeyManager::PanelOpen(ZoneType zone) {
   TimeScaleManager::ToZero();
   currentZone = zone;
-  if (ShowingCheckPanel) ShowingCheckPanel->Activate();
   const bool enough = KeyCount() >= kKeysToUnlock;
   if (More3) More3->SetActive(enough);
   if (Less3) Less3->SetActive(!enough);
+  if (ShowingCheckPanel) ShowingCheckPanel->Activate();
 }
 
 void KeyManager::PanelClose() {

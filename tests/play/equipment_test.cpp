@@ -1,4 +1,5 @@
 #include "combat/item_drop_manager.h"
+#include "combat/key_manager.h"
 #include "combat/object_has_health_bar.h"
 #include "combat/projectiles/projectile_manager.h"
 #include "combat/projectiles/sushi_bomb.h"
@@ -259,6 +260,46 @@ TEST(Equipment, ChestsGiveOrdinaryWeaponsAndAfterTheAdEachPremiumOneOnce) {
   std::ranges::sort(expected);
   EXPECT_EQ(premium, expected);
   EXPECT_EQ(SaveFile().Load(SaveKeyUtility::TreasureProCount, 0), static_cast<int>(expected.size()) + 1);
+}
+
+TEST(Equipment, AKeyIsCountedAndNeverWorn) {
+  PlayThrough game({.scene = kArmoury});
+  game.Wait(0.5);
+  Take(game, T::Key);
+  Take(game, T::Key);
+  EXPECT_TRUE(Worn().empty());
+  EXPECT_EQ(KeyManager::KeyCount(), 2);
+}
+
+TEST(Equipment, ThreeKeysOpenAShowcaseForGood) {
+  PlayThrough game({.scene = "City Future"});
+  game.Do("save KeyCount 5");
+  game.Wait(0.5);
+  KeyManager& keys = *KeyManager::Instance();
+  const auto& boots = keys.ShowingDictionary.at(ZoneType::ShowingBoots);
+  EXPECT_TRUE(boots.LockedObject->ActiveSelf());
+  EXPECT_FALSE(boots.UnlockedObject->ActiveSelf());
+
+  keys.PanelOpen(ZoneType::ShowingBoots);
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(keys.More3->ActiveSelf());
+  game.Wait(0.2);
+  game.Do("click \"Unlock Showcase\"");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(KeyManager::KeyCount(), 2);
+  EXPECT_FALSE(boots.LockedObject->ActiveSelf());
+  EXPECT_TRUE(boots.UnlockedObject->ActiveSelf());
+
+  game.Restart();
+  game.Do("load \"City Future\"");
+  game.Wait(1);
+  const auto& again = KeyManager::Instance()->ShowingDictionary.at(ZoneType::ShowingBoots);
+  EXPECT_TRUE(again.UnlockedObject->ActiveSelf());
+  EXPECT_TRUE(KeyManager::Instance()->ShowingDictionary.at(ZoneType::ShowingFish).LockedObject->ActiveSelf());
+  KeyManager::Instance()->PanelOpen(ZoneType::ShowingFish);
+  EXPECT_TRUE(KeyManager::Instance()->Less3->ActiveSelf());
+  KeyManager::Instance()->PanelClose();
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace
