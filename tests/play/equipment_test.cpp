@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <fstream>
+
 #include "combat/item_drop_manager.h"
 #include "combat/key_manager.h"
 #include "combat/object_has_health_bar.h"
@@ -8,6 +12,7 @@
 #include "engine/core/find.h"
 #include "engine/storage/store.h"
 #include "framework/publisher/ads/ad_manager.h"
+#include "framework/publisher/ads/game_ad_manager.h"
 #include "framework/save/save_key_utility.h"
 #include "framework/ui/ui_manager.h"
 #include "packages/animal/animal_controller.h"
@@ -260,6 +265,40 @@ TEST(Equipment, ChestsGiveOrdinaryWeaponsAndAfterTheAdEachPremiumOneOnce) {
   std::ranges::sort(expected);
   EXPECT_EQ(premium, expected);
   EXPECT_EQ(SaveFile().Load(SaveKeyUtility::TreasureProCount, 0), static_cast<int>(expected.size()) + 1);
+}
+
+/// Resident memory, in megabytes.
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  double pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+TEST(Equipment, AMinuteOfFiringEveryGunLeavesNothingBehind) {
+  PlayThrough game({.scene = kArmoury, .fps = 30});
+  game.Wait(0.5);
+  // Neither the ad box nor the power item's blows may end the test early.
+  GameAdManager::Instance()->canShowInst = false;
+  FindNamed("Target")->Get<ObjectHasHealthBar>()->isInvincible = true;
+  for (VEquipType type : WearableTypes()) Take(game, type);
+  const auto fireAndSettle = [&](double seconds) {
+    Fire(game, seconds);
+    for (int bomb = 0; bomb < 12; ++bomb) game.Do("key Down");
+    // Effects last ten seconds.
+    game.Wait(12);
+    return std::pair{game.State()["objects"].Int(), ResidentMegabytes()};
+  };
+  // What is made once, on the first shots, is there before the count.
+  const auto [objects, memory] = fireAndSettle(2);
+  const auto [afterOne, memoryAfterOne] = fireAndSettle(60);
+  const auto [afterTwo, memoryAfterTwo] = fireAndSettle(60);
+  std::cout << fmt::format("objects {} {} {}, memory {:.1f} {:.1f} {:.1f} MB\n", objects, afterOne, afterTwo, memory,
+                           memoryAfterOne, memoryAfterTwo);
+  EXPECT_EQ(afterOne, objects);
+  EXPECT_EQ(afterTwo, objects);
+  // The first minute fills the pools and the allocator; a second one must not grow them further.
+  EXPECT_LT(memoryAfterTwo, memoryAfterOne + 2);
 }
 
 TEST(Equipment, AKeyIsCountedAndNeverWorn) {

@@ -40,8 +40,8 @@ void SushiBomb::Initialize(const ProjectileData& data) {
 }
 
 void SushiBomb::OnCollisionEnter(const Collision& collision) {
-  // Another bomb landing on this one does not carry it off.
-  if (collision.other.object.GetInParent<SushiBomb>()) return;
+  // Another shot landing on this one does not carry it off, nor does it stick to one.
+  if (collision.other.object.GetInParent<ThrownProjectile>()) return;
   Object& anchor = Object::Create(kAnchorName);
   anchor.SetParent(collision.other.object);
   anchor.SetPositionAndRotation(object.Position(), object.Rotation());
