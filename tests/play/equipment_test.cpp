@@ -23,6 +23,7 @@
 #include "player/head_controller.h"
 #include "player/v_input_manager.h"
 #include "player/vandrel_manager.h"
+#include "world/era_manager.h"
 
 namespace vandrel {
 namespace {
@@ -299,6 +300,21 @@ TEST(Equipment, AMinuteOfFiringEveryGunLeavesNothingBehind) {
   EXPECT_EQ(afterTwo, objects);
   // The first minute fills the pools and the allocator; a second one must not grow them further.
   EXPECT_LT(memoryAfterTwo, memoryAfterOne + 2);
+}
+
+TEST(Equipment, TheFirstPistolOfARunInTheFuturePlaysItsCutSceneOnce) {
+  PlayThrough game({.scene = "City Future"});
+  game.Wait(0.5);
+  EraManager::Instance()->era = EraType::Future;
+  Take(game, T::DesertEagle);
+  EXPECT_EQ(game.State()["cutScene"].Text(), "Gun");
+  game.Wait(12);
+  EXPECT_TRUE(game.State()["cutScene"].IsNull());
+  game.Do("key E down");
+  game.Wait(1.1);
+  game.Do("key E up");
+  Take(game, T::DesertEagle);
+  EXPECT_TRUE(game.State()["cutScene"].IsNull());
 }
 
 TEST(Equipment, AKeyIsCountedAndNeverWorn) {

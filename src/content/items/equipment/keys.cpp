@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "framework/ui/menu/selectable_button_manager.h"
 #include "framework/ui/ui_animation.h"
+#include "framework/ui/ui_manager.h"
 
 namespace vandrel {
 namespace {
@@ -124,7 +125,9 @@ void AddPanel(Object& screen, KeyManager& keys) {
 const CityFeature kKeys("Keys", CityStage::Screens, [](Scene& scene, EraType) {
   Object& screen = AddScreen(scene.Create("Keys"), CanvasOrder::Dialog);
   auto& keys = screen.Add<KeyManager>();
-  keys.keyCount = AddKeyCounter(screen);
+  // On the HUD, which hides during cut-scenes.
+  const Ref<UIManager> hud = Find<UIManager>();
+  keys.keyCount = AddKeyCounter(hud ? hud->object : screen);
   AddPanel(screen, keys);
   Object& showcases = scene.Create("Showcases");
   for (size_t i = 0; i < std::size(kShowcases); ++i) {

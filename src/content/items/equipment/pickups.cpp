@@ -15,7 +15,7 @@ namespace vandrel {
 namespace {
 
 constexpr float kReach = 1.1f;
-constexpr float kShowScale = 1.8f;
+constexpr float kShowScale = 2.4f;
 
 std::shared_ptr<Mesh> PlinthMesh() {
   return Shared<Mesh>("Equipment/Plinth", [] {
