@@ -26,7 +26,10 @@ Ref<VEquip_Sushi> SushiGun() {
 }  // namespace
 
 void SushiBomb::Initialize(const ProjectileData& data) {
-  if (!meshFilter) meshFilter = object.GetInChildren<MeshRenderer>();
+  if (!meshFilter) {
+    const auto marked = object.GetInChildren<SushiMeshRandomizer>();
+    meshFilter = marked && marked->meshFilter ? marked->meshFilter : object.GetInChildren<MeshRenderer>();
+  }
   const auto& meshes = DataAssetManager::EffectData().SushiMeshes;
   if (meshFilter && !meshes.empty()) {
     meshFilter->mesh = meshes[Random().Int(0, static_cast<int>(meshes.size()))].Get();

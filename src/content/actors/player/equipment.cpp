@@ -211,8 +211,7 @@ void AddChainsaw(VEquipChecker& holder) {
   auto& saw = built.item.Add<VEquip_ChainSaw>();
   saw.VAttackType = VAttackType::DLC_ChainSaw;
 
-  Object& chain = built.item.AddChild("Chain", {0, 0, 0.22f});
-  chain.Add<MeshRenderer>(ChainMesh());
+  built.item.AddChild("Mesh", {0, 0, 0.22f}).AddChild("chain").Add<MeshRenderer>(ChainMesh());
   Object& blade = built.item.AddChild("Blade", {0, 0, 0.25f});
   blade.SetLayer(Layer::Volume);
   GiveOwnBody(blade);
@@ -221,15 +220,17 @@ void AddChainsaw(VEquipChecker& holder) {
   cut.vAttackType = VAttackType::DLC_ChainSaw;
   cut.IsActive = false;
 
+  // The controller finds these by name.
   Object& fx = built.item.AddChild("FX", {0, 0.05f, 0.35f});
+  ParticleSystem& sparks = Fx::Continuous(Fx::Sparks(fx, Gold, 0.6f, 0), 40);
+  sparks.object.SetName("Spark_Particle");
+  sparks.playOnWake = false;
+  ParticleSystem& smoke = Fx::Continuous(Fx::Puffs(fx, Concrete, 0.25f, 0), 6);
+  smoke.object.SetName("Smoke_Particle");
+  smoke.playOnWake = false;
+  AddSound(fx.AddChild("Audio"), "Audio/Guns/Chainsaw", true);
   auto& controller = built.item.Add<ChainSaw_Controller>();
-  controller.rend_chain = chain;
   controller.hitCollider = cut;
-  controller.ps_sparks = &Fx::Continuous(Fx::Sparks(fx, Gold, 0.6f, 0), 40);
-  controller.ps_sparks->playOnWake = false;
-  controller.ps_smoke = &Fx::Continuous(Fx::Puffs(fx, Concrete, 0.25f, 0), 6);
-  controller.ps_smoke->playOnWake = false;
-  controller.a_source = AddSound(fx, "Audio/Guns/Chainsaw", true);
   controller.clip_idle = AudioClip::At("Audio/Guns/Chainsaw");
   controller.clip_cut = AudioClip::At("Audio/Guns/Chainsaw");
   controller.clip_start = AudioClip::At("Audio/Actions/TakeOff");
