@@ -14,6 +14,8 @@
 #include "framework/layers.h"
 #include "packages/beam/beam.h"
 #include "packages/graph/behaviour_graph.h"
+#include "packages/ik/head_tracking.h"
+#include "player/equipment/booster.h"
 #include "player/equipment/special_guns.h"
 #include "player/equipment/v_equip_checker.h"
 #include "player/equipment/v_equip_rocket_pods.h"
@@ -240,8 +242,10 @@ void AddChainsaw(VEquipChecker& holder) {
   Register(holder, T::DLC_Chainsaw, saw);
 }
 
-void AddKoalaBeam(VEquipChecker& holder, VEquipType type, VAttackType attack, Color color) {
+void AddKoalaBeam(PlayerRig& player, VEquipChecker& holder, VEquipType type, VAttackType attack, Color color) {
   auto& gun = AddGun<VEquip_KoalaBeam>(holder, type, attack, GunType::Shot1);
+  // The beam goes where the neck aims.
+  gun.FireFXParent.front()->Add<View>().Target = player.deer.owner.Get<HeadTracking>()->Target;
   KoalaBeam& emitter = AddBeamEmitter(*gun.FireFXParent.front(), color, 0.35f, [attack](Object& shot) {
     shot.Add<VHitColliderSpecial>().vAttackType = attack;
   });
@@ -439,8 +443,8 @@ void AddEquipment(PlayerRig& player) {
   AddLightningThrower(holder);
   AddSecondModelGun(holder);
   AddChainsaw(holder);
-  AddKoalaBeam(holder, T::DLC_KoalaBeam, VAttackType::DLC_KoalaBeam, Cyan);
-  AddKoalaBeam(holder, T::DLC_KoalaBeam_Holo, VAttackType::DLC_KoalaBeam_Holo, Magenta);
+  AddKoalaBeam(player, holder, T::DLC_KoalaBeam, VAttackType::DLC_KoalaBeam, Cyan);
+  AddKoalaBeam(player, holder, T::DLC_KoalaBeam_Holo, VAttackType::DLC_KoalaBeam_Holo, Magenta);
   AddSushiGun(holder);
   AddRocketPods(holder);
   AddJumpJets(holder);
