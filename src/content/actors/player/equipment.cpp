@@ -352,7 +352,9 @@ Refs<Object> BootsOn(Object& body, float size, bool fourLegs) {
     const Ref<Object> foot = body.FindDescendant(name);
     if (!foot) continue;
     Object& boot = foot->AddChild("Boot");
-    boot.SetPositionAndRotation(foot->Position() + kDown * size * 0.35f, body.Rotation());
+    // Its sole on the ground that the body stands on, while the rig stands as built.
+    const Vec3 ankle = foot->Position();
+    boot.SetPositionAndRotation({ankle.x, body.Position().y, ankle.z}, body.Rotation());
     boot.SetLocalScale(Vec3(size));
     boot.Add<MeshRenderer>(ItemMesh(T::Boots));
     boot.SetActive(false);
@@ -378,7 +380,7 @@ void AddBoots(PlayerRig& player, VEquipChecker& holder, VMesh& meshes) {
     return boots;
   };
   const auto skin = [&](SkinType type) { return meshes.DLC_NormalSet[VMesh::SetIndex(type)].Get(); };
-  boots.Boots = table(&player.deer.owner, 0.75f, true);
+  boots.Boots = table(&player.deer.owner, 1.05f, true);
   boots.Boots_Tiger = table(skin(SkinType::Tiger), 0.95f, true);
   boots.Boots_Bear = table(skin(SkinType::Bear), 1.2f, true);
   boots.Boots_Giraffe = table(skin(SkinType::Giraffe), 0.9f, true);
