@@ -33,8 +33,8 @@ const char* FlagOf(ZoneType zone) {
 
 void KeyManager::OnStart() {
   KeyCountUpdate();
-  for (const ZoneType zone : {ZoneType::ShowingFlight, ZoneType::ShowingBoots, ZoneType::ShowingLA,
-                              ZoneType::ShowingFish}) {
+  for (const ZoneType zone :
+       {ZoneType::ShowingFlight, ZoneType::ShowingBoots, ZoneType::ShowingLA, ZoneType::ShowingFish}) {
     if (IsUnlocked(zone)) Unlock(zone);
   }
 }

@@ -74,10 +74,10 @@ TEST_P(EveryWeapon, HurtsWhatItIsAimedAt) {
 
 INSTANTIATE_TEST_SUITE_P(Equipment, EveryWeapon,
                          testing::Values(T::DLC_Chainsaw, T::DesertEagle, T::AK47, T::MiniGun, T::Remington, T::Rpg,
-                                         T::RocketPods, T::Grenade, T::RabbitGun, T::SubMachineGun, T::Revolver,
-                                         T::P01, T::GLA01, T::GAT01, T::SG01, T::FT01, T::DMR01, T::SMG02, T::LMG01,
-                                         T::EG01, T::DLC_KoalaBeam, T::DLC_KoalaBeam_Holo, T::DLC_GoldenGun,
-                                         T::DLC_GatlingGun, T::DLC_Sushi, T::Fish),
+                                         T::RocketPods, T::Grenade, T::RabbitGun, T::SubMachineGun, T::Revolver, T::P01,
+                                         T::GLA01, T::GAT01, T::SG01, T::FT01, T::DMR01, T::SMG02, T::LMG01, T::EG01,
+                                         T::DLC_KoalaBeam, T::DLC_KoalaBeam_Holo, T::DLC_GoldenGun, T::DLC_GatlingGun,
+                                         T::DLC_Sushi, T::Fish),
                          [](const auto& info) { return std::string(EnumName(info.param)); });
 
 TEST(Equipment, OneShotgunShotIsSixBullets) {
@@ -249,7 +249,8 @@ TEST(Equipment, ChestsGiveOrdinaryWeaponsAndAfterTheAdEachPremiumOneOnce) {
   for (int chest = 0; chest < 40; ++chest) drops.DropNewWeapon({0, 0, 20});
   game.RunFrame();
   for (VEquipType type : dropped()) {
-    EXPECT_TRUE(type == T::Key || std::ranges::find(drops.DropEquipList, type) != drops.DropEquipList.end()) << EnumName(type);
+    EXPECT_TRUE(type == T::Key || std::ranges::find(drops.DropEquipList, type) != drops.DropEquipList.end())
+        << EnumName(type);
   }
 
   std::vector<VEquipType> premium;

@@ -18,7 +18,8 @@ Vec3 ParticleSteering::Steer(Vec3 position, Vec3 velocity, Vec3 goal, Vec3 emitt
                              float turn) {
   const float h = SquaredLength(goal - emitter) + 0.001f;
   const Vec3 toGoal = goal - position;
-  const float k = h * std::abs((h - SquaredLength(toGoal)) / h) * (Dot(Normalized(velocity), Normalized(toGoal)) + 1.001f);
+  const float k =
+      h * std::abs((h - SquaredLength(toGoal)) / h) * (Dot(Normalized(velocity), Normalized(toGoal)) + 1.001f);
   const Vec3 wanted = velocity + toGoal * (k * speed * 0.01f);
   return ClampLength(Slerp(velocity, wanted, Clamp01(turn)), maxSpeed);
 }
@@ -37,8 +38,8 @@ void particleHoming::UpdateMe() {
   for (Particle& particle : m_System->Particles()) {
     particle.velocity =
         ParticleSteering::Steer(particle.position, particle.velocity, goal, object.Position(), speed, maxSpeed, turn);
-    const auto hit = Physics::Raycast(particle.position, Normalized(particle.velocity), kReach,
-                                      projectileData.HitLayerMask);
+    const auto hit =
+        Physics::Raycast(particle.position, Normalized(particle.velocity), kReach, projectileData.HitLayerMask);
     if (!hit) continue;
     hitData = ProjectileManager::RayCastHitToHitData(*hit);
     ProjectileManager::ProjectileDamage(projectileData, hitData);

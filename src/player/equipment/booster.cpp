@@ -50,9 +50,9 @@ void BoosterController::Burst(Vec3 direction) {
   if (!CanBoost()) return;
   if (sfx_exp_boost) sfx_exp_boost->Play();
   if (boostExpObj) {
-    Object& burst = boostExpObj->Source() ? boostExpObj->Source().Instantiate({boostExpObj->Position(),
-                                                                                boostExpObj->Rotation()})
-                                          : *boostExpObj;
+    Object& burst = boostExpObj->Source()
+                        ? boostExpObj->Source().Instantiate({boostExpObj->Position(), boostExpObj->Rotation()})
+                        : *boostExpObj;
     burst.SetActive(true);
   }
   if (rigidbody) rigidbody->AddForce(direction * boosterForce);
@@ -66,7 +66,8 @@ void BoosterController::UpdateMe() {
 
   const Object& view = Camera::Main()->object;
   const InputDevice& device = InputUtility::ActiveDevice();
-  if (InputUtility::GetKeyDown(Key::A) || AxisControlExt::IsDown(device.Control(ControlType::LeftStickLeft), kStickPush)) {
+  if (InputUtility::GetKeyDown(Key::A) ||
+      AxisControlExt::IsDown(device.Control(ControlType::LeftStickLeft), kStickPush)) {
     Burst(-view.Right());
   }
   if (InputUtility::GetKeyDown(Key::D) ||

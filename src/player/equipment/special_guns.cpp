@@ -120,8 +120,8 @@ void VLightning::UpdateMe() {
 
 void VLightning::FixedUpdateMe() {
   if (!end) return;
-  for (const Ref<Collider>& touched : Physics::OverlapSphere(end->Position(), radius,
-                                                             ProjectileManager::hitLayerMask_FromDeer, Triggers::Ignore)) {
+  for (const Ref<Collider>& touched :
+       Physics::OverlapSphere(end->Position(), radius, ProjectileManager::hitLayerMask_FromDeer, Triggers::Ignore)) {
     if (touched) DamageManager::DamageFromDeer(*touched, VAttackType, end->Position());
   }
 }

@@ -80,8 +80,8 @@ class VEquip_EG01 : public VEquip_Gun {
   void OnUnequip() override;
 };
 
-/// Runs the chain, its smoke, sparks and sounds, and switches the saw's blade volume. Unless set, it finds "Mesh/chain",
-/// "FX/Spark_Particle", "FX/Smoke_Particle" and "FX/Audio" below its object.
+/// Runs the chain, its smoke, sparks and sounds, and switches the saw's blade volume. Unless set, it finds
+/// "Mesh/chain", "FX/Spark_Particle", "FX/Smoke_Particle" and "FX/Audio" below its object.
 class ChainSaw_Controller : public UpdateFromEx {
  public:
   float chain_speed = 5;

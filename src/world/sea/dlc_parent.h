@@ -16,8 +16,8 @@ class DLCParent : public SingletonBehaviour<DLCParent> {
  public:
   Ref<DLCShip> Ship;
 
-  static void DieDolphin() {}  // TODO: end the dolphins' battle.
-  static void DieTornade() {}  // TODO: end the tornado's battle.
+  static void DieDolphin() {}                      // TODO: end the dolphins' battle.
+  static void DieTornade() {}                      // TODO: end the tornado's battle.
   void DolphinAcitve(bool active) {}               // TODO: start or end the dolphins' battle.
   void TornadeActive(bool active, bool isDead) {}  // TODO: start or end the tornado's battle.
 };

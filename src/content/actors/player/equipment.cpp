@@ -246,9 +246,8 @@ void AddKoalaBeam(PlayerRig& player, VEquipChecker& holder, VEquipType type, VAt
   auto& gun = AddGun<VEquip_KoalaBeam>(holder, type, attack, GunType::Shot1);
   // The beam goes where the neck aims.
   gun.FireFXParent.front()->Add<View>().Target = player.deer.owner.Get<HeadTracking>()->Target;
-  KoalaBeam& emitter = AddBeamEmitter(*gun.FireFXParent.front(), color, 0.35f, [attack](Object& shot) {
-    shot.Add<VHitColliderSpecial>().vAttackType = attack;
-  });
+  KoalaBeam& emitter = AddBeamEmitter(*gun.FireFXParent.front(), color, 0.35f,
+                                      [attack](Object& shot) { shot.Add<VHitColliderSpecial>().vAttackType = attack; });
   emitter.isLookDeer = false;
   auto& graph = gun.object.Add<BehaviourGraph>();
   graph.State("Idle").Do([beam = Ref(emitter)] {
@@ -405,11 +404,10 @@ void AddParents(PlayerRig& player, VEquipChecker& holder, VMesh& meshes) {
 
   // Every upright skin is drawn on the human form's bones.
   const Ref<Object> humanHead = Anchor(player.human.Bone("Head"), player.human.owner, kOverHead, "Equip head");
-  const Ref<Object> humanBack =
-      Anchor(player.human.Bone("Chest"), player.human.owner, {0, 0.1f, -0.2f}, "Equip back");
+  const Ref<Object> humanBack = Anchor(player.human.Bone("Chest"), player.human.owner, {0, 0.1f, -0.2f}, "Equip back");
   const Ref<Object> hand = Anchor(player.human.Bone("Hand.R"), player.human.owner, kZero, "Grab hand");
-  for (const SkinType skin : {SkinType::Deer, SkinType::Bread, SkinType::Tiger, SkinType::Bear, SkinType::You,
-                              SkinType::Giraffe}) {
+  for (const SkinType skin :
+       {SkinType::Deer, SkinType::Bread, SkinType::Tiger, SkinType::Bear, SkinType::You, SkinType::Giraffe}) {
     holder.EquipTransform_Head_Human[skin] = humanHead;
     holder.EquipTransform_Spine_Human[skin] = humanBack;
     holder.GrabTransform_RightHand[skin] = hand;

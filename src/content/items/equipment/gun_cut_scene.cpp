@@ -52,16 +52,13 @@ void Script(Object& stage, Storyboard& board) {
       .Later(0.8f)
       .Play(deer, "Rear")
       .Sound(AudioClip::At("Audio/UI/Fanfare"));
-  board.Shot(2.4f, {.from = {0.6f, 2, -2.2f}, .look = {0, 1, 6}, .fieldOfView = 38})
-      .Play(deer, "Move");
+  board.Shot(2.4f, {.from = {0.6f, 2, -2.2f}, .look = {0, 1, 6}, .fieldOfView = 38}).Play(deer, "Move");
   for (size_t i = 0; i < cans.size(); ++i) {
     board.Later(i == 0 ? 0.5f : 0.55f).Sound(shot).Shake();
     CueEffect(board, stage, EffectType::Ricochet_Normal, kCans[i] + kUp * 0.15f);
-    board.Leap(*cans[i], kCans[i] + Vec3(kCans[i].x * 2, -0.95f, 2.5f), 1.2f, 0.6f)
-        .Rotate(*cans[i], {0, 0, 540}, 0.6f);
+    board.Leap(*cans[i], kCans[i] + Vec3(kCans[i].x * 2, -0.95f, 2.5f), 1.2f, 0.6f).Rotate(*cans[i], {0, 0, 540}, 0.6f);
   }
-  board.Shot(1.8f, {.from = {1.6f, 1.2f, 2.6f}, .to = {{1.2f, 1.4f, 2.2f}}, .look = {0, 1.5f, 0}})
-      .Play(deer, "Bellow");
+  board.Shot(1.8f, {.from = {1.6f, 1.2f, 2.6f}, .to = {{1.2f, 1.4f, 2.2f}}, .look = {0, 1.5f, 0}}).Play(deer, "Bellow");
 }
 
 const CityFeature kGunCutScene("Gun cut-scene", CityStage::CutScenes,

@@ -42,8 +42,8 @@ Mesh CageMesh() {
   cage.Box({0, kCaseHeight, 0}, {kCase, 0.1f, kCase}, Maroon, 0.03f);
   for (int i = 0; i < 6; ++i) {
     const float along = -half + (i + 0.5f) * kCase / 6;
-    for (const Vec3& foot : {Vec3(along, 0.35f, half), Vec3(along, 0.35f, -half), Vec3(half, 0.35f, along),
-                            Vec3(-half, 0.35f, along)}) {
+    for (const Vec3& foot :
+         {Vec3(along, 0.35f, half), Vec3(along, 0.35f, -half), Vec3(half, 0.35f, along), Vec3(-half, 0.35f, along)}) {
       cage.Tube(foot, foot + kUp * (kCaseHeight - 0.35f), 0.03f, 0.03f, Gold, 5);
     }
   }
