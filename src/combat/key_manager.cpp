@@ -58,6 +58,7 @@ void KeyManager::KeyCountUpdate() {
 
 void KeyManager::PanelOpen(ZoneType zone) {
   TimeScaleManager::ToZero();
+  KeyCountUpdate();
   currentZone = zone;
   const bool enough = KeyCount() >= kKeysToUnlock;
   if (More3) More3->SetActive(enough);

@@ -16,7 +16,9 @@
 #include "framework/save/save_key_utility.h"
 #include "framework/ui/ui_manager.h"
 #include "packages/animal/animal_controller.h"
+#include "packages/localization/localization.h"
 #include "play/play_through.h"
+#include "support/text_fit.h"
 #include "player/equipment/special_guns.h"
 #include "player/equipment/v_equip_changer.h"
 #include "player/equipment/v_equip_checker.h"
@@ -356,6 +358,22 @@ TEST(Equipment, ThreeKeysOpenAShowcaseForGood) {
   EXPECT_TRUE(KeyManager::Instance()->Less3->ActiveSelf());
   KeyManager::Instance()->PanelClose();
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(Equipment, TheKeyPanelFitsInEveryLanguage) {
+  PlayThrough game({.scene = "City Future", .size = {1024, 768}});
+  game.Wait(0.5);
+  KeyManager& keys = *KeyManager::Instance();
+  for (const int count : {0, 3}) {
+    game.Do(fmt::format("save KeyCount {}", count));
+    keys.PanelOpen(ZoneType::ShowingLA);
+    for (const LanguageInfo& language : Localization::Source().Languages()) {
+      Localization::SetCurrentLanguage(language.name);
+      game.RunFrame();
+      ExpectTextsFit();
+    }
+    keys.PanelClose();
+  }
 }
 
 }  // namespace
