@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "combat/damage_manager.h"
 #include "combat/item_drop_manager.h"
 #include "combat/key_manager.h"
 #include "combat/object_has_health_bar.h"
@@ -18,13 +19,14 @@
 #include "packages/animal/animal_controller.h"
 #include "packages/localization/localization.h"
 #include "play/play_through.h"
-#include "support/text_fit.h"
 #include "player/equipment/special_guns.h"
 #include "player/equipment/v_equip_changer.h"
 #include "player/equipment/v_equip_checker.h"
 #include "player/head_controller.h"
+#include "player/v_hitbox.h"
 #include "player/v_input_manager.h"
 #include "player/vandrel_manager.h"
+#include "support/text_fit.h"
 #include "world/era_manager.h"
 
 namespace vandrel {
@@ -168,6 +170,25 @@ TEST(Equipment, WearablesChangeSpeedHeightAndMusic) {
   Take(game, T::Juke);
   ASSERT_EQ(Worn().back(), T::Juke) << EnumName(VandrelManager::CurrentSTATEValue());
   EXPECT_EQ(game.State()["music"].Text(), "Jukebox");
+}
+
+TEST(Equipment, ThePowerItemsMakeEveryBlowKillAndTheDeerUnhurtable) {
+  PlayThrough game({.scene = kArmoury});
+  game.Wait(0.5);
+  Collider& deer = *VandrelManager::Instance()->VHitboxScript->object.Get<Collider>();
+  const EnemyAttack bite{.Damage = 10};
+  Take(game, T::NoDamage);
+  EXPECT_FALSE(DamageManager::DamageFromEnemy(deer, bite, kZero));
+  game.Do("key E down");
+  game.Wait(1.1);
+  game.Do("key E up");
+  EXPECT_TRUE(DamageManager::DamageFromEnemy(deer, bite, kZero));
+
+  Take(game, T::MaxPower);
+  Take(game, T::DesertEagle);
+  Fire(game, 0.3);
+  game.Wait(0.5);
+  EXPECT_FALSE(FindNamed("Target") && TargetHP() > 0);
 }
 
 TEST(Equipment, HoldingMountTakesTheLastItemOffAndDropsItsPickup) {
