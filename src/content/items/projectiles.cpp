@@ -102,6 +102,7 @@ const ProjectileRecipe kProjectiles[] = {
     {"EG01", Tracer(Lime, 0.14f, 0.9f)},
     {"Shot1", Tracer(Cyan, 0.16f, 1.6f)},
     {"Shot2", Tracer(Lavender, 0.5f, 2.4f)},
+    {"FishWater", Tracer(Sky, 0.11f, 0.5f)},
     {"RabbitGun", Carrot},
     {"Grenade", HandGrenade},
     {"GLA01", LauncherShell},
