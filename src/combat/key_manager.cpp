@@ -33,8 +33,8 @@ const char* FlagOf(ZoneType zone) {
 
 void KeyManager::OnStart() {
   KeyCountUpdate();
-  for (const ZoneType zone : {ZoneType::ShowingFlight, ZoneType::ShowingBoots, ZoneType::ShowingLA,
-                              ZoneType::ShowingFish}) {
+  for (const ZoneType zone :
+       {ZoneType::ShowingFlight, ZoneType::ShowingBoots, ZoneType::ShowingLA, ZoneType::ShowingFish}) {
     if (IsUnlocked(zone)) Unlock(zone);
   }
 }
@@ -58,11 +58,12 @@ void KeyManager::KeyCountUpdate() {
 
 void KeyManager::PanelOpen(ZoneType zone) {
   TimeScaleManager::ToZero();
+  KeyCountUpdate();
   currentZone = zone;
-  if (ShowingCheckPanel) ShowingCheckPanel->Activate();
   const bool enough = KeyCount() >= kKeysToUnlock;
   if (More3) More3->SetActive(enough);
   if (Less3) Less3->SetActive(!enough);
+  if (ShowingCheckPanel) ShowingCheckPanel->Activate();
 }
 
 void KeyManager::PanelClose() {

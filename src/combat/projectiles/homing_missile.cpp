@@ -1,5 +1,6 @@
 #include "combat/projectiles/homing_missile.h"
 
+#include "combat/projectiles/particle_homing.h"
 #include "combat/projectiles/projectile_manager.h"
 
 namespace vandrel {
@@ -31,13 +32,9 @@ void HomingMissile::UpdateMe() {
 }
 
 void HomingMissile::Steer(Particle& missile, Vec3 goal) const {
-  const Vec3 toGoal = goal - missile.position;
-  // The pull grows with the way already come, and with how squarely the missile faces its goal.
-  const float progress = std::abs(SquaredLength(goal - object.Position()) + 0.001f - SquaredLength(toGoal));
-  const float facing = Dot(Normalized(missile.velocity), Normalized(toGoal)) + 1.001f;
-  const Vec3 wanted = missile.velocity + toGoal * (progress * facing * speed * 0.01f);
-  const float turn = Clamp01(100 * Time::Delta() / (homingDelay + 0.0001f));
-  missile.velocity = ClampLength(Slerp(missile.velocity, wanted, turn), maxSpeed);
+  const float turn = 100 * Time::Delta() / (homingDelay + 0.0001f);
+  missile.velocity =
+      ParticleSteering::Steer(missile.position, missile.velocity, goal, object.Position(), speed, maxSpeed, turn);
 }
 
 void HomingMissile::Strike(const Particle& missile) {

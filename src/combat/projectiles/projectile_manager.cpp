@@ -16,9 +16,9 @@ constexpr char kFolder[] = "Projectiles/";
 constexpr float kP01Speed = 10;
 
 constexpr std::pair<const char*, int> kPools[] = {
-    {"DefaultBullet", 100}, {"Grenade", 20}, {"RabbitGun", 20}, {"GLA01", 20}, {"Revolver", 20}, {"P01", 20},
-    {"SMG02", 20},          {"DMR01", 20},   {"GAT01", 20},     {"EG01", 20},  {"Shot1", 20},    {"Shot2", 20},
-    {"SushiBomb", 10},
+    {"DefaultBullet", 100}, {"Grenade", 20},   {"RabbitGun", 20}, {"GLA01", 20}, {"Revolver", 20}, {"P01", 20},
+    {"SMG02", 20},          {"DMR01", 20},     {"GAT01", 20},     {"EG01", 20},  {"Shot1", 20},    {"Shot2", 20},
+    {"SushiBomb", 10},      {"FishWater", 30},
 };
 
 struct Tally {
@@ -47,6 +47,7 @@ Ammunition AmmunitionOf(GunType gun) {
       return {"DefaultBullet", Attach<GoldenGun>};
     case GunType::DLC_Sushi:
       return {"SushiBomb", Attach<SushiBomb>};
+    case GunType::FishWater:
     case GunType::Revolver:
     case GunType::P01:
     case GunType::GAT01:

@@ -26,7 +26,10 @@ Ref<VEquip_Sushi> SushiGun() {
 }  // namespace
 
 void SushiBomb::Initialize(const ProjectileData& data) {
-  if (!meshFilter) meshFilter = object.GetInChildren<MeshRenderer>();
+  if (!meshFilter) {
+    const auto marked = object.GetInChildren<SushiMeshRandomizer>();
+    meshFilter = marked && marked->meshFilter ? marked->meshFilter : object.GetInChildren<MeshRenderer>();
+  }
   const auto& meshes = DataAssetManager::EffectData().SushiMeshes;
   if (meshFilter && !meshes.empty()) {
     meshFilter->mesh = meshes[Random().Int(0, static_cast<int>(meshes.size()))].Get();
@@ -40,6 +43,8 @@ void SushiBomb::Initialize(const ProjectileData& data) {
 }
 
 void SushiBomb::OnCollisionEnter(const Collision& collision) {
+  // Another shot landing on this one does not carry it off, nor does it stick to one.
+  if (collision.other.object.GetInParent<ThrownProjectile>()) return;
   Object& anchor = Object::Create(kAnchorName);
   anchor.SetParent(collision.other.object);
   anchor.SetPositionAndRotation(object.Position(), object.Rotation());

@@ -7,6 +7,12 @@ namespace vandrel {
 class MeshRenderer;
 class VEquip_Sushi;
 
+/// Marks the mesh of a sushi bomb, whose look the bomb picks.
+class SushiMeshRandomizer : public Component {
+ public:
+  Ref<MeshRenderer> meshFilter;
+};
+
 /// A piece of sushi thrown in an arc that sticks to whatever it hits, riding along on it, until the sushi gun sets it
 /// off. The gun keeps the live ones in throw order.
 class SushiBomb : public ThrownProjectile {

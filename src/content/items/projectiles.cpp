@@ -1,3 +1,4 @@
+#include "combat/projectiles/sushi_bomb.h"
 #include "content/art/model.h"
 #include "engine/core/resources.h"
 #include "engine/physics/collider.h"
@@ -84,12 +85,10 @@ void LauncherShell(Object& shot) {
   MakeThrown(shot, 0.18f, Cyan);
 }
 
+/// Each throw picks one of the effect table's sushi meshes for it.
 void Sushi(Object& shot) {
-  Show(shot, "Sushi", [](Model& model) {
-    model.Box(kZero, {0.26f, 0.2f, 0.5f}, White, 0.06f);
-    model.Box(kUp * 0.13f, {0.32f, 0.08f, 0.62f}, Coral, 0.03f);
-    model.Box(kUp * 0.04f, {0.34f, 0.29f, 0.12f}, Pine);
-  });
+  shot.Add<MeshRenderer>(Resources::Load<Mesh>("Meshes/Sushi/Salmon")).castShadows = false;
+  shot.Add<SushiMeshRandomizer>().meshFilter = shot.Get<MeshRenderer>();
   MakeThrown(shot, 0.15f, Pink);
 }
 
@@ -103,6 +102,7 @@ const ProjectileRecipe kProjectiles[] = {
     {"EG01", Tracer(Lime, 0.14f, 0.9f)},
     {"Shot1", Tracer(Cyan, 0.16f, 1.6f)},
     {"Shot2", Tracer(Lavender, 0.5f, 2.4f)},
+    {"FishWater", Tracer(Sky, 0.11f, 0.5f)},
     {"RabbitGun", Carrot},
     {"Grenade", HandGrenade},
     {"GLA01", LauncherShell},

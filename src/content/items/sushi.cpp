@@ -30,8 +30,9 @@ Mesh Roll() {
 Mesh Shrimp() {
   Model shrimp;
   shrimp.Box(kZero, {0.26f, 0.18f, 0.44f}, White, 0.07f);
-  shrimp.Loft({{{0, 0.1f, -0.26f}, {0.12f, 0.05f}}, {{0, 0.14f, 0}, {0.15f, 0.06f}}, {{0, 0.12f, 0.24f}, {0.05f, 0.03f}}},
-              Coral, 6)
+  shrimp
+      .Loft({{{0, 0.1f, -0.26f}, {0.12f, 0.05f}}, {{0, 0.14f, 0}, {0.15f, 0.06f}}, {{0, 0.12f, 0.24f}, {0.05f, 0.03f}}},
+            Coral, 6)
       .PaintBands(Cream);
   shrimp.Extrude({0, 0.12f, -0.3f}, {{-0.1f, 0}, {0.1f, 0}, {0, 0.08f}}, 0.03f, Red).Turn({90, 0, 0});
   return shrimp.Build();

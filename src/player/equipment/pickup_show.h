@@ -12,7 +12,7 @@ class PickupShow : public UpdateFromEx {
   float spin = 90;
   float bob = 0.12f;
   /// Of the model above the ground.
-  float height = 0.9f;
+  float height = 1.1f;
   LayerMask ground;
 
   void UpdateMe() override;

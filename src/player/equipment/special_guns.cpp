@@ -120,8 +120,8 @@ void VLightning::UpdateMe() {
 
 void VLightning::FixedUpdateMe() {
   if (!end) return;
-  for (const Ref<Collider>& touched : Physics::OverlapSphere(end->Position(), radius,
-                                                             ProjectileManager::hitLayerMask_FromDeer, Triggers::Ignore)) {
+  for (const Ref<Collider>& touched :
+       Physics::OverlapSphere(end->Position(), radius, ProjectileManager::hitLayerMask_FromDeer, Triggers::Ignore)) {
     if (touched) DamageManager::DamageFromDeer(*touched, VAttackType, end->Position());
   }
 }
@@ -141,6 +141,15 @@ void VEquip_EG01::OnUnequip() {
 // The chainsaw.
 
 void ChainSaw_Controller::OnWake() {
+  if (!rend_chain) rend_chain = object.FindChild("Mesh/chain");
+  const auto find = [this]<class C>(Ref<C>& field, const char* path) {
+    if (field) return;
+    if (const Ref<Object> found = object.FindChild(path)) field = found->Get<C>();
+  };
+  find(ps_sparks, "FX/Spark_Particle");
+  find(ps_smoke, "FX/Smoke_Particle");
+  find(a_source, "FX/Audio");
+  if (a_source) SoundManager::SetAudioMixer(*a_source);
   is_cutting = false;
   Use_Finish();
 }
@@ -171,7 +180,9 @@ void ChainSaw_Controller::Use_Finish() {
 void ChainSaw_Controller::UpdateMe() {
   if (!hitCollider || !hitCollider->IsActive) return;
   uvSpeedX += Time::Delta() * chain_speed;
-  if (rend_chain) rend_chain->SetLocalRotation(Euler(uvSpeedX * 360, 0, 0));
+  uvOffset = {uvSpeedX, 0};
+  // The chain's links are modelled, so it runs by sliding them along the blade's edge.
+  if (rend_chain) rend_chain->SetLocalPosition({0, 0, std::fmod(uvOffset.x, 1.f) * 0.02f});
   if (hitCollider->IsHitting()) return;
   hitSoundTime -= Time::Delta();
   if (hitSoundTime <= 0) End_Cutting();

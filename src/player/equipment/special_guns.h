@@ -80,7 +80,8 @@ class VEquip_EG01 : public VEquip_Gun {
   void OnUnequip() override;
 };
 
-/// Runs the chain, its smoke, sparks and sounds, and switches the saw's blade volume.
+/// Runs the chain, its smoke, sparks and sounds, and switches the saw's blade volume. Unless set, it finds
+/// "Mesh/chain", "FX/Spark_Particle", "FX/Smoke_Particle" and "FX/Audio" below its object.
 class ChainSaw_Controller : public UpdateFromEx {
  public:
   float chain_speed = 5;
@@ -89,6 +90,8 @@ class ChainSaw_Controller : public UpdateFromEx {
   Ref<ParticleSystem> ps_sparks, ps_smoke;
   /// The chain, which runs by turning about its object's x axis.
   Ref<Object> rend_chain;
+  /// How far the chain has run.
+  Vec2 uvOffset;
   float uvSpeedX = 0;
   bool is_cutting = false;
   Ref<VHitColliderSpecial> hitCollider;

@@ -110,7 +110,7 @@ void VEquipChecker::OnTriggerExit(Collider& other) {
 }
 
 void VEquipChecker::UpdateMe() {
-  for (const Ref<Component>& aim : lookAt) {
+  for (const Ref<Component>& aim : {lookAt, lookAt_Tiger, lookAt_Bear}) {
     if (aim) aim->SetEnabled(isLooking);
   }
   if (const auto buttons = TouchButtonManager::Instance()) buttons->ButtonSetActive_Action(CanEquip(), SubAction::Gun);

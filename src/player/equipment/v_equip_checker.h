@@ -46,8 +46,8 @@ class VEquipChecker : public UpdateFromExSerialized {
   std::map<VEquipType, VEquipInfo> VEquipments;
   /// The places of the pile on the head and on the back, in the order they fill.
   std::vector<Vec3> headSlots, backSlots;
-  /// The head-aim components of the bodies, which aim while an item is used.
-  Refs<Component> lookAt;
+  /// The head-aim components of the deer, the tiger and the bear, which aim only while an item is used.
+  Ref<Component> lookAt, lookAt_Tiger, lookAt_Bear;
 
   Ref<VEquipChanger> currentVEquipChanger;
   /// In the order they were put on.

@@ -61,8 +61,10 @@ void VEquip_RocketPods::AddTargetCheck() {
 }
 
 bool VEquip_RocketPods::DictionaryContainsOrMax(const Collider& collider) const {
-  const bool painted = std::ranges::any_of(TargetDictionary, [&](const Mark& mark) { return mark.target.Get() == &collider; });
-  const bool full = std::ranges::all_of(TargetDictionary, [](const Mark& mark) { return static_cast<bool>(mark.target); });
+  const bool painted =
+      std::ranges::any_of(TargetDictionary, [&](const Mark& mark) { return mark.target.Get() == &collider; });
+  const bool full =
+      std::ranges::all_of(TargetDictionary, [](const Mark& mark) { return static_cast<bool>(mark.target); });
   return painted || full;
 }
 

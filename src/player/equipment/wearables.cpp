@@ -21,7 +21,8 @@ namespace {
 
 constexpr float kBootsPace = 2;
 constexpr float kJetsDeerJump = 21, kDeerJump = 7;
-constexpr float kJetsHumanJump = 40, kHumanJump = 20;
+/// The human form's jump is a take-off speed, so this lifts it about two and a half times as high.
+constexpr float kJetsHumanJump = 11, kHumanJump = 7;
 /// Per frame time, as the lift is given.
 constexpr float kLiftScale = 30;
 constexpr float kSteerForce = 25000;

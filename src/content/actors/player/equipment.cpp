@@ -14,6 +14,8 @@
 #include "framework/layers.h"
 #include "packages/beam/beam.h"
 #include "packages/graph/behaviour_graph.h"
+#include "packages/ik/head_tracking.h"
+#include "player/equipment/booster.h"
 #include "player/equipment/special_guns.h"
 #include "player/equipment/v_equip_checker.h"
 #include "player/equipment/v_equip_rocket_pods.h"
@@ -211,8 +213,7 @@ void AddChainsaw(VEquipChecker& holder) {
   auto& saw = built.item.Add<VEquip_ChainSaw>();
   saw.VAttackType = VAttackType::DLC_ChainSaw;
 
-  Object& chain = built.item.AddChild("Chain", {0, 0, 0.22f});
-  chain.Add<MeshRenderer>(ChainMesh());
+  built.item.AddChild("Mesh", {0, 0, 0.22f}).AddChild("chain").Add<MeshRenderer>(ChainMesh());
   Object& blade = built.item.AddChild("Blade", {0, 0, 0.25f});
   blade.SetLayer(Layer::Volume);
   GiveOwnBody(blade);
@@ -221,15 +222,17 @@ void AddChainsaw(VEquipChecker& holder) {
   cut.vAttackType = VAttackType::DLC_ChainSaw;
   cut.IsActive = false;
 
+  // The controller finds these by name.
   Object& fx = built.item.AddChild("FX", {0, 0.05f, 0.35f});
+  ParticleSystem& sparks = Fx::Continuous(Fx::Sparks(fx, Gold, 0.6f, 0), 40);
+  sparks.object.SetName("Spark_Particle");
+  sparks.playOnWake = false;
+  ParticleSystem& smoke = Fx::Continuous(Fx::Puffs(fx, Concrete, 0.25f, 0), 6);
+  smoke.object.SetName("Smoke_Particle");
+  smoke.playOnWake = false;
+  AddSound(fx.AddChild("Audio"), "Audio/Guns/Chainsaw", true);
   auto& controller = built.item.Add<ChainSaw_Controller>();
-  controller.rend_chain = chain;
   controller.hitCollider = cut;
-  controller.ps_sparks = &Fx::Continuous(Fx::Sparks(fx, Gold, 0.6f, 0), 40);
-  controller.ps_sparks->playOnWake = false;
-  controller.ps_smoke = &Fx::Continuous(Fx::Puffs(fx, Concrete, 0.25f, 0), 6);
-  controller.ps_smoke->playOnWake = false;
-  controller.a_source = AddSound(fx, "Audio/Guns/Chainsaw", true);
   controller.clip_idle = AudioClip::At("Audio/Guns/Chainsaw");
   controller.clip_cut = AudioClip::At("Audio/Guns/Chainsaw");
   controller.clip_start = AudioClip::At("Audio/Actions/TakeOff");
@@ -239,11 +242,12 @@ void AddChainsaw(VEquipChecker& holder) {
   Register(holder, T::DLC_Chainsaw, saw);
 }
 
-void AddKoalaBeam(VEquipChecker& holder, VEquipType type, VAttackType attack, Color color) {
+void AddKoalaBeam(PlayerRig& player, VEquipChecker& holder, VEquipType type, VAttackType attack, Color color) {
   auto& gun = AddGun<VEquip_KoalaBeam>(holder, type, attack, GunType::Shot1);
-  KoalaBeam& emitter = AddBeamEmitter(*gun.FireFXParent.front(), color, 0.35f, [attack](Object& shot) {
-    shot.Add<VHitColliderSpecial>().vAttackType = attack;
-  });
+  // The beam goes where the neck aims.
+  gun.FireFXParent.front()->Add<View>().Target = player.deer.owner.Get<HeadTracking>()->Target;
+  KoalaBeam& emitter = AddBeamEmitter(*gun.FireFXParent.front(), color, 0.35f,
+                                      [attack](Object& shot) { shot.Add<VHitColliderSpecial>().vAttackType = attack; });
   emitter.isLookDeer = false;
   auto& graph = gun.object.Add<BehaviourGraph>();
   graph.State("Idle").Do([beam = Ref(emitter)] {
@@ -262,8 +266,10 @@ void AddSushiGun(VEquipChecker& holder) {
   Register(holder, T::DLC_Sushi, gun);
 }
 
-Ref<ParticleSystem> Missile(Object& tube, Color trail) {
-  ParticleSystem& missile = Fx::Burst(tube, "Missile", 0);
+/// A system of missiles on a new child of `tube`, which the homing steers.
+ParticleSystem& Missile(Object& tube, std::string name) {
+  ParticleSystem& missile = Fx::Burst(tube, std::move(name), 0);
+  missile.object.SetLocalRotation(Euler(-35, 0, 0));
   missile.mesh = Shared<Mesh>("Equipment/Missile", [] {
     Model rocket;
     rocket.Lathe({0, -0.22f, 0}, {{0.04f, 0}, {0.05f, 0.3f}, {0, 0.44f}}, White, 6);
@@ -280,8 +286,7 @@ Ref<ParticleSystem> Missile(Object& tube, Color trail) {
   missile.shape.kind = EmitterShape::Kind::Cone;
   missile.shape.angle = 25;
   missile.startColor = {{0, White}};
-  ParticleSystem& smoke = Fx::Continuous(Fx::Puffs(tube, trail, 0.2f, 0), 0);
-  smoke.playOnWake = false;
+  missile.looping = false;
   return missile;
 }
 
@@ -289,9 +294,7 @@ void AddRocketPods(VEquipChecker& holder) {
   auto& pods = AddGun<VEquip_RocketPods>(holder, T::RocketPods, VAttackType::Rocketpods, GunType::Rocketpods);
   for (int i = 0; i < kMissiles; ++i) {
     Object& tube = *pods.FireFXParent[i % pods.FireFXParent.size()];
-    Object& launcher = tube.AddChild(fmt::format("Launcher {}", i), kZero, Euler(-35, 0, 0));
-    Missile(launcher, Concrete);
-    auto& homing = launcher.Add<HomingMissile>();
+    auto& homing = Missile(tube, fmt::format("Launcher {}", i)).object.Add<HomingMissile>();
     homing.speed = 6;
     homing.maxSpeed = 30;
     homing.homingDelay = 0.6f;
@@ -348,7 +351,9 @@ Refs<Object> BootsOn(Object& body, float size, bool fourLegs) {
     const Ref<Object> foot = body.FindDescendant(name);
     if (!foot) continue;
     Object& boot = foot->AddChild("Boot");
-    boot.SetPositionAndRotation(foot->Position() + kDown * size * 0.35f, body.Rotation());
+    // Its sole on the ground that the body stands on, while the rig stands as built.
+    const Vec3 ankle = foot->Position();
+    boot.SetPositionAndRotation({ankle.x, body.Position().y, ankle.z}, body.Rotation());
     boot.SetLocalScale(Vec3(size));
     boot.Add<MeshRenderer>(ItemMesh(T::Boots));
     boot.SetActive(false);
@@ -374,7 +379,7 @@ void AddBoots(PlayerRig& player, VEquipChecker& holder, VMesh& meshes) {
     return boots;
   };
   const auto skin = [&](SkinType type) { return meshes.DLC_NormalSet[VMesh::SetIndex(type)].Get(); };
-  boots.Boots = table(&player.deer.owner, 0.75f, true);
+  boots.Boots = table(&player.deer.owner, 1.05f, true);
   boots.Boots_Tiger = table(skin(SkinType::Tiger), 0.95f, true);
   boots.Boots_Bear = table(skin(SkinType::Bear), 1.2f, true);
   boots.Boots_Giraffe = table(skin(SkinType::Giraffe), 0.9f, true);
@@ -399,11 +404,10 @@ void AddParents(PlayerRig& player, VEquipChecker& holder, VMesh& meshes) {
 
   // Every upright skin is drawn on the human form's bones.
   const Ref<Object> humanHead = Anchor(player.human.Bone("Head"), player.human.owner, kOverHead, "Equip head");
-  const Ref<Object> humanBack =
-      Anchor(player.human.Bone("Chest"), player.human.owner, {0, 0.1f, -0.2f}, "Equip back");
+  const Ref<Object> humanBack = Anchor(player.human.Bone("Chest"), player.human.owner, {0, 0.1f, -0.2f}, "Equip back");
   const Ref<Object> hand = Anchor(player.human.Bone("Hand.R"), player.human.owner, kZero, "Grab hand");
-  for (const SkinType skin : {SkinType::Deer, SkinType::Bread, SkinType::Tiger, SkinType::Bear, SkinType::You,
-                              SkinType::Giraffe}) {
+  for (const SkinType skin :
+       {SkinType::Deer, SkinType::Bread, SkinType::Tiger, SkinType::Bear, SkinType::You, SkinType::Giraffe}) {
     holder.EquipTransform_Head_Human[skin] = humanHead;
     holder.EquipTransform_Spine_Human[skin] = humanBack;
     holder.GrabTransform_RightHand[skin] = hand;
@@ -439,8 +443,8 @@ void AddEquipment(PlayerRig& player) {
   AddLightningThrower(holder);
   AddSecondModelGun(holder);
   AddChainsaw(holder);
-  AddKoalaBeam(holder, T::DLC_KoalaBeam, VAttackType::DLC_KoalaBeam, Cyan);
-  AddKoalaBeam(holder, T::DLC_KoalaBeam_Holo, VAttackType::DLC_KoalaBeam_Holo, Magenta);
+  AddKoalaBeam(player, holder, T::DLC_KoalaBeam, VAttackType::DLC_KoalaBeam, Cyan);
+  AddKoalaBeam(player, holder, T::DLC_KoalaBeam_Holo, VAttackType::DLC_KoalaBeam_Holo, Magenta);
   AddSushiGun(holder);
   AddRocketPods(holder);
   AddJumpJets(holder);

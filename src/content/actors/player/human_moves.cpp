@@ -2,6 +2,7 @@
 
 #include "content/actors/rig/gait.h"
 #include "packages/animal/animal_sounds.h"
+#include "player/equipment/wearables.h"
 #include "player/v_hitbox.h"
 
 namespace vandrel {
@@ -78,7 +79,7 @@ AnimatorController HumanMoves(const Skeleton& skeleton) {
   StateBuilder rolling = moves.Blend("Roll", "Forward", {{0, Share(roll)}, {1, Travelling(roll, kRollingSpeed)}});
   rolling.Hook<VRollingStateBehavior>().To("Grounded").AtEnd();
   moves.AnyTo("Roll").On("Roll").Fade(0.03f);
-  moves.State("Air.Jump", Share(Jump(skeleton)));
+  moves.State("Air.Jump", Share(Jump(skeleton))).Hook<DeerJumpBehaviour>(true);
   moves.State("Air.Falling", Share(FallClip(skeleton)));
   moves.State("Air.Hard Landing", Share(HardLanding(skeleton))).Hook<StateSound>(AudioClip::At("Audio/Steps/Land"));
   AddClimbingStates(moves, skeleton);

@@ -12,9 +12,9 @@ namespace {
 using T = VEquipType;
 
 /// Lying about: the pistol in the plaza, one weapon in each nook, and the odd things on the towers' roofs.
-constexpr VEquipType kInNooks[] = {T::AK47, T::SubMachineGun, T::Revolver, T::RabbitGun, T::Grenade, T::SG01,
-                                   T::P01,  T::GLA01,         T::Remington, T::Rpg,      T::MiniGun, T::DMR01,
-                                   T::SMG02, T::LMG01,        T::GAT01,     T::FT01,     T::EG01,    T::RocketPods};
+constexpr VEquipType kInNooks[] = {T::AK47,  T::SubMachineGun, T::Revolver,  T::RabbitGun, T::Grenade, T::SG01,
+                                   T::P01,   T::GLA01,         T::Remington, T::Rpg,       T::MiniGun, T::DMR01,
+                                   T::SMG02, T::LMG01,         T::GAT01,     T::FT01,      T::EG01,    T::RocketPods};
 constexpr VEquipType kOnRoofs[] = {T::Juke, T::NoDamage, T::ChinaHead, T::ChinaHip, T::SG01, T::DMR01};
 
 const CityFeature kItemDrops("Item drops", CityStage::Managers,
@@ -39,11 +39,11 @@ ItemDropManager& AddItemDrops(Object& managers) {
   drops.treasure = Template::At(TreasureChest::kTemplatePath);
   drops.katanaTemplate = Template::At(kKatanaPath);
   drops.lightSaberTemplate = Template::At(kLightsaberPath);
-  drops.DropEquipList = {T::AK47,   T::SubMachineGun, T::Revolver, T::RabbitGun, T::Grenade,  T::SG01,
-                         T::P01,    T::GLA01,         T::Remington, T::Rpg,      T::MiniGun,  T::DMR01,
-                         T::SMG02,  T::LMG01,         T::GAT01,     T::FT01,     T::EG01,     T::RocketPods,
-                         T::Juke,   T::NoDamage,      T::ChinaHead, T::ChinaHip, T::DesertEagle};
-  drops.DropEquipProList = {T::DLC_GoldenGun, T::DLC_GatlingGun,  T::DLC_Sushi,   T::DLC_Chainsaw,
+  drops.DropEquipList = {T::AK47,  T::SubMachineGun, T::Revolver,  T::RabbitGun, T::Grenade,    T::SG01,
+                         T::P01,   T::GLA01,         T::Remington, T::Rpg,       T::MiniGun,    T::DMR01,
+                         T::SMG02, T::LMG01,         T::GAT01,     T::FT01,      T::EG01,       T::RocketPods,
+                         T::Juke,  T::NoDamage,      T::ChinaHead, T::ChinaHip,  T::DesertEagle};
+  drops.DropEquipProList = {T::DLC_GoldenGun, T::DLC_GatlingGun,     T::DLC_Sushi, T::DLC_Chainsaw,
                             T::DLC_KoalaBeam, T::DLC_KoalaBeam_Holo, T::MaxPower};
   return drops;
 }

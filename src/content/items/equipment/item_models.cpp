@@ -78,7 +78,8 @@ void Remington(Model& m) {
 
 void Rpg(Model& m) {
   Barrel(m, {0, 0, -0.25f}, 0.6f, 0.045f, Olive, 10);
-  m.Lathe({0, 0, 0.35f}, {{0.03f, 0}, {0.07f, 0.08f}, {0.07f, 0.14f}, {0, 0.26f}}, Green, 8).Turn({90, 0, 0}, Vec3(0, 0, 0.35f));
+  m.Lathe({0, 0, 0.35f}, {{0.03f, 0}, {0.07f, 0.08f}, {0.07f, 0.14f}, {0, 0.26f}}, Green, 8)
+      .Turn({90, 0, 0}, Vec3(0, 0, 0.35f));
   Grip(m, {0, -0.05f, 0}, Black);
   m.Box({0, 0.07f, 0.05f}, {0.02f, 0.05f, 0.04f}, Black);
 }
@@ -172,7 +173,8 @@ void DMR01(Model& m) {
 }
 
 void SMG02(Model& m) {
-  m.Profile({0, 0, 0.05f}, {{-0.1f, -0.04f}, {0.16f, -0.04f}, {0.2f, 0.02f}, {0.16f, 0.06f}, {-0.1f, 0.06f}}, 0.065f, Sky);
+  m.Profile({0, 0, 0.05f}, {{-0.1f, -0.04f}, {0.16f, -0.04f}, {0.2f, 0.02f}, {0.16f, 0.06f}, {-0.1f, 0.06f}}, 0.065f,
+            Sky);
   Barrel(m, {0, 0.01f, 0.24f}, 0.06f, 0.016f, Charcoal);
   m.Box({0, -0.1f, 0.1f}, {0.035f, 0.12f, 0.04f}, Navy);
   Grip(m, {0, -0.05f, -0.02f}, Navy);
@@ -290,7 +292,8 @@ void ChinaHead(Model& m) {
 
 void ChinaHip(Model& m) {
   m.Tube({0, 0.1f, 0}, {0, -0.05f, 0}, 0.01f, 0.01f, Brown, 4);
-  for (int i = 0; i < 5; ++i) m.Tube({0, 0.08f - i * 0.035f, 0}, {0, 0.065f - i * 0.035f, 0.05f}, 0.014f, 0.014f, Red, 6);
+  for (int i = 0; i < 5; ++i)
+    m.Tube({0, 0.08f - i * 0.035f, 0}, {0, 0.065f - i * 0.035f, 0.05f}, 0.014f, 0.014f, Red, 6);
   m.Ball({0, -0.07f, 0}, {0.06f, 0.07f, 0.06f}, Red, 8);
   m.Ring({0, -0.07f, 0}, 0.062f, 0.01f, Gold, 10).Repeat(2, Vec3(0, 0.04f, 0)).Move({0, -0.02f, 0});
   m.Tube({0, -0.14f, 0}, {0, -0.2f, 0}, 0.012f, 0.02f, Gold, 5);
@@ -298,7 +301,8 @@ void ChinaHip(Model& m) {
 
 void Fish(Model& m) {
   m.Ball({0, 0.02f, 0.08f}, {0.06f, 0.08f, 0.18f}, Sea, 8).Paint(Ice, [](Vec3, Vec3 n) { return n.y < -0.3f; });
-  m.Extrude({0, 0.02f, -0.12f}, {{0, 0}, {0.07f, 0.07f}, {0.07f, -0.07f}}, 0.015f, Sky).Turn({0, 90, 0}, Vec3(0, 0.02f, -0.12f));
+  m.Extrude({0, 0.02f, -0.12f}, {{0, 0}, {0.07f, 0.07f}, {0.07f, -0.07f}}, 0.015f, Sky)
+      .Turn({0, 90, 0}, Vec3(0, 0.02f, -0.12f));
   m.Ball({0.04f, 0.05f, 0.2f}, 0.015f, Black, 5).Mirror();
   m.Ring({0, 0.02f, 0.26f}, 0.02f, 0.008f, Coral, 8).Turn({90, 0, 0}, Vec3(0, 0.02f, 0.26f));
 }
@@ -344,7 +348,8 @@ const std::vector<Recipe>& Recipes() {
       {{T::NoDamage, Mount::Head, {}}, NoDamage},
       {{T::MaxPower, Mount::Head, {}}, MaxPower},
       {{T::DLC_KoalaBeam, Mount::Head, {{0, -0.04f, 0.2f}}}, [](Model& m) { KoalaBeam(m, Grey, Glow(Cyan)); }},
-      {{T::DLC_KoalaBeam_Holo, Mount::Head, {{0, -0.04f, 0.2f}}}, [](Model& m) { KoalaBeam(m, Glow(Lavender), Glow(Magenta)); }},
+      {{T::DLC_KoalaBeam_Holo, Mount::Head, {{0, -0.04f, 0.2f}}},
+       [](Model& m) { KoalaBeam(m, Glow(Lavender), Glow(Magenta)); }},
       {{T::DLC_GoldenGun, Mount::Head, {{0, 0.02f, 0.3f}}}, GoldenGun},
       {{T::DLC_GatlingGun, Mount::Head, {{0, 0, 0.5f}}}, GatlingGun},
       {{T::DLC_Sushi, Mount::Head, {{0, 0, 0.31f}}}, Sushi},

@@ -7,7 +7,9 @@
 #include "engine/core/resources.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
+#include "framework/ui/menu/selectable_button_manager.h"
 #include "framework/ui/ui_animation.h"
+#include "framework/ui/ui_manager.h"
 
 namespace vandrel {
 namespace {
@@ -40,8 +42,8 @@ Mesh CageMesh() {
   cage.Box({0, kCaseHeight, 0}, {kCase, 0.1f, kCase}, Maroon, 0.03f);
   for (int i = 0; i < 6; ++i) {
     const float along = -half + (i + 0.5f) * kCase / 6;
-    for (const Vec3& foot : {Vec3(along, 0.35f, half), Vec3(along, 0.35f, -half), Vec3(half, 0.35f, along),
-                            Vec3(-half, 0.35f, along)}) {
+    for (const Vec3& foot :
+         {Vec3(along, 0.35f, half), Vec3(along, 0.35f, -half), Vec3(half, 0.35f, along), Vec3(-half, 0.35f, along)}) {
       cage.Tube(foot, foot + kUp * (kCaseHeight - 0.35f), 0.03f, 0.03f, Gold, 5);
     }
   }
@@ -58,6 +60,28 @@ Mesh OpenCageMesh() {
   open.Ring({0, 0.37f, 0}, kCase / 2 - 0.1f, 0.04f, Glow(Butter), 16);
   return open.Build();
 }
+
+/// While its object is active, only the buttons below it can be chosen.
+class KeyPanelMenu : public Component {
+ private:
+  void OnEnable() override {
+    if (const Ref<SelectableButtonManager> manager = SelectableButtonManager::Instance()) {
+      covered = manager->SelectableButtonList;
+    }
+    SelectableButtonManager::RemoveButtons(covered);
+    own = object.GetAllInChildren<SelectableButton>();
+    SelectableButtonManager::SetupButton(own);
+  }
+
+  void OnDisable() override {
+    SelectableButtonManager::RemoveButtons(std::exchange(own, {}));
+    std::erase_if(covered, [](const Ref<SelectableButton>& button) { return !button || !button->object.IsActive(); });
+    SelectableButtonManager::SetupButton(std::exchange(covered, {}));
+  }
+
+  Refs<SelectableButton> own;
+  Refs<SelectableButton> covered;
+};
 
 void AddShowcase(Object& root, KeyManager& keys, const Site& site, ZoneType zone, VEquipType item) {
   Object& place = root.AddChild(fmt::format("Showcase {}", static_cast<int>(zone)), site.position, site.Rotation());
@@ -89,6 +113,7 @@ void AddPanel(Object& screen, KeyManager& keys) {
   Object& less = AddColumn(dialog.body, "Less3");
   AddLabel(less, "keys.less", RowPlace(70), {.size = 24, .color = Theme::FaintInk, .name = "Note"});
   AddMenuButton(dialog.body, "Close Showcase", "common.close", [&keys] { keys.PanelClose(); });
+  dialog.root.Add<KeyPanelMenu>();
   auto& panel = dialog.root.Add<UIAnimation>();
   panel.duration = 0;
   dialog.root.SetActive(false);
@@ -100,7 +125,9 @@ void AddPanel(Object& screen, KeyManager& keys) {
 const CityFeature kKeys("Keys", CityStage::Screens, [](Scene& scene, EraType) {
   Object& screen = AddScreen(scene.Create("Keys"), CanvasOrder::Dialog);
   auto& keys = screen.Add<KeyManager>();
-  keys.keyCount = AddKeyCounter(screen);
+  // On the HUD, which hides during cut-scenes.
+  const Ref<UIManager> hud = Find<UIManager>();
+  keys.keyCount = AddKeyCounter(hud ? hud->object : screen);
   AddPanel(screen, keys);
   Object& showcases = scene.Create("Showcases");
   for (size_t i = 0; i < std::size(kShowcases); ++i) {

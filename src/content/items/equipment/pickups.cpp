@@ -15,7 +15,7 @@ namespace vandrel {
 namespace {
 
 constexpr float kReach = 1.1f;
-constexpr float kShowScale = 1.8f;
+constexpr float kShowScale = 2.4f;
 
 std::shared_ptr<Mesh> PlinthMesh() {
   return Shared<Mesh>("Equipment/Plinth", [] {
@@ -36,6 +36,12 @@ void Pickup(Object& pickup, VEquipType type) {
   renderer.castShadows = true;
   // Centred on its turning axis.
   look.SetLocalPosition(-renderer.mesh->bounds.Center() * Vec3(1, 0, 1));
+  // A pair, and large enough to see from afar.
+  if (type == VEquipType::Boots) {
+    model.SetLocalScale(Vec3(kShowScale * 2.2f));
+    look.SetLocalPosition({0.07f, 0, 0});
+    model.AddChild("Other boot", {-0.07f, 0, 0}).Add<MeshRenderer>(ItemMesh(type));
+  }
   if (type == VEquipType::GAT01) {
     for (const float x : {-0.06f, 0.06f}) look.AddChild("Barrel", {x, 0, 0}).Add<MeshRenderer>(GatlingBarrelMesh());
   }
