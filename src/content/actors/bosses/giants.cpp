@@ -104,27 +104,29 @@ void AddKoalaMoves(EnemyRig& koala, Color beamColor, float beamWidth, float reac
            .warning = 1.3f,
            .active = 3.5f,
            .recovery = 1.5f,
-           .cooldown = 6,
+           .cooldown = 9,
            .windUp = staring,
            .strike = staring,
            .sound = "Audio/Beams/Giant"},
           Eyes(koala), beamColor, beamWidth);
+  const float swatRadius = Max(koala.build.size.x * 0.7f, 1.8f), swatAt = koala.build.size.z + 1.5f;
   koala.AddBlow({.name = "Swat",
                  .attack = 1,
-                 .furthest = koala.build.size.z + 3,
+                 .furthest = swatAt + swatRadius - 0.5f,
                  .warning = 1,
                  .recovery = 1.2f,
+                 .dash = 1.5f,
                  .windUp = swatUp,
                  .strike = swatDown},
-                {0, koala.build.size.y * 0.25f, koala.build.size.z}, koala.build.size.x * 0.45f);
-  koala.Hunt(koala.build.size.z + 1);
+                {0, koala.build.size.y * 0.2f, swatAt}, swatRadius);
+  koala.Hunt(koala.build.size.z + 0.5f);
 }
 
 EnemyBuild GiantKoala(EnemyType type, float scale) {
   return {.type = type,
           .size = Vec3(0.6f, 1.25f, 0.5f) * scale,
           .scale = scale,
-          .speed = 0.5f * scale,
+          .speed = Max(0.9f * scale, 4.f),
           .turnRate = 70,
           .mass = 300 * scale,
           .tumbles = false};
@@ -198,7 +200,7 @@ const TemplateRecipe kMissile("Prefabs/Enemies/SheepMissile", [](Object& missile
   warhead.Add<SphereCollider>(0.5f).SetTrigger(true);
   auto& hurt = warhead.Add<SheepMissileHitCollider>();
   hurt.enemyType = EnemyType::SheepMuscle;
-  hurt.attackIndex = 1;
+  hurt.attackIndex = 0;
   hurt.sheepMissile = self;
 });
 
@@ -237,7 +239,7 @@ const EnemyRecipe kMuscleSheep(
 
       sheep.voice = "Sheep";
       const MoveStates missiles = sheep.AddMove({.name = "Missiles",
-                                                 .attack = 1,
+                                                 .attack = 0,
                                                  .nearest = 9,
                                                  .furthest = 45,
                                                  .warning = 1.6f,
@@ -263,7 +265,7 @@ const EnemyRecipe kMuscleSheep(
                                                .sound = ""});
       summon.strike.Do([&muscle] { muscle._SheepSpawn2(); });
       const MoveStates explosion = sheep.AddBlow({.name = "Blast",
-                                                  .attack = 2,
+                                                  .attack = 1,
                                                   .furthest = kBlastRadius,
                                                   .warning = 1.4f,
                                                   .recovery = 1.6f,
