@@ -9,6 +9,7 @@
 #include "combat/item_drop_manager.h"
 #include "content/actors/bosses/boss_dog_actor.h"
 #include "engine/core/find.h"
+#include "engine/render/mesh_renderer.h"
 #include "framework/props/auto_rotate.h"
 #include "framework/scene_managers.h"
 #include "packages/graph/behaviour_graph.h"
@@ -97,6 +98,8 @@ TEST_F(DogBoss, AnArmComesOffOnlyOnceItsCarIsBrokenAndThenTheDogFightsAlone) {
   alone->GetDamage(alone->HP * alone->Durability);
   EXPECT_LE(BossHP(), 0);
   EXPECT_FALSE(spin->Enabled());
+  game.Wait(1.5);
+  EXPECT_FALSE(dog.dogOnly->IsActive()) << "it falls and leaves its body";
 }
 
 TEST_F(DogBoss, TheSheepKnocksTheBossDownEachTimeItBreaksWhichItCanAgainAfterThreeSeconds) {
@@ -110,6 +113,19 @@ TEST_F(DogBoss, TheSheepKnocksTheBossDownEachTimeItBreaksWhichItCanAgainAfterThr
     EXPECT_TRUE(sheep->canDestroy);
     EXPECT_EQ(sheep->HP, 100);
   }
+}
+
+TEST_F(DogBoss, AFistThatFliesOutStretchesItsForearmAllTheWay) {
+  Object& fist = *dog.BearSpine_R;
+  const Object& forearm = *fist.Parent()->FindChild("Bear");
+  fist.SetParent(dog.object.Parent());
+  fist.SetPosition(dog.object.Position() + Vec3(-4, 1, 20));
+  game.RunFrame();
+  const Vec3 elbow = forearm.Parent()->Position();
+  // The bear lies along its -y, from its elbow to beyond its paw.
+  const Vec3 reach = forearm.TransformPoint(kDown * forearm.Get<MeshRenderer>()->mesh->bounds.Size().y) - elbow;
+  EXPECT_LT(Angle(reach, fist.Position() - elbow), 8);
+  EXPECT_GT(Length(reach), Distance(fist.Position(), elbow) * 0.95f);
 }
 
 TEST_F(Bosses, TheHologramNeverBreaksButSpinsFasterWithEachHit) {

@@ -149,6 +149,8 @@ TEST(BossDog, BreakingTheCarsClimbingTheArmsAndKickingTheDogWinsTheFight) {
       << boss->HP;
   game.Wait(3);
   EXPECT_FALSE(Find<BossHPManager>()->BossHPObject->IsActive());
+  EXPECT_FALSE(Dog().dogOnly->IsActive()) << "it falls, and leaves its body";
+  EXPECT_TRUE(FindNamed("Dog lying"));
 }
 
 TEST(BossDog, APlayerWhoStandsBeforeTheGiantLosesAndRetriesFromTheGate) {

@@ -197,7 +197,7 @@ class ArmStretch : public Component {
     const Vec3 to = fist->Position() - elbow.Position();
     const float length = Length(to);
     if (length < 1e-3f) return;
-    object.SetRotation(LookRotation(to, elbow.Forward()) * Euler(90, 0, 0));
+    object.SetRotation(LookRotation(to, elbow.Forward()) * Euler(-90, 0, 0));
     object.SetLocalScale({1, length / (restLength * elbow.Scale().y), 1});
   }
 
@@ -408,9 +408,9 @@ Object& AddDogOnly(BossDog& giant, Object& parent, Vec3 where) {
                                {{0, rearing}, {0.3f, Pose(rearing).Turn("Arm.*", {-80, 0, 70})}, {0.6f, rearing}},
                                Playback::Loop)));
     clips.AnyTo("Spin").On("Rotate");
-    AnimationClip fall =
-        PoseClip(skeleton, "Dead", {{0, rearing}, {0.6f, Pose().Shift(kDown * 0.2f).Turn("Hips", {0, 0, 80})}});
-    fall.events = {{0.6f, "_ChangeRagdoll"}};
+    const Pose fallen = Pose().Shift(kDown * 0.2f).Turn("Hips", {0, 0, 80});
+    AnimationClip fall = PoseClip(skeleton, "Dead", {{0, rearing}, {0.6f, fallen}, {1, fallen}});
+    fall.events = {{0.7f, "_ChangeRagdoll"}};
     clips.Action("Dead", Share(fall));
     return clips;
   });
