@@ -1,4 +1,5 @@
 #include "combat/bosses/boss_deer.h"
+#include "combat/bosses/boss_deer_gate.h"
 #include "combat/bosses/boss_dog.h"
 #include "combat/bosses/boss_dog_only.h"
 #include "combat/bosses/boss_dog_parts.h"
@@ -126,6 +127,42 @@ TEST_F(DogBoss, AFistThatFliesOutStretchesItsForearmAllTheWay) {
   const Vec3 reach = forearm.TransformPoint(kDown * forearm.Get<MeshRenderer>()->mesh->bounds.Size().y) - elbow;
   EXPECT_LT(Angle(reach, fist.Position() - elbow), 8);
   EXPECT_GT(Length(reach), Distance(fist.Position(), elbow) * 0.95f);
+}
+
+TEST_F(DogBoss, ItWaitsOnlyOnceThePlayerIsStrictlyBeyondItsReachAndComesBackStrictlyWithin) {
+  const float away = Distance(dog.object.Position(), VandrelManager::VPosition());
+  dog.distance_Far = away;
+  dog.DistanceCheck();
+  EXPECT_FALSE(dog.isIdleFar);
+  dog.distance_Far = away - 0.1f;
+  dog.DistanceCheck();
+  EXPECT_TRUE(dog.isIdleFar);
+  EXPECT_EQ(dog.Graph().CurrentState(), "Idle Far");
+  dog.distance_Near = away;
+  dog.DistanceCheck();
+  EXPECT_TRUE(dog.isIdleFar);
+  dog.distance_Near = away + 0.1f;
+  dog.DistanceCheck();
+  EXPECT_FALSE(dog.isIdleFar);
+  EXPECT_EQ(dog.Graph().CurrentState(), "Idle");
+}
+
+TEST_F(Bosses, TheDeersGateIsOpenOnceTheFutureReachedLevelAAndTheHologramStandsInItsPlaceUntilThen) {
+  auto& gate = Object::Create("Gate").Add<BossDeerGate>();
+  gate.gateObject = Object::Create("Way in");
+  gate.dogHolo = Object::Create("Hologram");
+  game.RunFrame();
+  EXPECT_FALSE(gate.gateObject->IsActive());
+  EXPECT_TRUE(gate.dogHolo->IsActive());
+  gate.GateActive(true);
+  EXPECT_TRUE(gate.gateObject->IsActive());
+  EXPECT_FALSE(gate.dogHolo->IsActive());
+
+  game.Do("save ReachedLV_A_Future true");
+  auto& opened = Object::Create("Opened").Add<BossDeerGate>();
+  opened.gateObject = Object::Create("Way in");
+  game.RunFrame();
+  EXPECT_TRUE(opened.gateObject->IsActive());
 }
 
 TEST_F(Bosses, TheHologramNeverBreaksButSpinsFasterWithEachHit) {
