@@ -34,7 +34,9 @@ void BossDeerOpening(Object& stage, Storyboard& board) {
   board.Shot(3, {.from = {6, 3, -36}, .to = {{3, 2.4f, -30}}, .subject = player, .look = {0, 0.8f, 4}})
       .Walk(player, {0, 0, -23}, 3)
       .Loop(Clip("Audio/Ambience/Wind"), 8, 0.5f);
-  board.Shot(2.4f, {.from = {-5, 3, -2}, .subject = deer, .look = kUp, .fieldOfView = 50})
+  board
+      .Shot(2.4f,
+            {.from = kDeer1Local + Vec3(-5, 1.5f, -7), .subject = deer, .look = kUp, .fieldOfView = 34, .zoomTo = 50})
       .Later(0.3f)
       .Play(deer, "Leap")
       .Sound(Clip("Audio/Voices/Deer/Attack"))
@@ -60,7 +62,9 @@ void BossDeerStand(Object& stage, Storyboard& board, Ref<Object> second) {
       .Sound(Clip("Audio/Voices/Deer/Hurt2"))
       .Later(1)
       .Play(first, "Doze", 0.6f);
-  board.Shot(2.6f, {.from = {-2, 3, 0}, .subject = helper, .look = kUp, .fieldOfView = 50})
+  board
+      .Shot(2.6f,
+            {.from = kDeer2Local + Vec3(-6, 1.5f, -7), .subject = helper, .look = kUp, .fieldOfView = 34, .zoomTo = 50})
       .Sound(Clip("Audio/Voices/Deer/Attack"))
       .Play(helper, "Leap")
       .Leap(helper, kDeer2Local, 6, 1.5f)
