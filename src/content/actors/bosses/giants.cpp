@@ -4,7 +4,9 @@
 #include "combat/bosses/sheep_missile.h"
 #include "combat/bosses/sheep_muscle.h"
 #include "combat/effects/effect_components.h"
+#include "combat/enemies/enemy_agent_controller.h"
 #include "combat/enemies/states/boss_states.h"
+#include "combat/enemies/states/movement_states.h"
 #include "content/actors/animals/wild_animals.h"
 #include "content/actors/bosses/beam_emitter.h"
 #include "content/actors/enemies/enemy_rig.h"
@@ -16,6 +18,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/layers.h"
+#include "player/vandrel_manager.h"
 
 namespace vandrel {
 namespace {
@@ -187,9 +190,9 @@ const TemplateRecipe kMissile("Prefabs/Enemies/SheepMissile", [](Object& missile
   missile.Add<SphereCollider>(0.45f);
   auto& self = missile.Add<SheepMissile>();
   self.speed = 9;
-  self.rotSpeed = 120;
+  self.rotSpeed = 200;
   self.lifeTime = 8;
-  self.noise = {40, 40};
+  self.noise = {25, 25};
   self.noiseSpeed = 1.5f;
   self.effect = EffectType::Explosion_M;
   Object& trail = missile.AddChild("Trail", kBack * 0.8f);
@@ -238,10 +241,11 @@ const EnemyRecipe kMuscleSheep(
       muscle.explosionAudio->audioSource = boom;
 
       sheep.voice = "Sheep";
+      // Its moves are not chosen from the chase by their own distances, but all together, below.
+      constexpr float kNever = kInfinity;
       const MoveStates missiles = sheep.AddMove({.name = "Missiles",
                                                  .attack = 0,
-                                                 .nearest = 9,
-                                                 .furthest = 45,
+                                                 .nearest = kNever,
                                                  .warning = 1.6f,
                                                  .active = 0.3f,
                                                  .recovery = 1.4f,
@@ -250,12 +254,11 @@ const EnemyRecipe kMuscleSheep(
                                                  .strike = pointing,
                                                  .sound = ""});
       missiles.warning.Do([&muscle] {
-        for (int i = 0; i < 5; ++i) muscle._SheepMissileSpawn();
+        for (int i = 0; i < 3; ++i) muscle._SheepMissileSpawn();
       });
       missiles.strike.Do([&muscle] { muscle._SheepMissileGo(); });
       const MoveStates summon = sheep.AddMove({.name = "Summon",
-                                               .nearest = 6,
-                                               .furthest = 25,
+                                               .nearest = kNever,
                                                .warning = 1.2f,
                                                .active = 0.4f,
                                                .recovery = 1,
@@ -266,7 +269,7 @@ const EnemyRecipe kMuscleSheep(
       summon.strike.Do([&muscle] { muscle._SheepSpawn2(); });
       const MoveStates explosion = sheep.AddBlow({.name = "Blast",
                                                   .attack = 1,
-                                                  .furthest = kBlastRadius,
+                                                  .nearest = kNever,
                                                   .warning = 1.4f,
                                                   .recovery = 1.6f,
                                                   .windUp = crouched,
@@ -274,6 +277,28 @@ const EnemyRecipe kMuscleSheep(
                                                   .sound = ""},
                                                  {0, 0.3f, 0}, kBlastRadius);
       explosion.strike.Do([&muscle] { muscle.SheepExplosion(); });
+
+      // Every few seconds in which it sees the player it picks a move by the distance: only missiles from afar,
+      // missiles or a summons from the middle distance, missiles or the blast from close by.
+      constexpr float kSight = 45, kBetweenMoves = 4;
+      const auto readyAt = std::make_shared<float>(0);
+      sheep.graph.State(EnemyRig::kChase)
+          .When(
+              [readyAt, &object = sheep.object] {
+                return Time::Now() >= *readyAt && PlayerTarget() && !VandrelManager::StateEquals(VSTATE::Dead) &&
+                       Distance(object.Position(), VandrelManager::VPosition()) < kSight;
+              },
+              "Choose");
+      GraphState& choose = sheep.graph.State("Choose");
+      choose.Do([readyAt] { *readyAt = Time::Now() + kBetweenMoves; });
+      const Slot<Ref<Object>> player = choose.Add<OutputVandrelTransform>().output;
+      auto& pick = choose.Add<SheepMuscleTransition>();
+      pick._Target = player;
+      pick._MissileState = missiles.warning.name;
+      pick._SpawnState = summon.warning.name;
+      pick._ExplosionState = explosion.warning.name;
+      pick.distance_Missle = 18;
+      pick.distance_Spawn = kBlastRadius + 1;
       sheep.Hunt(3);
     });
 
