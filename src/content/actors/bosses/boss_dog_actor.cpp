@@ -508,9 +508,16 @@ Object& AddBossDog(Object& parent, Vec3 where, float yaw) {
   dog.impulseSource_Big->impulse.strength = 0.8f;
   dog.impulseSource_Small = root.AddChild("Small shake").Add<ImpulseSource>();
   dog.impulseSource_Small->impulse.strength = 0.3f;
-  Object& arrow = root.AddChild("Arrow", {0, 0.2f, 8});
+  // Over the shoulders, pointing down at the switches.
+  Object& arrow = body.Bone("Chest").AddChild("Arrow", {0, 0.45f, 0});
+  arrow.SetLocalScale(Vec3(1 / kScale));
+  arrow.Add<MeshRenderer>(Shared<Mesh>("Models/Boss dog arrow", [] {
+    Model model;
+    model.Lathe(kZero, {{0, 0}, {1.1f, 1.4f}, {0.45f, 1.4f}, {0.45f, 3}, {0, 3}}, Glow(Butter), 8);
+    return model.Build();
+  }));
   Fx::Continuous(Fx::Sparks(arrow, Glow(Butter), 0.5f, 0), 20);
-  arrow.Add<AutoRotate>().RotationSpeed = {0, 90, 0};
+  arrow.Add<AutoRotate>().RotationSpeed = {0, 120, 0};
   dog.arrowParticle = arrow;
   dog.dogOnly = AddDogOnly(dog, root, {0, 0, 6});
 
