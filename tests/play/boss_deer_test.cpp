@@ -111,6 +111,26 @@ TEST(BossDeer, EachLossFromTheThirdOnGivesTheNextAttemptAHeartMore) {
   EXPECT_EQ(Fight().repeated->repeatCount, 4);
 }
 
+TEST(BossDeer, ABlowPastHalfStandsTheSecondDeerUpWithoutEndingTheFightAndNoneAfterALoss) {
+  PlayThrough game({.scene = kScene});
+  SkipCutScene(game);
+  const Ref<EnemyController> first = Fight().deer1, second = Fight().deer2;
+  first->GetDamage(5000);
+  EXPECT_EQ(first->HP, 50) << "the first deer gets up to half";
+  EXPECT_TRUE(Fight().IsPlayed_Stand);
+  EXPECT_FALSE(Fight().IsPlayed_End);
+  EXPECT_EQ(game.State()["cutScene"].Text(), "BossDeerStand");
+  SkipCutScene(game);
+
+  Fight().Dead();
+  first->GetDamage(5000);
+  second->GetDamage(5000);
+  EXPECT_EQ(Fight().deer1HP->Value(), 0) << "the bars still follow";
+  EXPECT_EQ(Fight().deer2HP->Value(), 0);
+  EXPECT_FALSE(Fight().IsPlayed_End) << "but a lost fight cannot be won";
+  EXPECT_FALSE(InCutScene());
+}
+
 TEST(BossDeer, ALoseCountOutOfRangeIsHeldToOneAndTwentyFive) {
   struct Case {
     int saved, hearts, savedAfterLoss;

@@ -60,10 +60,13 @@ TEST_P(EachEnemy, LandsEachOfItsAttacksOnAStandingPlayerAndCanBeKilled) {
   EXPECT_FALSE(enemy || body);
 }
 
+// The muscle sheep is not here: the sheep it summons outlive it. combat/bosses_test.cpp has it.
 INSTANTIATE_TEST_SUITE_P(Enemies, EachEnemy,
                          testing::Values(EnemyType::Sheep, EnemyType::Car_Panda, EnemyType::Rabbit, EnemyType::TVMAN,
                                          EnemyType::Cow_Big, EnemyType::Elephant, EnemyType::Eel, EnemyType::Horse_Big,
-                                         EnemyType::Car_Panda_2, EnemyType::Rabbit_2, EnemyType::Cow_Big_Future),
+                                         EnemyType::Car_Panda_2, EnemyType::Rabbit_2, EnemyType::Cow_Big_Future,
+                                         EnemyType::Koala_Big, EnemyType::Koala_Big_Future,
+                                         EnemyType::Koala_Big_Future_Mini),
                          [](const auto& test) { return std::string(EnumName(test.param)); });
 
 TEST(Enemies, ASheepComesRoundAWallIsKickedOverGetsUpAndDiesAtTheThirdKick) {

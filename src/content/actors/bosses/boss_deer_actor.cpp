@@ -137,11 +137,11 @@ void ArmDeer(EnemyRig& deer, bool second) {
   const MoveStates shoot = deer.AddMove({.name = "Shoot",
                                          .attack = 0,
                                          .nearest = 4,
-                                         .furthest = 22,
+                                         .furthest = 13,
                                          .warning = 0.7f,
                                          .active = 0.8f,
                                          .recovery = 0.6f,
-                                         .cooldown = 2.5f,
+                                         .cooldown = 3.5f,
                                          .windUp = guns,
                                          .strike = Pose(guns).Turn("Chest", {-8, 0, 0}),
                                          .sound = "Audio/Guns/Shot1"});

@@ -72,7 +72,7 @@ BipedLook GiantLook() {
                 const Vec3 chest = skeleton.At("Chest"), hips = skeleton.At("Hips");
                 for (int i = 0; i < 22; ++i) {
                   const Vec3 offset = AngleAxis(i * 137.5f, kUp) * kForward * random.Range(0.22f, 0.33f) +
-                                      kUp * random.Range(-0.05f, 0.4f);
+                                      kUp * random.Range(-0.2f, 0.4f);
                   model.Ball(hips + offset, random.Range(0.13f, 0.18f), White, 6)
                       .Mottle(0.03f)
                       .Bone(offset.y > 0.2f ? "Chest" : "Hips");
@@ -80,9 +80,9 @@ BipedLook GiantLook() {
                 model.Ball(hips + kUp * 0.02f, {0.4f, 0.06f, 0.34f}, Navy, 12).Bone("Hips");
                 model.Box(hips + Vec3(0, 0.02f, 0.35f), {0.1f, 0.07f, 0.03f}, Gold, 0.01f).Bone("Hips");
                 // A sheep's face looks out of its belly.
-                model.Ball(hips + Vec3(0, 0.14f, 0.33f), {0.12f, 0.14f, 0.1f}, Charcoal, 7).Bone("Hips");
-                model.Ball(hips + Vec3(0.05f, 0.18f, 0.41f), 0.025f, White, 5).Mirror().Bone("Hips");
-                model.Ball(hips + Vec3(0.05f, 0.185f, 0.43f), 0.012f, Black, 4).Mirror().Bone("Hips");
+                model.Ball(hips + Vec3(0, -0.02f, 0.33f), {0.12f, 0.14f, 0.1f}, Charcoal, 7).Bone("Hips");
+                model.Ball(hips + Vec3(0.05f, 0.02f, 0.41f), 0.025f, White, 5).Mirror().Bone("Hips");
+                model.Ball(hips + Vec3(0.05f, 0.025f, 0.43f), 0.012f, Black, 4).Mirror().Bone("Hips");
                 // Shoulder pads with the switches' sockets.
                 for (const char* side : {"Arm.L", "Arm.R"}) {
                   model.Ball(skeleton.At(side) + kUp * 0.03f, {0.14f, 0.09f, 0.14f}, Navy, 8).Bone("Chest");
@@ -177,7 +177,8 @@ Switch& AddPlate(Object& parent, std::string name, Vec3 position) {
     model.Ball({0, 0.42f, 0}, {0.6f, 0.05f, 0.6f}, Butter, 8);
     return model.Build();
   }));
-  plate.Add<BoxCollider>(Vec3(2.2f, 1.6f, 2.2f), kUp * 0.8f).SetTrigger(true);
+  // It reaches down to the walkway's top.
+  plate.Add<BoxCollider>(Vec3(2.4f, 3.2f, 2.4f)).SetTrigger(true);
   auto& plateSwitch = plate.Add<Switch>();
   plateSwitch.Z_Normal = 0;
   plateSwitch.Z_Pressd = -0.3f;
@@ -196,7 +197,7 @@ class ArmStretch : public Component {
     const Vec3 to = fist->Position() - elbow.Position();
     const float length = Length(to);
     if (length < 1e-3f) return;
-    object.SetRotation(LookRotation(to, elbow.Forward()) * Euler(90, 0, 0));
+    object.SetRotation(LookRotation(to, elbow.Forward()) * Euler(-90, 0, 0));
     object.SetLocalScale({1, length / (restLength * elbow.Scale().y), 1});
   }
 
@@ -244,8 +245,9 @@ void AddArm(BossDog& dog, Body& body, bool isRight) {
   car.SetLocalScale(Vec3(0.7f / kScale));
   car.Add<MeshRenderer>(PoliceCarMesh());
   AddPart(car, "Car hit box", dog, isRight ? BossDogHitType::PoliceCarR : BossDogHitType::PoliceCarL, kUp * 0.7f,
-          {1.9f, 1.4f, 4.3f});
-  AddFistVolume(fist, 0, static_cast<HitType>((isRight ? 1 : 2) | 16), 0.22f);
+          {1.9f, 1.4f, 4.3f})
+      .Durability = 2;
+  AddFistVolume(fist, 0, static_cast<HitType>((isRight ? 1 : 2) | 16), 0.3f);
 
   Object& origin = forearm.AddChild("Fist rest", fist.LocalPosition(), fist.LocalRotation());
   Object& shoulder =
@@ -406,9 +408,9 @@ Object& AddDogOnly(BossDog& giant, Object& parent, Vec3 where) {
                                {{0, rearing}, {0.3f, Pose(rearing).Turn("Arm.*", {-80, 0, 70})}, {0.6f, rearing}},
                                Playback::Loop)));
     clips.AnyTo("Spin").On("Rotate");
-    AnimationClip fall =
-        PoseClip(skeleton, "Dead", {{0, rearing}, {0.6f, Pose().Shift(kDown * 0.2f).Turn("Hips", {0, 0, 80})}});
-    fall.events = {{0.6f, "_ChangeRagdoll"}};
+    const Pose fallen = Pose().Shift(kDown * 0.2f).Turn("Hips", {0, 0, 80});
+    AnimationClip fall = PoseClip(skeleton, "Dead", {{0, rearing}, {0.6f, fallen}, {1, fallen}});
+    fall.events = {{0.7f, "_ChangeRagdoll"}};
     clips.Action("Dead", Share(fall));
     return clips;
   });
@@ -464,7 +466,7 @@ Object& AddBossDog(Object& parent, Vec3 where, float yaw) {
   Body body = Biped(giant, GiantLook());
   giant.SetLocalScale(Vec3(kScale));
   giant.SetLayer(Layer::Actors);
-  giant.Add<CapsuleCollider>(0.3f, 1.2f, kUp * 0.6f);
+  giant.Add<CapsuleCollider>(0.2f, 1.2f, kUp * 0.6f);
 
   auto& enemy = giant.Add<EnemyController>();
   enemy.enemyType = EnemyType::BossDog;
@@ -484,14 +486,15 @@ Object& AddBossDog(Object& parent, Vec3 where, float yaw) {
   dog.DogHead = body.Bone("Head").AddChild("Dog head");
   dog.DogHead->Add<MeshRenderer>(DogHeadMesh());
   for (bool isRight : {true, false}) AddArm(dog, body, isRight);
-  AddPart(body.Bone("Hips"), "Sheep hit box", dog, BossDogHitType::Sheep, {0, 0.12f, 0.2f}, {0.6f, 0.5f, 0.35f})
+  AddPart(body.Bone("Hips"), "Sheep hit box", dog, BossDogHitType::Sheep, {0, -0.08f, 0.22f}, {0.55f, 0.45f, 0.3f})
       .shakeStrength = 0;
-  const float footReach = 0.45f;
-  AddFistVolume(giant.AddChild("Stamp", {0, 0, footReach}), 1, HitType::Other, 0.25f).hitType = static_cast<HitType>(4);
+  const float footReach = 0.7f;
+  AddFistVolume(giant.AddChild("Stamp", {0, 0, footReach}), 1, HitType::Other, 0.4f).hitType = static_cast<HitType>(4);
 
   Object& walkway = root.AddChild("Walkway");
   walkway.SetLayer(Layer::Ground);
-  walkway.Add<BoxCollider>(kOne, kZero);
+  // Its top runs a metre under the line from shoulder to fist: down to the ground where the fist lands on the player.
+  walkway.Add<BoxCollider>(Vec3(1, 0.5f, 1), kDown * 0.75f);
   dog.wayCube = walkway;
   dog.punchDuration = 0.5f;
   dog.backDuration = 0.6f;
@@ -505,9 +508,16 @@ Object& AddBossDog(Object& parent, Vec3 where, float yaw) {
   dog.impulseSource_Big->impulse.strength = 0.8f;
   dog.impulseSource_Small = root.AddChild("Small shake").Add<ImpulseSource>();
   dog.impulseSource_Small->impulse.strength = 0.3f;
-  Object& arrow = root.AddChild("Arrow", {0, 0.2f, 8});
+  // Over the shoulders, pointing down at the switches.
+  Object& arrow = body.Bone("Chest").AddChild("Arrow", {0, 0.45f, 0});
+  arrow.SetLocalScale(Vec3(1 / kScale));
+  arrow.Add<MeshRenderer>(Shared<Mesh>("Models/Boss dog arrow", [] {
+    Model model;
+    model.Lathe(kZero, {{0, 0}, {1.1f, 1.4f}, {0.45f, 1.4f}, {0.45f, 3}, {0, 3}}, Glow(Butter), 8);
+    return model.Build();
+  }));
   Fx::Continuous(Fx::Sparks(arrow, Glow(Butter), 0.5f, 0), 20);
-  arrow.Add<AutoRotate>().RotationSpeed = {0, 90, 0};
+  arrow.Add<AutoRotate>().RotationSpeed = {0, 120, 0};
   dog.arrowParticle = arrow;
   dog.dogOnly = AddDogOnly(dog, root, {0, 0, 6});
 

@@ -4,7 +4,9 @@
 #include "combat/bosses/sheep_missile.h"
 #include "combat/bosses/sheep_muscle.h"
 #include "combat/effects/effect_components.h"
+#include "combat/enemies/enemy_agent_controller.h"
 #include "combat/enemies/states/boss_states.h"
+#include "combat/enemies/states/movement_states.h"
 #include "content/actors/animals/wild_animals.h"
 #include "content/actors/bosses/beam_emitter.h"
 #include "content/actors/enemies/enemy_rig.h"
@@ -16,6 +18,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/layers.h"
+#include "player/vandrel_manager.h"
 
 namespace vandrel {
 namespace {
@@ -104,27 +107,29 @@ void AddKoalaMoves(EnemyRig& koala, Color beamColor, float beamWidth, float reac
            .warning = 1.3f,
            .active = 3.5f,
            .recovery = 1.5f,
-           .cooldown = 6,
+           .cooldown = 9,
            .windUp = staring,
            .strike = staring,
            .sound = "Audio/Beams/Giant"},
           Eyes(koala), beamColor, beamWidth);
+  const float swatRadius = Max(koala.build.size.x * 0.7f, 1.8f), swatAt = koala.build.size.z + 1.5f;
   koala.AddBlow({.name = "Swat",
                  .attack = 1,
-                 .furthest = koala.build.size.z + 3,
+                 .furthest = swatAt + swatRadius - 0.5f,
                  .warning = 1,
                  .recovery = 1.2f,
+                 .dash = 1.5f,
                  .windUp = swatUp,
                  .strike = swatDown},
-                {0, koala.build.size.y * 0.25f, koala.build.size.z}, koala.build.size.x * 0.45f);
-  koala.Hunt(koala.build.size.z + 1);
+                {0, koala.build.size.y * 0.2f, swatAt}, swatRadius);
+  koala.Hunt(koala.build.size.z + 0.5f);
 }
 
 EnemyBuild GiantKoala(EnemyType type, float scale) {
   return {.type = type,
           .size = Vec3(0.6f, 1.25f, 0.5f) * scale,
           .scale = scale,
-          .speed = 0.5f * scale,
+          .speed = Max(0.9f * scale, 4.f),
           .turnRate = 70,
           .mass = 300 * scale,
           .tumbles = false};
@@ -185,9 +190,9 @@ const TemplateRecipe kMissile("Prefabs/Enemies/SheepMissile", [](Object& missile
   missile.Add<SphereCollider>(0.45f);
   auto& self = missile.Add<SheepMissile>();
   self.speed = 9;
-  self.rotSpeed = 120;
+  self.rotSpeed = 200;
   self.lifeTime = 8;
-  self.noise = {40, 40};
+  self.noise = {25, 25};
   self.noiseSpeed = 1.5f;
   self.effect = EffectType::Explosion_M;
   Object& trail = missile.AddChild("Trail", kBack * 0.8f);
@@ -198,7 +203,7 @@ const TemplateRecipe kMissile("Prefabs/Enemies/SheepMissile", [](Object& missile
   warhead.Add<SphereCollider>(0.5f).SetTrigger(true);
   auto& hurt = warhead.Add<SheepMissileHitCollider>();
   hurt.enemyType = EnemyType::SheepMuscle;
-  hurt.attackIndex = 1;
+  hurt.attackIndex = 0;
   hurt.sheepMissile = self;
 });
 
@@ -236,10 +241,11 @@ const EnemyRecipe kMuscleSheep(
       muscle.explosionAudio->audioSource = boom;
 
       sheep.voice = "Sheep";
+      // Its moves are not chosen from the chase by their own distances, but all together, below.
+      constexpr float kNever = kInfinity;
       const MoveStates missiles = sheep.AddMove({.name = "Missiles",
-                                                 .attack = 1,
-                                                 .nearest = 9,
-                                                 .furthest = 45,
+                                                 .attack = 0,
+                                                 .nearest = kNever,
                                                  .warning = 1.6f,
                                                  .active = 0.3f,
                                                  .recovery = 1.4f,
@@ -248,12 +254,11 @@ const EnemyRecipe kMuscleSheep(
                                                  .strike = pointing,
                                                  .sound = ""});
       missiles.warning.Do([&muscle] {
-        for (int i = 0; i < 5; ++i) muscle._SheepMissileSpawn();
+        for (int i = 0; i < 3; ++i) muscle._SheepMissileSpawn();
       });
       missiles.strike.Do([&muscle] { muscle._SheepMissileGo(); });
       const MoveStates summon = sheep.AddMove({.name = "Summon",
-                                               .nearest = 6,
-                                               .furthest = 25,
+                                               .nearest = kNever,
                                                .warning = 1.2f,
                                                .active = 0.4f,
                                                .recovery = 1,
@@ -263,8 +268,8 @@ const EnemyRecipe kMuscleSheep(
                                                .sound = ""});
       summon.strike.Do([&muscle] { muscle._SheepSpawn2(); });
       const MoveStates explosion = sheep.AddBlow({.name = "Blast",
-                                                  .attack = 2,
-                                                  .furthest = kBlastRadius,
+                                                  .attack = 1,
+                                                  .nearest = kNever,
                                                   .warning = 1.4f,
                                                   .recovery = 1.6f,
                                                   .windUp = crouched,
@@ -272,6 +277,28 @@ const EnemyRecipe kMuscleSheep(
                                                   .sound = ""},
                                                  {0, 0.3f, 0}, kBlastRadius);
       explosion.strike.Do([&muscle] { muscle.SheepExplosion(); });
+
+      // Every few seconds in which it sees the player it picks a move by the distance: only missiles from afar,
+      // missiles or a summons from the middle distance, missiles or the blast from close by.
+      constexpr float kSight = 45, kBetweenMoves = 4;
+      const auto readyAt = std::make_shared<float>(0);
+      sheep.graph.State(EnemyRig::kChase)
+          .When(
+              [readyAt, &object = sheep.object] {
+                return Time::Now() >= *readyAt && PlayerTarget() && !VandrelManager::StateEquals(VSTATE::Dead) &&
+                       Distance(object.Position(), VandrelManager::VPosition()) < kSight;
+              },
+              "Choose");
+      GraphState& choose = sheep.graph.State("Choose");
+      choose.Do([readyAt] { *readyAt = Time::Now() + kBetweenMoves; });
+      const Slot<Ref<Object>> player = choose.Add<OutputVandrelTransform>().output;
+      auto& pick = choose.Add<SheepMuscleTransition>();
+      pick._Target = player;
+      pick._MissileState = missiles.warning.name;
+      pick._SpawnState = summon.warning.name;
+      pick._ExplosionState = explosion.warning.name;
+      pick.distance_Missle = 18;
+      pick.distance_Spawn = kBlastRadius + 1;
       sheep.Hunt(3);
     });
 

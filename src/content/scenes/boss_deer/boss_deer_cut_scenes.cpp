@@ -34,7 +34,9 @@ void BossDeerOpening(Object& stage, Storyboard& board) {
   board.Shot(3, {.from = {6, 3, -36}, .to = {{3, 2.4f, -30}}, .subject = player, .look = {0, 0.8f, 4}})
       .Walk(player, {0, 0, -23}, 3)
       .Loop(Clip("Audio/Ambience/Wind"), 8, 0.5f);
-  board.Shot(2.4f, {.from = {-5, 3, -2}, .subject = deer, .look = kUp, .fieldOfView = 50})
+  board
+      .Shot(2.4f,
+            {.from = kDeer1Local + Vec3(-5, 1.5f, -7), .subject = deer, .look = kUp, .fieldOfView = 34, .zoomTo = 50})
       .Later(0.3f)
       .Play(deer, "Leap")
       .Sound(Clip("Audio/Voices/Deer/Attack"))
@@ -60,7 +62,9 @@ void BossDeerStand(Object& stage, Storyboard& board, Ref<Object> second) {
       .Sound(Clip("Audio/Voices/Deer/Hurt2"))
       .Later(1)
       .Play(first, "Doze", 0.6f);
-  board.Shot(2.6f, {.from = {-2, 3, 0}, .subject = helper, .look = kUp, .fieldOfView = 50})
+  board
+      .Shot(2.6f,
+            {.from = kDeer2Local + Vec3(-6, 1.5f, -7), .subject = helper, .look = kUp, .fieldOfView = 34, .zoomTo = 50})
       .Sound(Clip("Audio/Voices/Deer/Attack"))
       .Play(helper, "Leap")
       .Leap(helper, kDeer2Local, 6, 1.5f)
@@ -86,16 +90,28 @@ void BossDeerEnd(Object& stage, Storyboard& board) {
   Object& helper = AddActor(stage, FutureDeerLook(true), kDeer1Local + kRight * 2.2f, 170).owner;
   Object& player = AddActor(stage, DeerLook(), {1, 0, -6}).owner;
 
-  board.Shot(3, {.from = {1, 1, 1.5f}, .to = {{1.6f, 1.2f, 2.4f}}, .look = {1, 0.8f, 6}})
-      .Play(first, "Doze", 0.8f)
-      .Play(helper, "Doze", 1.2f)
-      .Sound(Clip("Audio/Voices/Deer/Die"));
+  // Both sway, and fall flat on their backs.
+  board.Shot(3, {.from = {1, 1.4f, 0.5f}, .to = {{1.6f, 1.6f, 1.4f}}, .look = {1, 0.5f, 6}})
+      .Play(first, "Doze", 0.4f)
+      .Play(helper, "Doze", 0.4f)
+      .Sound(Clip("Audio/Voices/Deer/Die"))
+      .Later(0.8f)
+      .Rotate(first, {-85, 180, 0}, 0.5f, Ease::InQuad)
+      .Later(0.3f)
+      .Rotate(helper, {-85, 170, 0}, 0.5f, Ease::InQuad)
+      .Later(0.5f)
+      .Shake()
+      .Sound(Clip("Audio/Hits/Body"));
   board.Shot(3, {.from = {-3, 1.4f, -10}, .to = {{-2, 1.3f, -8}}, .subject = player, .look = {0, 0.8f, 5}})
       .Walk(player, {1, 0, 1.5f}, 2.2f)
       .Later(2.2f)
       .Play(player, "Bellow")
       .Sound(Clip("Audio/Voices/Deer/Call"));
+  // The dark one springs up, hauls the other to its feet, and both make off over the stand.
   board.Shot(3.4f, {.from = {5, 2, -2}, .look = {1, 1.5f, 6}, .lookTo = {{0, 8, 30}}})
+      .Rotate(helper, {0, 170, 0}, 0.25f, Ease::OutBack)
+      .Rotate(first, {0, 180, 0}, 0.4f, Ease::OutBack)
+      .Later(0.4f)
       .Play(helper, "Leap")
       .Leap(helper, kStand + kRight * 3, 6, 1.4f)
       .Later(0.4f)

@@ -1,0 +1,284 @@
+#include "combat/bosses/boss_deer.h"
+#include "combat/bosses/boss_deer_gate.h"
+#include "combat/bosses/boss_dog.h"
+#include "combat/bosses/boss_dog_only.h"
+#include "combat/bosses/boss_dog_parts.h"
+#include "combat/bosses/koala_beam.h"
+#include "combat/bosses/sheep_missile.h"
+#include "combat/bosses/sheep_muscle.h"
+#include "combat/enemies/enemy_controller.h"
+#include "combat/item_drop_manager.h"
+#include "content/actors/bosses/boss_dog_actor.h"
+#include "engine/core/find.h"
+#include "engine/render/mesh_renderer.h"
+#include "framework/props/auto_rotate.h"
+#include "framework/scene_managers.h"
+#include "packages/graph/behaviour_graph.h"
+#include "play/play_through.h"
+#include "player/v_hitbox.h"
+#include "player/vandrel_manager.h"
+#include "world/enemy_manager.h"
+#include "world/zones/switch.h"
+
+namespace vandrel {
+namespace {
+
+class Bosses : public testing::Test {
+ protected:
+  /// Far from the player, and started.
+  Object& Spawn(const char* path, Vec3 where = {40, 0, 40}) {
+    Object& object = Template::At(path).Instantiate({where});
+    game.Wait(0.5);
+    return object;
+  }
+
+  PlayThrough game{{.scene = "Test/Battlefield"}};
+};
+
+class DogBoss : public Bosses {
+ protected:
+  Ref<BossDogHitBox> Part(BossDogHitType type) {
+    for (const Ref<BossDogHitBox>& part : dog.object.Parent()->GetAllInChildren<BossDogHitBox>(Inactive::Include)) {
+      if (part->hitType == type) return part;
+    }
+    return nullptr;
+  }
+  float BossHP() { return dog.EnemyController().HP; }
+
+  BossDog& dog = *Spawn("Prefabs/Enemies/BossDog").GetInChildren<BossDog>();
+};
+
+TEST_F(DogBoss, ACarPassesAFifthOfEachHitToTheBossUpToItsCap) {
+  const Ref<BossDogHitBox> car = Part(BossDogHitType::PoliceCarR);
+  car->damagedPer = 18;
+  // A share of 5: the car takes it all, the boss only the 2 left of its cap.
+  car->GetDamage(5 * 5 * car->Durability);
+  EXPECT_FLOAT_EQ(BossHP(), 98);
+  EXPECT_FLOAT_EQ(car->HP, 75);
+  car->GetDamage(10);
+  EXPECT_FLOAT_EQ(car->HP, 75) << "past its cap a car ignores hits";
+  EXPECT_FLOAT_EQ(BossHP(), 98);
+}
+
+TEST_F(DogBoss, AnArmComesOffOnlyOnceItsCarIsBrokenAndThenTheDogFightsAlone) {
+  dog.OnSwitchPressed(true);
+  EXPECT_EQ(dog.ArmSTATE_R, BossDog::ArmSTATE::Normal) << "a switch pressed too soon does nothing";
+  EXPECT_FALSE(dog.switch_R->IsEnabled);
+  EXPECT_FLOAT_EQ(BossHP(), 100);
+
+  for (const BossDogHitType type : {BossDogHitType::PoliceCarR, BossDogHitType::PoliceCarL}) {
+    const Ref<BossDogHitBox> car = Part(type);
+    car->GetDamage(car->HP * car->Durability);
+  }
+  EXPECT_EQ(dog.ArmSTATE_R, BossDog::ArmSTATE::CarBroken);
+  EXPECT_TRUE(dog.switch_R->IsEnabled);
+  EXPECT_NEAR(BossHP(), 60, 1e-3f);
+
+  dog.OnSwitchPressed(true);
+  dog.OnSwitchPressed(true);
+  EXPECT_EQ(dog.ArmSTATE_R, BossDog::ArmSTATE::ArmBroken);
+  EXPECT_FALSE(dog.DogShoulder_R->IsActive());
+  EXPECT_TRUE(dog.BearRagdoll_R->IsActive());
+  EXPECT_NEAR(BossHP(), 40, 1e-3f) << "twice is once";
+  EXPECT_FALSE(dog.dogOnly->IsActive());
+
+  dog.OnSwitchPressed(false);
+  EXPECT_TRUE(dog.BothArmBroken());
+  EXPECT_EQ(dog.Graph().CurrentState(), "Dead");
+  EXPECT_FALSE(dog.DogHead->IsActive());
+  EXPECT_TRUE(dog.dogOnly->IsActive());
+  const Ref<BossDogHitBox> sheep = Part(BossDogHitType::Sheep);
+  sheep->GetDamage(50);
+  EXPECT_FLOAT_EQ(sheep->HP, 100) << "the sheep ignores all hits once both arms are gone";
+
+  const Ref<AutoRotate> spin = dog.dogOnly->Get<BossDogOnly>()->autoRotate;
+  EXPECT_FALSE(spin->Enabled());
+  game.Wait(BossDogOnly::kSpinDelay + 0.1);
+  EXPECT_TRUE(spin->Enabled()) << "it spins after 3 s";
+  const Ref<BossDogHitBox> alone = dog.dogOnly->GetInChildren<BossDogHitBox>();
+  alone->GetDamage(alone->HP * alone->Durability);
+  EXPECT_LE(BossHP(), 0);
+  EXPECT_FALSE(spin->Enabled());
+  game.Wait(1.5);
+  EXPECT_FALSE(dog.dogOnly->IsActive()) << "it falls and leaves its body";
+}
+
+TEST_F(DogBoss, TheSheepKnocksTheBossDownEachTimeItBreaksWhichItCanAgainAfterThreeSeconds) {
+  const Ref<BossDogHitBox> sheep = Part(BossDogHitType::Sheep);
+  for (int time = 0; time < 2; ++time) {
+    sheep->GetDamage(100);
+    EXPECT_EQ(dog.Graph().CurrentState(), "Down") << time;
+    EXPECT_FLOAT_EQ(BossHP(), 100) << "nothing reaches the boss";
+    EXPECT_FALSE(sheep->canDestroy);
+    game.Wait(sheep->waitNextTime + 0.1);
+    EXPECT_TRUE(sheep->canDestroy);
+    EXPECT_EQ(sheep->HP, 100);
+  }
+}
+
+TEST_F(DogBoss, AFistThatFliesOutStretchesItsForearmAllTheWay) {
+  Object& fist = *dog.BearSpine_R;
+  const Object& forearm = *fist.Parent()->FindChild("Bear");
+  fist.SetParent(dog.object.Parent());
+  fist.SetPosition(dog.object.Position() + Vec3(-4, 1, 20));
+  game.RunFrame();
+  const Vec3 elbow = forearm.Parent()->Position();
+  // The bear lies along its -y, from its elbow to beyond its paw.
+  const Vec3 reach = forearm.TransformPoint(kDown * forearm.Get<MeshRenderer>()->mesh->bounds.Size().y) - elbow;
+  EXPECT_LT(Angle(reach, fist.Position() - elbow), 8);
+  EXPECT_GT(Length(reach), Distance(fist.Position(), elbow) * 0.95f);
+}
+
+TEST_F(DogBoss, ItWaitsOnlyOnceThePlayerIsStrictlyBeyondItsReachAndComesBackStrictlyWithin) {
+  const float away = Distance(dog.object.Position(), VandrelManager::VPosition());
+  dog.distance_Far = away;
+  dog.DistanceCheck();
+  EXPECT_FALSE(dog.isIdleFar);
+  dog.distance_Far = away - 0.1f;
+  dog.DistanceCheck();
+  EXPECT_TRUE(dog.isIdleFar);
+  EXPECT_EQ(dog.Graph().CurrentState(), "Idle Far");
+  dog.distance_Near = away;
+  dog.DistanceCheck();
+  EXPECT_TRUE(dog.isIdleFar);
+  dog.distance_Near = away + 0.1f;
+  dog.DistanceCheck();
+  EXPECT_FALSE(dog.isIdleFar);
+  EXPECT_EQ(dog.Graph().CurrentState(), "Idle");
+}
+
+TEST_F(Bosses, TheDeersGateIsOpenOnceTheFutureReachedLevelAAndTheHologramStandsInItsPlaceUntilThen) {
+  auto& gate = Object::Create("Gate").Add<BossDeerGate>();
+  gate.gateObject = Object::Create("Way in");
+  gate.dogHolo = Object::Create("Hologram");
+  game.RunFrame();
+  EXPECT_FALSE(gate.gateObject->IsActive());
+  EXPECT_TRUE(gate.dogHolo->IsActive());
+  gate.GateActive(true);
+  EXPECT_TRUE(gate.gateObject->IsActive());
+  EXPECT_FALSE(gate.dogHolo->IsActive());
+
+  game.Do("save ReachedLV_A_Future true");
+  auto& opened = Object::Create("Opened").Add<BossDeerGate>();
+  opened.gateObject = Object::Create("Way in");
+  game.RunFrame();
+  EXPECT_TRUE(opened.gateObject->IsActive());
+}
+
+TEST_F(Bosses, TheHologramNeverBreaksButSpinsFasterWithEachHit) {
+  auto& holo = *AddDogHologram(Object::Create("Gate"), {10, 0, 10}).Get<BossDogHolo>();
+  game.Wait(0.1);
+  const Vec3 speed = holo.autoRotate->RotationSpeed;
+  holo.GetDamage(500);
+  holo.GetDamage(1);
+  EXPECT_EQ(holo.HP, 100);
+  EXPECT_EQ(holo.autoRotate->RotationSpeed, speed + 2.f * holo.addRotateSpeed);
+}
+
+TEST_F(Bosses, TheMuscleSheepSummonsUntilThereIsACrowdAndFiresItsMissilesTogether) {
+  auto& muscle = *Spawn("Prefabs/Enemies/SheepMuscle").Get<SheepMuscle>();
+  EnemyManager& enemies = *EnemyManager::Instance();
+  enemies.EnemyCount = 14;
+  muscle._SheepSpawn2();
+  EXPECT_EQ(enemies.EnemyCount, 17);
+  muscle._SheepSpawn2();
+  muscle._SheepSpawn();
+  EXPECT_EQ(enemies.EnemyCount, 17);
+
+  const size_t racks = muscle.SpawnPositions.size();
+  for (size_t i = 0; i <= racks; ++i) muscle._SheepMissileSpawn();
+  ASSERT_EQ(muscle.SheepMissiles.size(), racks + 1);
+  EXPECT_EQ(muscle.SheepMissiles.front()->object.Position(), muscle.SpawnPositions[0]->Position());
+  EXPECT_EQ(muscle.SheepMissiles.back()->object.Position(), muscle.SpawnPositions[0]->Position()) << "they wrap";
+  const Refs<SheepMissile> launched = muscle.SheepMissiles;
+  muscle._SheepMissileGo();
+  EXPECT_TRUE(muscle.SheepMissiles.empty());
+  for (const Ref<SheepMissile>& missile : launched) EXPECT_TRUE(missile->IsActive);
+  muscle._SheepMissileGo();
+  muscle._SheepMissileSpawn();
+  EXPECT_FALSE(muscle.SheepMissiles.back()->IsActive) << "the next wait for the next launch";
+}
+
+TEST_F(Bosses, AMissileHomesInKeepsItsHeadingWhereItHasNoAngleToTurnAndFliesOnWithoutEnd) {
+  const Vec3 player = VandrelManager::Instance()->VHitboxScript->object.Position();
+  Object& aimed =
+      Template::At("Prefabs/Enemies/SheepMissile")
+          .Instantiate({player + kForward * 30, LookRotation(kBack), SpawnParentManager::Instance()->Enemies});
+  auto& missile = *aimed.Get<SheepMissile>();
+  missile.noise = {};
+  missile.IsActive = true;
+  game.Wait(1);
+  const Vec3 position = aimed.Position();
+  EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(aimed.Rotation().w));
+  EXPECT_NEAR(Distance(position, player + kForward * (30 - missile.speed)), 0, 0.2f);
+
+  // One that is where it aims has no angle to turn through, and keeps its heading.
+  auto& arrived =
+      *Template::At("Prefabs/Enemies/SheepMissile").Instantiate({Vec3(0, 50, 0), Euler(0, 90, 0)}).Get<SheepMissile>();
+  arrived.noise = {};
+  arrived.target = Object::Create("Aim");
+  arrived.target->SetPosition({0, 50, 0});
+  game.Wait(0.2);
+  EXPECT_LT(Angle(arrived.object.Forward(), kRight), 0.01f);
+
+  auto& endless = *Template::At("Prefabs/Enemies/SheepMissile").Instantiate({Vec3(0, 300, 0)}).Get<SheepMissile>();
+  endless.IsActive = true;
+  endless.lifeTime = SheepMissile::kEndless;
+  game.Wait(15);
+  EXPECT_TRUE(endless.object.IsActive()) << "an endless missile outlives the usual life";
+
+  auto& shortLived = *Template::At("Prefabs/Enemies/SheepMissile").Instantiate({Vec3(0, 30, 60)}).Get<SheepMissile>();
+  shortLived.IsActive = true;
+  shortLived.lifeTime = 0.5f;
+  const Ref<Object> gone = shortLived.object;
+  game.Wait(1);
+  EXPECT_FALSE(gone);
+}
+
+TEST_F(Bosses, AKoalaBeamAimsBehindThePlayerAndClosesInUnlessItKeepsItsOwnDirection) {
+  Object& muzzle = Spawn("Prefabs/Enemies/Koala_Big").GetInChildren<KoalaBeam>(Inactive::Include)->object;
+  KoalaBeam& beam = *muzzle.Get<KoalaBeam>();
+  beam.SetEnabled(true);
+  const Object& player = VandrelManager::Instance()->VHitboxScript->object;
+  beam.isLookDeer = false;
+  const Quat before = muzzle.LocalRotation();
+  beam.BeamStart();
+  EXPECT_NEAR(Distance(beam.targetObj->Position(), player.Position() - player.Forward() * 5), 0, 1e-3f);
+  game.Wait(0.5);
+  EXPECT_EQ(muzzle.LocalRotation(), before);
+  beam.BeamFinish();
+  EXPECT_FALSE(beam.isStarted);
+
+  beam.isLookDeer = true;
+  beam.BeamStart();
+  const float start = Distance(beam.targetObj->Position(), player.Position());
+  game.Wait(1);
+  EXPECT_LT(Distance(beam.targetObj->Position(), player.Position()), start * 0.6f);
+  beam.BeamFinish();
+}
+
+TEST_F(Bosses, ABossDeerDodgesExceptWhileItAttacksAndDropsItsBladesEveryTime) {
+  Object& deer = Spawn("Prefabs/Enemies/Deer_Future");
+  auto& boss = *deer.Get<BossDeer>();
+  EXPECT_FALSE(boss.isSpace);
+  boss.HitCheck(false);
+  EXPECT_FALSE(boss.hitChecker->IsActive());
+  boss.HitCheck(true);
+  EXPECT_TRUE(boss.hitChecker->IsActive());
+  boss.Dodge();
+  game.RunFrame();
+  EXPECT_EQ(boss.graph->CurrentState(), "Dodge");
+
+  const auto katanas = [] { return FindAllNamed("Katana").size(); };
+  const size_t before = katanas();
+  Object::Create("Drops").Add<ItemDropManager>();
+  boss.DropKatana();
+  boss.DropKatana();
+  EXPECT_EQ(katanas(), before + 2);
+  boss.DropGun();
+  boss.DropGun();
+  EXPECT_FALSE(boss.isFirstDropGun);
+}
+
+}  // namespace
+}  // namespace vandrel
