@@ -63,7 +63,10 @@ TEST_P(EachEnemy, LandsEachOfItsAttacksOnAStandingPlayerAndCanBeKilled) {
 INSTANTIATE_TEST_SUITE_P(Enemies, EachEnemy,
                          testing::Values(EnemyType::Sheep, EnemyType::Car_Panda, EnemyType::Rabbit, EnemyType::TVMAN,
                                          EnemyType::Cow_Big, EnemyType::Elephant, EnemyType::Eel, EnemyType::Horse_Big,
-                                         EnemyType::Car_Panda_2, EnemyType::Rabbit_2, EnemyType::Cow_Big_Future),
+                                         EnemyType::Car_Panda_2, EnemyType::Rabbit_2, EnemyType::Cow_Big_Future,
+                                         EnemyType::You_Sheep, EnemyType::You_Sheep_Muscle, EnemyType::You_Bear,
+                                         EnemyType::You_Walker, EnemyType::You_Koala, EnemyType::You_Saru,
+                                         EnemyType::You_Deer_Future, EnemyType::You_Dog),
                          [](const auto& test) { return std::string(EnumName(test.param)); });
 
 TEST(Enemies, ASheepComesRoundAWallIsKickedOverGetsUpAndDiesAtTheThirdKick) {
