@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/scene_name.h"
+#include "world/steam_achievements.h"
 #include "packages/cinematic/camera_impulse.h"
 #include "packages/cinematic/virtual_camera.h"
 #include "world/camera_brain_changer.h"
@@ -56,6 +57,7 @@ ImpulseSource& AddImpulse(Object& arena, const char* name, float strength) {
 
 void CommandBattle(Scene& scene) {
   BuildCity(scene, EraType::Future, CityStage::Ground, CityStage::Scenery);
+  scene.Create("SteamAchievements").Add<SteamAchievements>();
   Object& arena = scene.Create("Arena", Sites::kArenaFloor.position, AngleAxis(Sites::kArenaFloor.yaw, kUp));
   AddStageProp(arena, "Ring", kZero, Ring);
   AddCamera(scene, arena);

@@ -156,6 +156,7 @@ void Shot(Ref<CreditScroller2> credits, Object& stage, Storyboard& board) {
       .Sound(AudioClip::At("Audio/Ambience/Wind"), 0.5f)
       .Shot(kCreditsStart - 50, {.from = edge + Vec3(30, 40, -60), .to = {edge + Vec3(20, 55, -80)},
                                  .look = edge + kUp * 2, .fieldOfView = 40})
+      .At(kCreditsStart)
       .Signal([credits] {
         credits->StartCredit();
         credits->PlayBGM();

@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "framework/scene_name.h"
+#include "world/steam_achievements.h"
 #include "framework/ui/bgm_manager.h"
 #include "packages/cinematic/virtual_camera.h"
 #include "packages/timeline/storyboard.h"
@@ -144,6 +145,7 @@ void HospitalScene(Scene& scene) {
   air.sunDirection = Euler(40, -70, 0) * kBack;
   air.shadowRange = 12;
   AddCameraRig(scene);
+  scene.Create("SteamAchievements").Add<SteamAchievements>();
   Object& ward = scene.Create("Ward");
   AddStageProp(ward, "Room", kZero, Room);
   AddStageProp(ward, "Bed", kBed, Bed);

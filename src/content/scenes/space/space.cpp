@@ -14,6 +14,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/layers.h"
 #include "framework/scene_name.h"
+#include "world/steam_achievements.h"
 #include "player/v_status.h"
 #include "world/era_manager.h"
 
@@ -83,6 +84,7 @@ void AddMoon(Scene& scene) {
 
 void Space(Scene& scene) {
   scene.Create("EraManager").Add<EraManager>().era = EraType::Space;
+  scene.Create("SteamAchievements").Add<SteamAchievements>();
   AddAir(scene);
   AddMoon(scene);
   const Hud hud = AddHud(scene, {.showLevel = false, .showClock = false, .showTutorial = false});
