@@ -33,7 +33,12 @@ TEST_P(EachEnemy, LandsEachOfItsAttacksOnAStandingPlayerAndCanBeKilled) {
   auto& attacks = DataAssetManager::Instance()->enemyData.EnemyList[GetParam()].EnemyAttackList;
   ASSERT_FALSE(attacks.empty());
   std::map<int, std::string> missing;
-  for (int i = 0; i < std::ssize(attacks); ++i) missing[attacks[i].Damage = 1 << i] = attacks[i].AttackName;
+  for (int i = 0; i < std::ssize(attacks); ++i) {
+    // The space battle's crowd and beam borrow these rows; the enemies themselves never use them.
+    const bool borrowed = attacks[i].AttackName == "Laser" || attacks[i].AttackName == "Beam";
+    attacks[i].Damage = 1 << i;
+    if (!borrowed) missing[attacks[i].Damage] = attacks[i].AttackName;
+  }
 
   game.Wait(1);
   const Ref<EnemyController> enemy = Spawn(GetParam(), {8, 0, 30});

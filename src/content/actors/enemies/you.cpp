@@ -124,7 +124,7 @@ const EnemyRecipe kYouWalker(
     [](EnemyRig& you) {
       AddShots(you, GunType::Shot1, 1, 20);
       AddSwing(you, 2.2f, 0.9f);
-      you.Hunt(6);
+      you.Hunt(1.8f);
     });
 
 const EnemyRecipe kYouKoala(
