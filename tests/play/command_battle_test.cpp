@@ -6,6 +6,7 @@
 #include "packages/timeline/timeline.h"
 #include "play/play_through.h"
 #include "world/ending/credit_scroller2.h"
+#include "world/steam_achievements.h"
 
 namespace vandrel {
 namespace {
@@ -133,6 +134,77 @@ TEST_F(CommandBattleTest, ARivalThatAttacksOnItsOwnBeatsADeerThatAnswersWronglyA
   SkipIntro();
   EXPECT_EQ(Deer().HP, 100);
   EXPECT_FALSE(Battle().isPlayerLost);
+}
+
+}  // namespace
+}  // namespace vandrel
+
+namespace vandrel {
+namespace {
+
+TEST_F(CommandBattleTest, ACommandDuringTheCoolDownIsRefusedAndGetsNoAnswer) {
+  SkipIntro();
+  game.Wait(5);
+  game.Do("key Left");
+  const float rivalCoolDown = Rival().coolTimeLeft;
+  game.Wait(0.2);
+  game.Do("key Up");
+  game.Wait(1.5);
+  EXPECT_GT(Deer().coolTimeLeft, 3) << "the defence was refused, so the cool-down was not restarted";
+  game.Wait(4);
+  EXPECT_LT(Rival().coolTimeLeft, rivalCoolDown) << "it answered the first command only";
+}
+
+TEST_F(CommandBattleTest, AShieldTurnsAWeakAttackBackAndBreaksUnderAStrongOne) {
+  SkipIntro();
+  struct Case {
+    bool isStrong;
+    int deerHP, rivalHP;
+    bool shieldStays;
+  };
+  for (const Case& c : {Case{false, 90, 100, true}, Case{true, 100, 90, false}}) {
+    Battle().SetHP(100);
+    Rival().ShiedOn();
+    Battle().AttackCheck(true, c.isStrong);
+    EXPECT_EQ(Deer().HP, c.deerHP);
+    EXPECT_EQ(Rival().HP, c.rivalHP);
+    EXPECT_EQ(Rival().shield->ActiveSelf(), c.shieldStays);
+    Rival().EffectsOff();
+    game.Wait(1);
+  }
+}
+
+TEST_F(CommandBattleTest, TheRivalNeverRepeatsItselfThriceAndStopsDefendingBelowHalfItsHealth) {
+  SkipIntro();
+  std::map<BossCommandType, int> drawn;
+  for (int i = 0; i < 300; ++i) {
+    Rival().HP = i < 150 ? 100 : 50;
+    const int before1 = Battle().lastEnemyCommand1, before2 = Battle().lastEnemyCommand2;
+    const BossCommandType command = Battle().EnemyActionRandomCommand();
+    if (i >= 150) {
+      EXPECT_NE(command, BossCommandType::Defend);
+    }
+    if (before1 == before2) {
+      EXPECT_NE(ToInt(command), before1);
+    }
+    ++drawn[command];
+  }
+  EXPECT_EQ(drawn.size(), 3u);
+}
+
+TEST_F(CommandBattleTest, TheShotCutSceneSkipsOnlyToItsCreditsAndOnlyOnceTheyHaveBeenSeen) {
+  SkipIntro();
+  Battle().DebugCommandSucceed();
+  ASSERT_TRUE(game.WaitUntil([] { return Playing(Battle().end); }, 2));
+  Battle().Choice_Shot();
+  ASSERT_TRUE(game.WaitUntil([] { return Playing(Battle().shot); }, 2));
+  game.Wait(1);
+  SteamAchievements::Instance()->AchievementFlag[ToInt(ACHVType::_13th_Deer)] = true;
+  Battle().SkipTimeline();
+  EXPECT_EQ(Battle().shot->Time(), BigBossFighterManager::kShotCreditsTime);
+  Battle().shot->SetTime(70);
+  Battle().SkipTimeline();
+  EXPECT_EQ(Battle().shot->Time(), 70);
 }
 
 }  // namespace

@@ -177,7 +177,8 @@ void BigBossFighter::SoundDog(int index) {
 }
 
 std::string BigBossFighter::CurrentClipName() {
-  std::string name(animator->CurrentState(0).clipName);
+  clipInfo = animator->CurrentState(0);
+  std::string name(clipInfo.clipName);
   Log("AnimationClip名 : {}", name);
   return name;
 }

@@ -34,7 +34,7 @@ Pose Guarded() {
 /// A quick jab with the right hand.
 AnimationClip WeakClip(const Skeleton& skeleton) {
   const Pose cocked = Guarded().Turn("Chest", {0, 25, 0}).Turn("Arm.R", {-20, 0, 30});
-  const Pose jab = Pose().Shift({0, -0.05f, 0.25f}).Turn("Chest", {14, -30, 0}).Turn("Arm.R", {-88, 0, 0})
+  const Pose jab = Pose().Shift({0, -0.08f, 0.55f}).Turn("Chest", {14, -30, 0}).Turn("Arm.R", {-88, 0, 0})
                        .Turn("Forearm.R", {-5, 0, 0}).Turn("Arm.L", {-40, 0, 14}).Turn("Forearm.L", {-95, 0, 0});
   AnimationClip clip = PoseClip(skeleton, "AttackWeek",
                                 {{0, Guarded()}, {0.45f, cocked}, {0.75f, jab}, {1.05f, jab}, {1.5f, Guarded()}});
@@ -47,7 +47,7 @@ AnimationClip WeakClip(const Skeleton& skeleton) {
 AnimationClip StrongClip(const Skeleton& skeleton) {
   const Pose rear = Pose().Shift({0, -0.15f, -0.3f}).Turn("Chest", {-25, 0, 0}).Turn("Neck", {-20, 0, 0})
                         .Turn("Arm.*", {-150, 0, 25}).Turn("Thigh.*", {-25, 0, 0});
-  const Pose ram = Pose().Shift({0, -0.2f, 0.7f}).Turn("Hips", {35, 0, 0}).Turn("Chest", {25, 0, 0})
+  const Pose ram = Pose().Shift({0, -0.25f, 0.75f}).Turn("Hips", {35, 0, 0}).Turn("Chest", {25, 0, 0})
                        .Turn("Neck", {30, 0, 0}).Turn("Head", {25, 0, 0}).Turn("Arm.*", {40, 0, 20})
                        .Turn("Thigh.L", {-60, 0, 0}).Turn("Thigh.R", {25, 0, 0});
   AnimationClip clip = PoseClip(skeleton, "AttackStrong",
