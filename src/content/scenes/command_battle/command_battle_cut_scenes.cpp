@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kEndSeconds = 9;
 constexpr float kCreditsStart = BigBossFighterManager::kShotCreditsTime;
+/// Where the deer stands to aim at its kneeling rival.
+constexpr Vec3 kAimFrom = kEnemyCorner + Vec3(-5, 0, -0.6f);
 
 void Pistol(Model& pistol) {
   pistol.Box({0, 0.03f, 0.08f}, {0.05f, 0.06f, 0.22f}, Palette::Charcoal, 0.01f);
@@ -92,6 +94,7 @@ void Intro2(Object& stage, Storyboard& board) {
 /// The future deer sinks to its knees; the deer draws a pistol. The choice comes up as it ends.
 void End(Ref<BigBossFighterManager> battle, Object& stage, Storyboard& board) {
   const Cast cast = AddCast(stage);
+  cast.deer.SetLocalPosition(kPlayerCorner + kLeft * 4);
   Object& pistol = ArmWithPistol(cast.deerBody);
   board.Shot(3, {.from = kEnemyCorner + Vec3(-6, 2.5f, -7), .to = {kEnemyCorner + Vec3(-5, 2, -6)},
                  .subject = cast.rival, .look = kUp * 3, .fieldOfView = 42})
@@ -101,7 +104,7 @@ void End(Ref<BigBossFighterManager> battle, Object& stage, Storyboard& board) {
       .Play(cast.rival, "Doze")
       .Move(cast.rival, kEnemyCorner + kDown * 0.6f, 1.4f)
       .Shot(3, {.from = {-1, 2.5f, -9}, .to = {{0, 3, -8}}, .subject = cast.deer, .look = kUp * 3})
-      .Walk(cast.deer, kEnemyCorner + kLeft * 3.2f, 2.6f)
+      .Walk(cast.deer, kAimFrom, 2.6f)
       .Later(2.8f)
       .Shot(kEndSeconds - 6, {.from = kEnemyCorner + Vec3(-7, 4, 3), .look = kEnemyCorner + Vec3(-1.5f, 3, 0),
                               .fieldOfView = 38, .zoomTo = 30})
@@ -116,7 +119,7 @@ void End(Ref<BigBossFighterManager> battle, Object& stage, Storyboard& board) {
 void Shot(Ref<CreditScroller2> credits, Object& stage, Storyboard& board) {
   const Cast cast = AddCast(stage);
   Object& pistol = ArmWithPistol(cast.deerBody);
-  const Vec3 aimFrom = kEnemyCorner + kLeft * 3.2f;
+  const Vec3 aimFrom = kAimFrom;
   const Vec3 edge{-9, 0.3f, 8};
   cast.deer.SetLocalPosition(aimFrom);
   cast.rival.SetLocalPosition(kEnemyCorner + kDown * 0.6f);
@@ -169,7 +172,7 @@ void Shot(Ref<CreditScroller2> credits, Object& stage, Storyboard& board) {
 void DontShot(Object& stage, Storyboard& board) {
   const Cast cast = AddCast(stage);
   Object& pistol = ArmWithPistol(cast.deerBody);
-  const Vec3 aimFrom = kEnemyCorner + kLeft * 3.2f;
+  const Vec3 aimFrom = kAimFrom;
   cast.deer.SetLocalPosition(aimFrom);
   cast.rival.SetLocalPosition(kEnemyCorner + kDown * 0.6f);
   Object& light = AddStageProp(stage, "Lift", kEnemyCorner + kLeft * 1.6f, [](Model& beam) {
