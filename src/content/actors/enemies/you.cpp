@@ -33,7 +33,9 @@ void Antlers(Model& antlers) {
 }
 
 void DogEars(Model& ears) {
-  ears.Taper({0.12f, 0.08f, -0.02f}, {0.07f, 0.16f, 0.04f}, {0.5f, 0.5f}, Palette::DarkBrown).Turn({0, 0, -25}).Mirror();
+  ears.Taper({0.12f, 0.08f, -0.02f}, {0.07f, 0.16f, 0.04f}, {0.5f, 0.5f}, Palette::DarkBrown)
+      .Turn({0, 0, -25})
+      .Mirror();
 }
 
 void Stilts(Model& stilt) { stilt.Tube(kZero, kDown * 0.5f, 0.035f, 0.03f, Palette::Silver, 6); }
@@ -51,14 +53,19 @@ Body Dressed(Object& owner, const std::function<void(const Body&)>& dress) {
 
 Pose Raised() { return Pose().Turn("Chest", {-14, 25, 0}).Turn("Arm.R", {-150, 0, 30}).Turn("Arm.L", {-50, 0, -15}); }
 Pose Swung() {
-  return Pose().Shift({0, -0.1f, 0.15f}).Turn("Chest", {28, -25, 0}).Turn("Arm.R", {-65, 0, 0}).Turn("Arm.L", {45, 0, -20});
+  return Pose()
+      .Shift({0, -0.1f, 0.15f})
+      .Turn("Chest", {28, -25, 0})
+      .Turn("Arm.R", {-65, 0, 0})
+      .Turn("Arm.L", {45, 0, -20});
 }
 Pose Crouched() { return Pose().Shift({0, -0.25f, -0.1f}).Turn("Chest", {30, 0, 0}).Turn("Arm.*", {30, 0, 25}); }
 Pose Aiming() { return Pose().Turn("Arm.R", {-88, -10, 0}).Turn("Head", {6, 0, 0}); }
 
 void AddSwing(EnemyRig& you, float reach, float radius, int attack = 0) {
-  you.AddBlow({.name = "Swing", .attack = attack, .furthest = reach, .recovery = 0.9f, .windUp = Raised(), .strike = Swung()},
-              {0, 0.9f, reach * 0.55f}, radius);
+  you.AddBlow(
+      {.name = "Swing", .attack = attack, .furthest = reach, .recovery = 0.9f, .windUp = Raised(), .strike = Swung()},
+      {0, 0.9f, reach * 0.55f}, radius);
 }
 
 void AddShots(EnemyRig& you, GunType gun, int attack, float furthest) {
@@ -78,22 +85,30 @@ void AddShots(EnemyRig& you, GunType gun, int attack, float furthest) {
 
 constexpr Vec3 kPersonSize{0.8f, 1.8f, 0.8f};
 
-const EnemyRecipe kYouSheep({.type = EnemyType::You_Sheep, .size = kPersonSize, .speed = 4.5f, .tumbles = false},
-                            [](Object& owner) {
-                              return Dressed(owner, [](const Body& body) { Wear(body, "Head", kZero, WoolHood); });
-                            },
-                            [](EnemyRig& you) {
-                              AddSwing(you, 2, 0.75f);
-                              you.Hunt(1.6f);
-                            });
+const EnemyRecipe kYouSheep(
+    {.type = EnemyType::You_Sheep, .size = kPersonSize, .speed = 4.5f, .tumbles = false},
+    [](Object& owner) { return Dressed(owner, [](const Body& body) { Wear(body, "Head", kZero, WoolHood); }); },
+    [](EnemyRig& you) {
+      AddSwing(you, 2, 0.75f);
+      you.Hunt(1.6f);
+    });
 
 const EnemyRecipe kYouSheepMuscle(
-    {.type = EnemyType::You_Sheep_Muscle, .size = kPersonSize * 1.7f, .scale = 1.7f, .speed = 3.5f, .mass = 200,
+    {.type = EnemyType::You_Sheep_Muscle,
+     .size = kPersonSize * 1.7f,
+     .scale = 1.7f,
+     .speed = 3.5f,
+     .mass = 200,
      .tumbles = false},
     [](Object& owner) { return Dressed(owner, [](const Body& body) { Wear(body, "Head", kZero, WoolHood); }); },
     [](EnemyRig& you) {
-      you.AddBlow({.name = "Slam", .furthest = 3.6f, .warning = 0.9f, .recovery = 1.2f, .windUp = Raised(),
-                   .strike = Crouched(), .sound = "Audio/Hits/Stomp"},
+      you.AddBlow({.name = "Slam",
+                   .furthest = 3.6f,
+                   .warning = 0.9f,
+                   .recovery = 1.2f,
+                   .windUp = Raised(),
+                   .strike = Crouched(),
+                   .sound = "Audio/Hits/Stomp"},
                   {0, 0.3f, 2.4f}, 1.8f);
       you.Hunt(2.6f);
     });
@@ -106,8 +121,16 @@ const EnemyRecipe kYouBear(
       });
     },
     [](EnemyRig& you) {
-      you.AddCharge({.name = "Tackle", .nearest = 4, .furthest = 12, .warning = 1, .active = 1.1f, .recovery = 1.2f,
-                     .cooldown = 6, .dash = 12, .windUp = Crouched(), .sound = "Audio/Hits/Charge"});
+      you.AddCharge({.name = "Tackle",
+                     .nearest = 4,
+                     .furthest = 12,
+                     .warning = 1,
+                     .active = 1.1f,
+                     .recovery = 1.2f,
+                     .cooldown = 6,
+                     .dash = 12,
+                     .windUp = Crouched(),
+                     .sound = "Audio/Hits/Charge"});
       AddSwing(you, 2.4f, 0.9f, 1);
       you.Hunt(2);
     });
@@ -135,42 +158,69 @@ const EnemyRecipe kYouKoala(
       });
     },
     [](EnemyRig& you) {
-      you.AddSpray({.name = "Spit", .nearest = 2, .furthest = 9, .warning = 0.9f, .active = 1.4f, .recovery = 0.8f,
-                    .cooldown = 4, .windUp = Pose().Turn("Head", {-20, 0, 0}), .strike = Pose().Turn("Head", {10, 0, 0}),
+      you.AddSpray({.name = "Spit",
+                    .nearest = 2,
+                    .furthest = 9,
+                    .warning = 0.9f,
+                    .active = 1.4f,
+                    .recovery = 0.8f,
+                    .cooldown = 4,
+                    .windUp = Pose().Turn("Head", {-20, 0, 0}),
+                    .strike = Pose().Turn("Head", {10, 0, 0}),
                     .sound = "Audio/Beams/Laser"},
                    {0, 1.55f, 0.2f}, Palette::Magenta);
       you.Hunt(4);
     });
 
-const EnemyRecipe kYouSaru({.type = EnemyType::You_Saru, .size = kPersonSize, .speed = 6, .tumbles = false},
-                           [](Object& owner) {
-                             return Dressed(owner, [](const Body& body) { Wear(body, "Head", kZero, MonkeyFace); });
-                           },
-                           [](EnemyRig& you) {
-                             you.AddBlow({.name = "Pounce", .nearest = 2, .furthest = 5, .warning = 0.7f,
-                                          .active = 0.4f, .recovery = 0.8f, .dash = 8, .windUp = Crouched(),
-                                          .strike = Pose().Shift({0, 0.3f, 0.4f}).Turn("Arm.*", {-160, 0, 20})},
-                                         {0, 1, 0.8f}, 0.9f);
-                             you.Hunt(1.5f);
-                           });
+const EnemyRecipe kYouSaru(
+    {.type = EnemyType::You_Saru, .size = kPersonSize, .speed = 6, .tumbles = false},
+    [](Object& owner) { return Dressed(owner, [](const Body& body) { Wear(body, "Head", kZero, MonkeyFace); }); },
+    [](EnemyRig& you) {
+      you.AddBlow({.name = "Pounce",
+                   .nearest = 2,
+                   .furthest = 5,
+                   .warning = 0.7f,
+                   .active = 0.4f,
+                   .recovery = 0.8f,
+                   .dash = 8,
+                   .windUp = Crouched(),
+                   .strike = Pose().Shift({0, 0.3f, 0.4f}).Turn("Arm.*", {-160, 0, 20})},
+                  {0, 1, 0.8f}, 0.9f);
+      you.Hunt(1.5f);
+    });
 
 const EnemyRecipe kYouDeerFuture(
     {.type = EnemyType::You_Deer_Future, .size = kPersonSize * 1.3f, .scale = 1.3f, .speed = 5, .tumbles = false},
     [](Object& owner) { return Dressed(owner, [](const Body& body) { Wear(body, "Head", kZero, Antlers); }); },
     [](EnemyRig& you) {
       AddShots(you, GunType::Shot2, 1, 24);
-      you.AddCharge({.name = "Gore", .nearest = 3, .furthest = 10, .warning = 0.8f, .active = 0.9f, .recovery = 1,
-                     .cooldown = 5, .dash = 13, .windUp = Pose().Turn("Chest", {40, 0, 0}).Turn("Head", {30, 0, 0}),
+      you.AddCharge({.name = "Gore",
+                     .nearest = 3,
+                     .furthest = 10,
+                     .warning = 0.8f,
+                     .active = 0.9f,
+                     .recovery = 1,
+                     .cooldown = 5,
+                     .dash = 13,
+                     .windUp = Pose().Turn("Chest", {40, 0, 0}).Turn("Head", {30, 0, 0}),
                      .sound = "Audio/Hits/Charge"});
       you.Hunt(2.2f);
     });
 
 const EnemyRecipe kYouDog(
-    {.type = EnemyType::You_Dog, .size = kPersonSize * 3, .scale = 3, .speed = 3, .turnRate = 120, .mass = 800,
+    {.type = EnemyType::You_Dog,
+     .size = kPersonSize * 3,
+     .scale = 3,
+     .speed = 3,
+     .turnRate = 120,
+     .mass = 800,
      .tumbles = false},
     [](Object& owner) { return Dressed(owner, [](const Body& body) { Wear(body, "Head", kZero, DogEars); }); },
     [](EnemyRig& you) {
-      you.AddBlow({.name = "Stomp", .furthest = 5, .warning = 1.1f, .recovery = 1.4f,
+      you.AddBlow({.name = "Stomp",
+                   .furthest = 5,
+                   .warning = 1.1f,
+                   .recovery = 1.4f,
                    .windUp = Pose().Shift({0, 0.1f, 0}).Turn("Thigh.R", {-80, 0, 0}).Turn("Shin.R", {70, 0, 0}),
                    .strike = Pose().Shift({0, -0.1f, 0.2f}).Turn("Thigh.R", {-30, 0, 0}),
                    .sound = "Audio/Steps/Giant"},

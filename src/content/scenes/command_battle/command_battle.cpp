@@ -13,10 +13,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/scene_name.h"
-#include "world/steam_achievements.h"
 #include "packages/cinematic/camera_impulse.h"
 #include "packages/cinematic/virtual_camera.h"
 #include "world/camera_brain_changer.h"
+#include "world/steam_achievements.h"
 
 namespace vandrel {
 namespace {

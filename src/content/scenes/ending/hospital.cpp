@@ -1,5 +1,6 @@
 // The patient wakes in a quiet room. Out in the garden a deer looks up at the window, and goes on its way.
 
+#include "world/ending/hospital.h"
 #include "content/actors/animals/deer.h"
 #include "content/actors/avatar/avatar.h"
 #include "content/art/model.h"
@@ -12,12 +13,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "framework/scene_name.h"
-#include "world/steam_achievements.h"
 #include "framework/ui/bgm_manager.h"
 #include "packages/cinematic/virtual_camera.h"
 #include "packages/timeline/storyboard.h"
 #include "world/camera_brain_changer.h"
-#include "world/ending/hospital.h"
+#include "world/steam_achievements.h"
 
 namespace vandrel {
 namespace {
@@ -111,8 +111,9 @@ void Ending(Scene& scene, Hospital& hospital, CreditScroller2& credits) {
 
   Storyboard(ending)
       .Loop(AudioClip::At("Audio/Ambience/HeartMonitor"), 30, 0.5f)
-      .Shot(6, {.from = {1.3f, 1.5f, -1.4f}, .to = {{1.2f, 1.45f, -1.1f}}, .look = {0.95f, 1.4f, -1.6f},
-                .fieldOfView = 30})
+      .Shot(
+          6,
+          {.from = {1.3f, 1.5f, -1.4f}, .to = {{1.2f, 1.45f, -1.1f}}, .look = {0.95f, 1.4f, -1.6f}, .fieldOfView = 30})
       .Shot(8, {.from = {-2.2f, 2.4f, 2.6f}, .to = {{-1.8f, 2.1f, 2}}, .look = kPillow, .fieldOfView = 48})
       .Loop(AudioClip::At("Audio/Ambience/Birds"), kEndingSeconds, 0.4f)
       .Shot(8, {.from = kPillow + Vec3(1.1f, 1.1f, 1.3f), .look = kPillow + Vec3(0, 0.1f, 0.4f), .fieldOfView = 42})
@@ -156,7 +157,8 @@ void HospitalScene(Scene& scene) {
   CreditScroller2& credits = AddCreditsRoll(scene);
   auto& hospital = scene.Create("Hospital").Add<Hospital>();
   hospital.creditScroller = credits;
-  hospital.LoadBlack = AddPlate(AddScreen(scene.Create("Load Black"), CanvasOrder::Cover), "Black", kBlack, {}, 0).object;
+  hospital.LoadBlack =
+      AddPlate(AddScreen(scene.Create("Load Black"), CanvasOrder::Cover), "Black", kBlack, {}, 0).object;
   hospital.LoadBlack->SetActive(false);
   Ending(scene, hospital, credits);
 }

@@ -14,9 +14,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/layers.h"
 #include "framework/scene_name.h"
-#include "world/steam_achievements.h"
 #include "player/v_status.h"
 #include "world/era_manager.h"
+#include "world/steam_achievements.h"
 
 namespace vandrel {
 namespace {
@@ -24,8 +24,12 @@ namespace {
 constexpr float kMoonDepth = 30;
 
 void Moon(Model& moon) {
-  moon.Lathe(kZero, {{0, -kMoonDepth}, {kMoonRadius * 0.8f, -kMoonDepth * 0.55f}, {kMoonRadius + 3, -4},
-                     {kMoonRadius, 0}, {0, 0}},
+  moon.Lathe(kZero,
+             {{0, -kMoonDepth},
+              {kMoonRadius * 0.8f, -kMoonDepth * 0.55f},
+              {kMoonRadius + 3, -4},
+              {kMoonRadius, 0},
+              {0, 0}},
              Palette::Grey, 28)
       .Roughen(0.6f)
       .Mottle(0.08f);

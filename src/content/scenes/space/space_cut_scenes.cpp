@@ -49,8 +49,10 @@ void Arrival(Object& stage, Storyboard& board) {
       .Shot(2.5f, {.from = kSpaceStart + Vec3(2.2f, 1, -3), .look = kSpaceStart + kUp * 0.9f, .fieldOfView = 40})
       .Play(deer, "Startle")
       .Sound(AudioClip::At("Audio/Voices/Deer/Call"))
-      .Shot(3.5f, {.from = kSpaceStart + Vec3(0, 2, -2), .to = {kSpaceStart + Vec3(0, 3, -4)},
-                   .look = {0, 1.6f, 16}, .fieldOfView = 55});
+      .Shot(3.5f, {.from = kSpaceStart + Vec3(0, 2, -2),
+                   .to = {kSpaceStart + Vec3(0, 3, -4)},
+                   .look = {0, 1.6f, 16},
+                   .fieldOfView = 55});
   for (const auto& watcher : watchers) board.Walk(*watcher, watcher->LocalPosition() * 0.8f, 2.5f);
   board.Sound(AudioClip::At("Audio/Voices/Man/Attack")).Later(1).Play(deer, "Bellow");
 }
@@ -73,8 +75,12 @@ void Departure(Object& stage, Storyboard& board) {
       .Play(deer, "Leap")
       .Sound(AudioClip::At("Audio/Actions/Boing"))
       .Leap(deer, edge + kEarthWard * 40, 6, 2.5f)
-      .Shot(4.5f, {.from = edge + Vec3(0, 3, -6), .subject = deer, .look = kZero, .lookTo = kEarthWard * 300,
-                   .fieldOfView = 40, .zoomTo = 20})
+      .Shot(4.5f, {.from = edge + Vec3(0, 3, -6),
+                   .subject = deer,
+                   .look = kZero,
+                   .lookTo = kEarthWard * 300,
+                   .fieldOfView = 40,
+                   .zoomTo = 20})
       .Show(trail)
       .Move(deer, kEarthWard * 420, 4.5f, Ease::InQuad)
       .Sound(AudioClip::At("Audio/Actions/Warp"))
