@@ -79,6 +79,13 @@ TEST_F(CommandBattleTest, TheDeerWinsByAnsweringItsRivalAndSparingItLeadsToSpace
   ASSERT_TRUE(game.WaitUntil([&] { return game.State()["scene"].Text() == "Space"; }, 10));
 }
 
+TEST_F(CommandBattleTest, WatchingTheOpeningStartsTheFightAsSkippingItDoes) {
+  ASSERT_TRUE(game.WaitUntil(Fighting, 30));
+  EXPECT_TRUE(Battle().UI->ActiveSelf());
+  EXPECT_TRUE(Deer().object.ActiveSelf() && Rival().object.ActiveSelf());
+  EXPECT_FALSE(Battle().intro1->object.ActiveSelf() || Battle().intro2->object.ActiveSelf());
+}
+
 TEST_F(CommandBattleTest, WatchingTheEndOpensTheSameChoice) {
   SkipIntro();
   Battle().DebugCommandSucceed();

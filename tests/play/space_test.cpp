@@ -47,6 +47,17 @@ TEST(Space, TheFirstAttemptHasOneHeartAndAllThreeWavesAndTheWinnerGoesOnToTheHos
   ASSERT_TRUE(game.WaitUntil([&] { return game.State()["scene"].Text() == "Hospital"; }, 30));
 }
 
+TEST(Space, WatchingTheLandingStartsTheBattleAsSkippingItDoes) {
+  PlayThrough game{{.scene = "Space"}};
+  game.Wait(0.5);
+  ASSERT_TRUE(InCutScene());
+  ASSERT_TRUE(game.WaitUntil([] { return !InCutScene(); }, 20));
+  game.Wait(0.2);
+  EXPECT_TRUE(Battle().battleTimeline->IsPlaying());
+  EXPECT_LT(Battle().battleTimeline->Time(), 1);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST(Space, ALossAddsAHeartAndTheRetryHasIt) {
   PlayThrough game{{.scene = "Space"}};
   game.Wait(0.5);
