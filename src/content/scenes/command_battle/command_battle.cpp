@@ -57,7 +57,6 @@ ImpulseSource& AddImpulse(Object& arena, const char* name, float strength) {
 
 void CommandBattle(Scene& scene) {
   BuildCity(scene, EraType::Future, CityStage::Ground, CityStage::Scenery);
-  scene.Create("SteamAchievements").Add<SteamAchievements>();
   Object& arena = scene.Create("Arena", Sites::kArenaFloor.position, AngleAxis(Sites::kArenaFloor.yaw, kUp));
   AddStageProp(arena, "Ring", kZero, Ring);
   AddCamera(scene, arena);
@@ -76,6 +75,8 @@ void CommandBattle(Scene& scene) {
   AddCommandBattleScreens(scene, battle);
   CreditScroller2& credits = AddCreditsRoll(scene);
   AddCommandBattleCutScenes(battle, credits);
+  // Last: should the scene already have one, that is the one kept.
+  scene.Create("SteamAchievements").Add<SteamAchievements>();
 }
 
 const SceneRecipe kCommandBattle(SceneName::CityFutureBossDeer2, CommandBattle);

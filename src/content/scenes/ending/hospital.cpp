@@ -146,7 +146,6 @@ void HospitalScene(Scene& scene) {
   air.sunDirection = Euler(40, -70, 0) * kBack;
   air.shadowRange = 12;
   AddCameraRig(scene);
-  scene.Create("SteamAchievements").Add<SteamAchievements>();
   Object& ward = scene.Create("Ward");
   AddStageProp(ward, "Room", kZero, Room);
   AddStageProp(ward, "Bed", kBed, Bed);
@@ -161,6 +160,8 @@ void HospitalScene(Scene& scene) {
       AddPlate(AddScreen(scene.Create("Load Black"), CanvasOrder::Cover), "Black", kBlack, {}, 0).object;
   hospital.LoadBlack->SetActive(false);
   Ending(scene, hospital, credits);
+  // Last: should the scene already have one, that is the one kept.
+  scene.Create("SteamAchievements").Add<SteamAchievements>();
 }
 
 const SceneRecipe kHospital(SceneName::Hospital, HospitalScene);

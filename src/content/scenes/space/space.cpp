@@ -88,7 +88,6 @@ void AddMoon(Scene& scene) {
 
 void Space(Scene& scene) {
   scene.Create("EraManager").Add<EraManager>().era = EraType::Space;
-  scene.Create("SteamAchievements").Add<SteamAchievements>();
   AddAir(scene);
   AddMoon(scene);
   const Hud hud = AddHud(scene, {.showLevel = false, .showClock = false, .showTutorial = false});
@@ -98,6 +97,8 @@ void Space(Scene& scene) {
   AddBattleManagers(scene, hud, options);
   AddSpaceBattle(scene, hud);
   AddSpaceCutScenes();
+  // Last: should the scene already have one, that is the one kept.
+  scene.Create("SteamAchievements").Add<SteamAchievements>();
 }
 
 const SceneRecipe kSpace(SceneName::Space, Space);
