@@ -51,3 +51,25 @@ TEST(Credits, TheRollStartsByItselfWithoutATitleCard) {
 
 }  // namespace
 }  // namespace vandrel
+
+namespace vandrel {
+namespace {
+
+TEST(PromotionalVideo, AnIdleTitleShowsTheTourAndMenuLeavesItForTheCity) {
+  PlayThrough game;
+  game.Wait(59);
+  EXPECT_EQ(game.State()["scene"].Text(), "Title");
+  ASSERT_TRUE(game.WaitUntil([&] { return game.State()["scene"].Text() == "PV Scene"; }, 8));
+  game.Wait(10);
+  EXPECT_TRUE(Find<Timeline>()->IsPlaying());
+  game.Do("key Escape");
+  ASSERT_TRUE(game.WaitUntil([&] { return game.State()["scene"].Text() == "City Future"; }, 15));
+}
+
+TEST(PromotionalVideo, TheTourEndsBackAtTheTitle) {
+  PlayThrough game{{.scene = "PV Scene"}};
+  ASSERT_TRUE(game.WaitUntil([&] { return game.State()["scene"].Text() == "Title"; }, 75));
+}
+
+}  // namespace
+}  // namespace vandrel
