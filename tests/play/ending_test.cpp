@@ -29,6 +29,17 @@ TEST(Hospital, TheFirstEndingCannotBeSkippedAndItsCreditsLeadToTheTitle) {
   ASSERT_TRUE(game.WaitUntil([&] { return game.State()["scene"].Text() == "Title"; }, 10));
 }
 
+TEST(Hospital, ASkipJumpsToTheCreditsOnce) {
+  PlayThrough game{{.scene = "Hospital"}};
+  game.Wait(2);
+  Ending().SkipTimeline();
+  EXPECT_NEAR(Ending().ending->Time(), Hospital::kCreditsTime, 0.001f);
+  game.Wait(1);
+  Ending().SkipTimeline();
+  EXPECT_GT(Ending().ending->Time(), Hospital::kCreditsTime + 0.5f) << "a later skip does nothing";
+  ASSERT_TRUE(game.WaitUntil([] { return Roll().isStarted; }, 7));
+}
+
 TEST(Hospital, ComingBackToTheGameDuringTheEndingGoesStraightToTheCredits) {
   PlayThrough game{{.scene = "Hospital"}};
   game.Wait(4);

@@ -7,6 +7,7 @@
 #include "player/vandrel_manager.h"
 #include "world/city_timeline_manager.h"
 #include "world/space_manager.h"
+#include "world/steam_achievements.h"
 
 namespace vandrel {
 namespace {
@@ -73,6 +74,20 @@ TEST(Space, ALossAddsAHeartAndTheRetryHasIt) {
   EXPECT_EQ(Battle().hCount, 2);
   EXPECT_EQ(Hearts(), 2);
   EXPECT_TRUE(InCutScene()) << "one loss skips nothing";
+}
+
+TEST(Space, OnceTheEndingHasBeenSeenTheLastCutSceneCanBeSkipped) {
+  PlayThrough game;
+  game.Do("save SpaceLoseCount 10");
+  game.Do("load Space");
+  game.Wait(0.5);
+  VandrelManager::Instance()->IsNoDamage = true;
+  SteamAchievements::Instance()->AchievementFlag[ToInt(ACHVType::The_Trudeer_Show)] = true;
+  ASSERT_TRUE(game.WaitUntil([] { return InCutScene(); }, 60));
+  EXPECT_FALSE(Battle().CantSkip);
+  game.Wait(0.5);
+  game.Do("key Escape");
+  ASSERT_TRUE(game.WaitUntil([&] { return game.State()["scene"].Text() == "Hospital"; }, 3));
 }
 
 struct Attempt {
