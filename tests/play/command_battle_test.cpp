@@ -216,3 +216,24 @@ TEST_F(CommandBattleTest, TheShotCutSceneSkipsOnlyToItsCreditsAndOnlyOnceTheyHav
 
 }  // namespace
 }  // namespace vandrel
+
+namespace vandrel {
+namespace {
+
+TEST_F(CommandBattleTest, BelowTwentyHPTheRivalAnswersEveryCommandRightlyAndInTime) {
+  SkipIntro();
+  for (const char* key : {"Left", "Right", "Up"}) {
+    SCOPED_TRACE(key);
+    Battle().SetHP(20);
+    game.WaitUntil([] { return Deer().coolTimeLeft <= 0 && Rival().coolTimeLeft <= 0; }, 6);
+    game.Wait(0.5);
+    Battle().remainTime = 30;  // Its own attacks would get in the way.
+    game.Do(fmt::format("key {}", key));
+    game.Wait(3);
+    EXPECT_EQ(Deer().HP, 10);
+    EXPECT_EQ(Rival().HP, 20);
+  }
+}
+
+}  // namespace
+}  // namespace vandrel

@@ -31,6 +31,9 @@ Pose Guarded() {
   return pose;
 }
 
+// The hit frames are set so that each command beats its rival's even when that one starts half a second later: the
+// rival's animator runs at 0.9, a jab lands at 0.65 s, a charge at 1.3 s, and a shield is up from 0.05 s to 2 s.
+
 /// A quick jab with the right hand.
 AnimationClip WeakClip(const Skeleton& skeleton) {
   const Pose cocked = Guarded().Turn("Chest", {0, 25, 0}).Turn("Arm.R", {-20, 0, 30});
@@ -42,12 +45,12 @@ AnimationClip WeakClip(const Skeleton& skeleton) {
                        .Turn("Arm.L", {-40, 0, 14})
                        .Turn("Forearm.L", {-95, 0, 0});
   AnimationClip clip = PoseClip(skeleton, "AttackWeek",
-                                {{0, Guarded()}, {0.45f, cocked}, {0.75f, jab}, {1.05f, jab}, {1.5f, Guarded()}});
+                                {{0, Guarded()}, {0.38f, cocked}, {0.65f, jab}, {0.95f, jab}, {1.4f, Guarded()}});
   clip.events = {{0.05f, "SoundDog", "0"},
-                 {0.5f, "TrailOn", "0"},
-                 {0.6f, "SoundWeekAttack"},
-                 {0.75f, "AttackCheck", "0"},
-                 {1.1f, "TrailOff", "0"}};
+                 {0.4f, "TrailOn", "0"},
+                 {0.5f, "SoundWeekAttack"},
+                 {0.65f, "AttackCheck", "0"},
+                 {1, "TrailOff", "0"}};
   return clip;
 }
 
@@ -88,9 +91,8 @@ AnimationClip DefendClip(const Skeleton& skeleton) {
                           .Turn("Arm.*", {-80, 0, -25})
                           .Turn("Forearm.*", {-70, 0, 0})
                           .Turn("Thigh.*", {-20, 0, 8});
-  AnimationClip clip =
-      PoseClip(skeleton, "Defend", {{0, Guarded()}, {0.12f, braced}, {1.9f, braced}, {2.2f, Guarded()}});
-  clip.events = {{0.05f, "SoundDefend"}, {0.1f, "ShiedOn"}, {1.9f, "ShiedOff"}};
+  AnimationClip clip = PoseClip(skeleton, "Defend", {{0, Guarded()}, {0.1f, braced}, {2, braced}, {2.3f, Guarded()}});
+  clip.events = {{0.03f, "SoundDefend"}, {0.05f, "ShiedOn"}, {2, "ShiedOff"}};
   return clip;
 }
 
