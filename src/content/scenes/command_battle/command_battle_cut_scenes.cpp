@@ -111,6 +111,7 @@ void End(Ref<BigBossFighterManager> battle, Object& stage, Storyboard& board) {
       .Later(1)
       .Play(cast.rival, "Doze")
       .Move(cast.rival, kEnemyCorner + kDown * 0.6f, 1.4f)
+      .Rotate(cast.rival, {16, -90, 0}, 1.4f)
       .Shot(3, {.from = {-1, 2.5f, -9}, .to = {{0, 3, -8}}, .subject = cast.deer, .look = kUp * 3})
       .Walk(cast.deer, kAimFrom, 2.6f)
       .Later(2.8f)
@@ -133,6 +134,7 @@ void Shot(Ref<CreditScroller2> credits, Object& stage, Storyboard& board) {
   const Vec3 edge{-9, 0.3f, 8};
   cast.deer.SetLocalPosition(aimFrom);
   cast.rival.SetLocalPosition(kEnemyCorner + kDown * 0.6f);
+  cast.rival.SetLocalEulerAngles({16, -90, 0});
   Object& muzzle = cast.deerBody.Bone("Hand.R").AddChild("Muzzle", {0, -0.1f, 0.3f});
   Fx::Flash(muzzle, Palette::Yellow, 1.2f);
   Fx::Sparks(muzzle, Palette::Orange, 0.3f, 20);
@@ -200,6 +202,7 @@ void DontShot(Object& stage, Storyboard& board) {
   const Vec3 aimFrom = kAimFrom;
   cast.deer.SetLocalPosition(aimFrom);
   cast.rival.SetLocalPosition(kEnemyCorner + kDown * 0.6f);
+  cast.rival.SetLocalEulerAngles({16, -90, 0});
   Object& light = AddStageProp(stage, "Lift", kEnemyCorner + kLeft * 1.6f, [](Model& beam) {
     beam.Tube(kZero, kUp * 200, 4.5f, 4.5f, Palette::Ice.WithAlpha(0.35f), 16);
     beam.Tube(kZero, kUp * 200, 2.5f, 2.5f, kWhite, 12);

@@ -118,9 +118,8 @@ void Ending(Scene& scene, Hospital& hospital, CreditScroller2& credits) {
       .Loop(AudioClip::At("Audio/Ambience/Birds"), kEndingSeconds, 0.4f)
       .Shot(8, {.from = kPillow + Vec3(1.1f, 1.1f, 1.3f), .look = kPillow + Vec3(0, 0.1f, 0.4f), .fieldOfView = 42})
       .Later(2)
-      .Rotate(patient.Bone("Head"), {0, 0, -50}, 2.5f)
-      .Later(3)
-      .Rotate(patient.Bone("Arm.R"), {0, 0, 70}, 1.5f)
+      // Waking: breathing again, and glancing about.
+      .Cast(patient.owner)
       .Shot(8, {.from = {-1, 1.6f, -0.2f}, .look = kGardenDeer + kUp, .fieldOfView = 40})
       .Walk(deer, kGardenDeer, 5)
       .Later(5.5f)
