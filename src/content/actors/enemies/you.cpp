@@ -45,8 +45,17 @@ void Cap(Model& cap) {
   cap.Box({0, 0.09f, 0.14f}, {0.2f, 0.02f, 0.1f}, Palette::Navy);
 }
 
-Body Dressed(Object& owner, const std::function<void(const Body&)>& dress) {
+/// A costume's body: a tabard in its colour over the chest.
+void Tabard(const Body& body, Color color) {
+  Wear(body, "Chest", kZero, [color](Model& tabard) {
+    tabard.Taper({0, 0.12f, 0}, {0.44f, 0.42f, 0.3f}, {1.05f, 0.9f}, color).Roughen(0.01f);
+    tabard.Box({0, -0.1f, 0}, {0.4f, 0.08f, 0.28f}, Palette::Charcoal);
+  });
+}
+
+Body Dressed(Object& owner, Color color, const std::function<void(const Body&)>& dress) {
   Body body = Avatar(owner, AvatarKind::You);
+  Tabard(body, color);
   dress(body);
   return body;
 }
@@ -87,7 +96,9 @@ constexpr Vec3 kPersonSize{0.8f, 1.8f, 0.8f};
 
 const EnemyRecipe kYouSheep(
     {.type = EnemyType::You_Sheep, .size = kPersonSize, .speed = 4.5f, .tumbles = false},
-    [](Object& owner) { return Dressed(owner, [](const Body& body) { Wear(body, "Head", kZero, WoolHood); }); },
+    [](Object& owner) {
+      return Dressed(owner, Palette::Cream, [](const Body& body) { Wear(body, "Head", kZero, WoolHood); });
+    },
     [](EnemyRig& you) {
       AddSwing(you, 2, 0.75f);
       you.Hunt(1.6f);
@@ -100,7 +111,9 @@ const EnemyRecipe kYouSheepMuscle(
      .speed = 3.5f,
      .mass = 200,
      .tumbles = false},
-    [](Object& owner) { return Dressed(owner, [](const Body& body) { Wear(body, "Head", kZero, WoolHood); }); },
+    [](Object& owner) {
+      return Dressed(owner, Palette::White, [](const Body& body) { Wear(body, "Head", kZero, WoolHood); });
+    },
     [](EnemyRig& you) {
       you.AddBlow({.name = "Slam",
                    .furthest = 3.6f,
@@ -116,7 +129,7 @@ const EnemyRecipe kYouSheepMuscle(
 const EnemyRecipe kYouBear(
     {.type = EnemyType::You_Bear, .size = kPersonSize * 1.2f, .scale = 1.2f, .speed = 5, .mass = 110, .tumbles = false},
     [](Object& owner) {
-      return Dressed(owner, [](const Body& body) {
+      return Dressed(owner, Palette::Brown, [](const Body& body) {
         Wear(body, "Head", kZero, [](Model& ears) { RoundEars(ears, Palette::Brown, 0.07f); });
       });
     },
@@ -138,7 +151,7 @@ const EnemyRecipe kYouBear(
 const EnemyRecipe kYouWalker(
     {.type = EnemyType::You_Walker, .size = kPersonSize * 1.4f, .scale = 1.4f, .speed = 2.5f, .tumbles = false},
     [](Object& owner) {
-      return Dressed(owner, [](const Body& body) {
+      return Dressed(owner, Palette::Navy, [](const Body& body) {
         Wear(body, "Head", kZero, Cap);
         Wear(body, "Foot.R", kZero, Stilts);
         Wear(body, "Foot.L", kZero, Stilts);
@@ -153,7 +166,7 @@ const EnemyRecipe kYouWalker(
 const EnemyRecipe kYouKoala(
     {.type = EnemyType::You_Koala, .size = kPersonSize, .speed = 3.5f, .tumbles = false},
     [](Object& owner) {
-      return Dressed(owner, [](const Body& body) {
+      return Dressed(owner, Palette::Grey, [](const Body& body) {
         Wear(body, "Head", kZero, [](Model& ears) { RoundEars(ears, Palette::Grey, 0.085f); });
       });
     },
@@ -174,7 +187,9 @@ const EnemyRecipe kYouKoala(
 
 const EnemyRecipe kYouSaru(
     {.type = EnemyType::You_Saru, .size = kPersonSize, .speed = 6, .tumbles = false},
-    [](Object& owner) { return Dressed(owner, [](const Body& body) { Wear(body, "Head", kZero, MonkeyFace); }); },
+    [](Object& owner) {
+      return Dressed(owner, Palette::Orange, [](const Body& body) { Wear(body, "Head", kZero, MonkeyFace); });
+    },
     [](EnemyRig& you) {
       you.AddBlow({.name = "Pounce",
                    .nearest = 2,
@@ -191,7 +206,9 @@ const EnemyRecipe kYouSaru(
 
 const EnemyRecipe kYouDeerFuture(
     {.type = EnemyType::You_Deer_Future, .size = kPersonSize * 1.3f, .scale = 1.3f, .speed = 5, .tumbles = false},
-    [](Object& owner) { return Dressed(owner, [](const Body& body) { Wear(body, "Head", kZero, Antlers); }); },
+    [](Object& owner) {
+      return Dressed(owner, Palette::Cyan, [](const Body& body) { Wear(body, "Head", kZero, Antlers); });
+    },
     [](EnemyRig& you) {
       AddShots(you, GunType::Shot2, 1, 24);
       you.AddCharge({.name = "Gore",
@@ -215,7 +232,9 @@ const EnemyRecipe kYouDog(
      .turnRate = 120,
      .mass = 800,
      .tumbles = false},
-    [](Object& owner) { return Dressed(owner, [](const Body& body) { Wear(body, "Head", kZero, DogEars); }); },
+    [](Object& owner) {
+      return Dressed(owner, Palette::Tan, [](const Body& body) { Wear(body, "Head", kZero, DogEars); });
+    },
     [](EnemyRig& you) {
       you.AddBlow({.name = "Stomp",
                    .furthest = 5,
