@@ -48,6 +48,17 @@ TEST(Space, TheFirstAttemptHasOneHeartAndAllThreeWavesAndTheWinnerGoesOnToTheHos
   ASSERT_TRUE(game.WaitUntil([&] { return game.State()["scene"].Text() == "Hospital"; }, 30));
 }
 
+TEST(Space, AfterNineLossesAKickerWithTenHeartsSurvivesTheLastWaveUnaided) {
+  PlayThrough game;
+  game.Do("save SpaceLoseCount 10");
+  game.Do("load Space");
+  game.Wait(0.5);
+  Brawler brawler(game);
+  ASSERT_TRUE(brawler.PlayUntil([] { return InCutScene(); }, 70));
+  EXPECT_FALSE(VandrelManager::StateEquals(VSTATE::Dead));
+  EXPECT_EQ(SavedLoseCount(), 1) << "a win starts the count again";
+}
+
 TEST(Space, WatchingTheLandingStartsTheBattleAsSkippingItDoes) {
   PlayThrough game{{.scene = "Space"}};
   game.Wait(0.5);

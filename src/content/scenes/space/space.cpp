@@ -91,7 +91,8 @@ void Space(Scene& scene) {
   AddAir(scene);
   AddMoon(scene);
   const Hud hud = AddHud(scene, {.showLevel = false, .showClock = false, .showTutorial = false});
-  AddPlayer(scene, kSpaceStart);
+  // A heart must last a while against a crowd, though the first attempt is still the hardest.
+  AddPlayer(scene, kSpaceStart).object.Get<VStatus>()->Durability = 3;
   BattleOptions options;
   options.maxLevel = DisasterLevel::E;
   AddBattleManagers(scene, hud, options);

@@ -39,9 +39,9 @@ struct Group {
 
 // Each wave fields its own kinds before the next brings bigger ones.
 constexpr Group kWaveOne[] = {
-    {2, EnemyType::You_Sheep, 3, 0},     {9, EnemyType::You_Sheep, 3, 120},  {16, EnemyType::You_Walker, 2, -60},
-    {24, EnemyType::You_Bear, 2, 60},    {26, EnemyType::You_Sheep, 2, 180}, {34, EnemyType::You_Saru, 3, -120},
-    {44, EnemyType::You_Walker, 2, 150}, {46, EnemyType::You_Sheep, 3, 30},
+    {2, EnemyType::You_Sheep, 2, 0},     {10, EnemyType::You_Sheep, 2, 120}, {18, EnemyType::You_Walker, 1, -60},
+    {26, EnemyType::You_Bear, 1, 60},    {28, EnemyType::You_Sheep, 2, 180}, {36, EnemyType::You_Saru, 2, -120},
+    {44, EnemyType::You_Walker, 2, 150}, {47, EnemyType::You_Sheep, 2, 30},
 };
 constexpr Group kWaveTwo[] = {
     {56, EnemyType::You_Koala, 3, 0},          {64, EnemyType::You_Sheep_Muscle, 2, 90},
