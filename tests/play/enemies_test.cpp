@@ -33,7 +33,12 @@ TEST_P(EachEnemy, LandsEachOfItsAttacksOnAStandingPlayerAndCanBeKilled) {
   auto& attacks = DataAssetManager::Instance()->enemyData.EnemyList[GetParam()].EnemyAttackList;
   ASSERT_FALSE(attacks.empty());
   std::map<int, std::string> missing;
-  for (int i = 0; i < std::ssize(attacks); ++i) missing[attacks[i].Damage = 1 << i] = attacks[i].AttackName;
+  for (int i = 0; i < std::ssize(attacks); ++i) {
+    // The space battle's crowd and beam borrow these rows; the enemies themselves never use them.
+    const bool borrowed = attacks[i].AttackName == "Laser" || attacks[i].AttackName == "Beam";
+    attacks[i].Damage = 1 << i;
+    if (!borrowed) missing[attacks[i].Damage] = attacks[i].AttackName;
+  }
 
   game.Wait(1);
   const Ref<EnemyController> enemy = Spawn(GetParam(), {8, 0, 30});
@@ -66,7 +71,10 @@ INSTANTIATE_TEST_SUITE_P(Enemies, EachEnemy,
                                          EnemyType::Cow_Big, EnemyType::Elephant, EnemyType::Eel, EnemyType::Horse_Big,
                                          EnemyType::Car_Panda_2, EnemyType::Rabbit_2, EnemyType::Cow_Big_Future,
                                          EnemyType::Koala_Big, EnemyType::Koala_Big_Future,
-                                         EnemyType::Koala_Big_Future_Mini),
+                                         EnemyType::Koala_Big_Future_Mini, EnemyType::You_Sheep,
+                                         EnemyType::You_Sheep_Muscle, EnemyType::You_Bear, EnemyType::You_Walker,
+                                         EnemyType::You_Koala, EnemyType::You_Saru, EnemyType::You_Deer_Future,
+                                         EnemyType::You_Dog),
                          [](const auto& test) { return std::string(EnumName(test.param)); });
 
 TEST(Enemies, ASheepComesRoundAWallIsKickedOverGetsUpAndDiesAtTheThirdKick) {

@@ -51,9 +51,15 @@ bool BigBossFighter::CommandInput(BossCommandType command) {
   ResetAttackTriggers();
   animator->SetTrigger(kCommandTriggers[ToInt(command)]);
   switch (command) {
-    case BossCommandType::Defend: SkinColorChange(blue); break;
-    case BossCommandType::AttackStrong: SkinColorChange(kRed); break;
-    case BossCommandType::AttackWeek: SkinColorChange(kGreen); break;
+    case BossCommandType::Defend:
+      SkinColorChange(blue);
+      break;
+    case BossCommandType::AttackStrong:
+      SkinColorChange(kRed);
+      break;
+    case BossCommandType::AttackWeek:
+      SkinColorChange(kGreen);
+      break;
   }
   return true;
 }
@@ -65,8 +71,10 @@ void BigBossFighter::Punch(ValueBar& bar, bool restore) {
   const Vec3 now = widget.LocalPosition();
   const Vec3 rest = restore ? Vec3(staminaBarOriginalPosition.x, staminaBarOriginalPosition.y, now.z) : now;
   barPunch.Complete();
-  barPunch = Tweens::PunchPosition(widget, {shakeStrength, 0, 0}, shakeDuration, shakeVibrato, 1)
-                 .OnComplete([&widget, rest] { widget.SetLocalPosition(rest); });
+  barPunch =
+      Tweens::PunchPosition(widget, {shakeStrength, 0, 0}, shakeDuration, shakeVibrato, 1).OnComplete([&widget, rest] {
+        widget.SetLocalPosition(rest);
+      });
 }
 
 void BigBossFighter::Hit(bool isCounter) {
@@ -158,9 +166,9 @@ void BigBossFighter::ShiedOn() {
 void BigBossFighter::ShiedOff() {
   if (!shield->ActiveSelf()) return;
   shieldTween.Kill();
-  shieldTween = Tweens::Scale(*shield, kZero, shieldFadeDuration)
-                    .SetEase(shieldFadeEase)
-                    .OnComplete([shield = shield] { shield->SetActive(false); });
+  shieldTween = Tweens::Scale(*shield, kZero, shieldFadeDuration).SetEase(shieldFadeEase).OnComplete([shield = shield] {
+    shield->SetActive(false);
+  });
 }
 
 void BigBossFighter::TrailOn(int index) { Trails.at(index)->SetActive(true); }
@@ -177,7 +185,8 @@ void BigBossFighter::SoundDog(int index) {
 }
 
 std::string BigBossFighter::CurrentClipName() {
-  std::string name(animator->CurrentState(0).clipName);
+  clipInfo = animator->CurrentState(0);
+  std::string name(clipInfo.clipName);
   Log("AnimationClip名 : {}", name);
   return name;
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "combat/command_battle/boss_command_type.h"
+#include "engine/animation/state_hook.h"
 #include "engine/core/color.h"
 #include "engine/core/template.h"
 #include "framework/update_from_ex.h"
@@ -36,6 +37,8 @@ class BigBossFighter : public UpdateFromEx {
   Vec3 shieldOriginalScale{1, 1, 1};
   /// With the triggers "AttackWeek", "AttackStrong", "Defend", "D_Hit", "Died" and "Dance".
   Ref<Animator> animator;
+  /// What `CurrentClipName` read last.
+  AnimatorStateInfo clipInfo;
   Ref<ValueBar> energyBar;
   /// The cool-down, out of 100.
   Ref<ValueBar> staminaBar;

@@ -13,9 +13,12 @@ enum class BossCommandType {
 /// The command that beats `command`.
 constexpr BossCommandType CorrectReaction(BossCommandType command) {
   switch (command) {
-    case BossCommandType::AttackWeek: return BossCommandType::Defend;
-    case BossCommandType::AttackStrong: return BossCommandType::AttackWeek;
-    case BossCommandType::Defend: return BossCommandType::AttackStrong;
+    case BossCommandType::AttackWeek:
+      return BossCommandType::Defend;
+    case BossCommandType::AttackStrong:
+      return BossCommandType::AttackWeek;
+    case BossCommandType::Defend:
+      return BossCommandType::AttackStrong;
   }
   return BossCommandType::Defend;
 }

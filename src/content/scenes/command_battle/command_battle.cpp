@@ -16,6 +16,7 @@
 #include "packages/cinematic/camera_impulse.h"
 #include "packages/cinematic/virtual_camera.h"
 #include "world/camera_brain_changer.h"
+#include "world/steam_achievements.h"
 
 namespace vandrel {
 namespace {
@@ -74,6 +75,8 @@ void CommandBattle(Scene& scene) {
   AddCommandBattleScreens(scene, battle);
   CreditScroller2& credits = AddCreditsRoll(scene);
   AddCommandBattleCutScenes(battle, credits);
+  // Last: should the scene already have one, that is the one kept.
+  scene.Create("SteamAchievements").Add<SteamAchievements>();
 }
 
 const SceneRecipe kCommandBattle(SceneName::CityFutureBossDeer2, CommandBattle);

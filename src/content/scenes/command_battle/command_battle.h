@@ -6,8 +6,8 @@
 namespace vandrel {
 
 /// The two fighters, as the scene places them; the cut-scenes' casts stand where they do.
-inline constexpr Vec3 kPlayerCorner{-5, 0, 0};
-inline constexpr Vec3 kEnemyCorner{5.5f, 0, 0};
+inline constexpr Vec3 kPlayerCorner{-2.2f, 0, 0};
+inline constexpr Vec3 kEnemyCorner{2.6f, 0, 0};
 inline constexpr float kPlayerScale = 2.2f;
 inline constexpr float kEnemyScale = 2.8f;
 

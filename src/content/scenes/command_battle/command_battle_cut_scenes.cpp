@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kEndSeconds = 9;
 constexpr float kCreditsStart = BigBossFighterManager::kShotCreditsTime;
+/// Where the deer stands to aim at its kneeling rival.
+constexpr Vec3 kAimFrom = kEnemyCorner + Vec3(-5, 0, -0.6f);
 
 void Pistol(Model& pistol) {
   pistol.Box({0, 0.03f, 0.08f}, {0.05f, 0.06f, 0.22f}, Palette::Charcoal, 0.01f);
@@ -55,8 +57,9 @@ void Intro1(Object& stage, Storyboard& board) {
   board.Hide(cast.deer)
       .Shot(3.5f, {.from = {-40, 30, -60}, .to = {{-22, 16, -34}}, .look = {0, 2, 0}, .fieldOfView = 45})
       .Sound(AudioClip::At("Audio/Ambience/Wind"))
-      .Shot(2.2f, {.from = {14, 2, -14}, .look = kEnemyCorner + kUp * 30, .lookTo = kEnemyCorner + kUp * 3,
-                   .fieldOfView = 55})
+      .Shot(
+          2.2f,
+          {.from = {14, 2, -14}, .look = kEnemyCorner + kUp * 30, .lookTo = kEnemyCorner + kUp * 3, .fieldOfView = 55})
       .Play(cast.rival, "Leap")
       .Move(cast.rival, kEnemyCorner, 1.6f, Ease::InQuad)
       .Later(1.6f)
@@ -64,8 +67,11 @@ void Intro1(Object& stage, Storyboard& board) {
       .Shake({.strength = 0.8f, .seconds = 0.6f})
       .Sound(AudioClip::At("Audio/Hits/HeavyImpact"))
       .Play(cast.rival, "Move")
-      .Shot(3, {.from = kEnemyCorner + Vec3(-7, 3, -6), .to = {kEnemyCorner + Vec3(-6, 4, -5)},
-                .subject = cast.rival, .look = kUp * 4.6f, .fieldOfView = 40})
+      .Shot(3, {.from = kEnemyCorner + Vec3(-7, 3, -6),
+                .to = {kEnemyCorner + Vec3(-6, 4, -5)},
+                .subject = cast.rival,
+                .look = kUp * 4.6f,
+                .fieldOfView = 40})
       .Later(0.8f)
       .Play(cast.rival, "Bellow")
       .Sound(AudioClip::At("Audio/Voices/Deer/Call"), 1, 0.7f);
@@ -92,19 +98,27 @@ void Intro2(Object& stage, Storyboard& board) {
 /// The future deer sinks to its knees; the deer draws a pistol. The choice comes up as it ends.
 void End(Ref<BigBossFighterManager> battle, Object& stage, Storyboard& board) {
   const Cast cast = AddCast(stage);
+  cast.deer.SetLocalPosition(kPlayerCorner + kLeft * 4);
   Object& pistol = ArmWithPistol(cast.deerBody);
-  board.Shot(3, {.from = kEnemyCorner + Vec3(-6, 2.5f, -7), .to = {kEnemyCorner + Vec3(-5, 2, -6)},
-                 .subject = cast.rival, .look = kUp * 3, .fieldOfView = 42})
+  board
+      .Shot(3, {.from = kEnemyCorner + Vec3(-6, 2.5f, -7),
+                .to = {kEnemyCorner + Vec3(-5, 2, -6)},
+                .subject = cast.rival,
+                .look = kUp * 3,
+                .fieldOfView = 42})
       .Play(cast.rival, "Startle")
       .Sound(AudioClip::At("Audio/Voices/Deer/Hurt2"), 1, 0.7f)
       .Later(1)
       .Play(cast.rival, "Doze")
       .Move(cast.rival, kEnemyCorner + kDown * 0.6f, 1.4f)
+      .Rotate(cast.rival, {16, -90, 0}, 1.4f)
       .Shot(3, {.from = {-1, 2.5f, -9}, .to = {{0, 3, -8}}, .subject = cast.deer, .look = kUp * 3})
-      .Walk(cast.deer, kEnemyCorner + kLeft * 3.2f, 2.6f)
+      .Walk(cast.deer, kAimFrom, 2.6f)
       .Later(2.8f)
-      .Shot(kEndSeconds - 6, {.from = kEnemyCorner + Vec3(-7, 4, 3), .look = kEnemyCorner + Vec3(-1.5f, 3, 0),
-                              .fieldOfView = 38, .zoomTo = 30})
+      .Shot(kEndSeconds - 6, {.from = kEnemyCorner + Vec3(-7, 4, 3),
+                              .look = kEnemyCorner + Vec3(-1.5f, 3, 0),
+                              .fieldOfView = 38,
+                              .zoomTo = 30})
       .Show(pistol)
       .Play(cast.deer, "Aim")
       .Sound(AudioClip::At("Audio/Actions/Equip"))
@@ -116,17 +130,23 @@ void End(Ref<BigBossFighterManager> battle, Object& stage, Storyboard& board) {
 void Shot(Ref<CreditScroller2> credits, Object& stage, Storyboard& board) {
   const Cast cast = AddCast(stage);
   Object& pistol = ArmWithPistol(cast.deerBody);
-  const Vec3 aimFrom = kEnemyCorner + kLeft * 3.2f;
+  const Vec3 aimFrom = kAimFrom;
   const Vec3 edge{-9, 0.3f, 8};
   cast.deer.SetLocalPosition(aimFrom);
   cast.rival.SetLocalPosition(kEnemyCorner + kDown * 0.6f);
+  cast.rival.SetLocalEulerAngles({16, -90, 0});
   Object& muzzle = cast.deerBody.Bone("Hand.R").AddChild("Muzzle", {0, -0.1f, 0.3f});
   Fx::Flash(muzzle, Palette::Yellow, 1.2f);
   Fx::Sparks(muzzle, Palette::Orange, 0.3f, 20);
   muzzle.SetActive(false);
 
-  board.Cast(cast.rival).Play(cast.rival, "Doze").Play(cast.deer, "Aim").Show(pistol)
-      .Shot(4, {.from = aimFrom + Vec3(-1.6f, 4.4f, -2.2f), .look = kEnemyCorner + kUp * 2.5f, .fieldOfView = 30,
+  board.Cast(cast.rival)
+      .Play(cast.rival, "Doze")
+      .Play(cast.deer, "Aim")
+      .Show(pistol)
+      .Shot(4, {.from = aimFrom + Vec3(-1.6f, 4.4f, -2.2f),
+                .look = kEnemyCorner + kUp * 2.5f,
+                .fieldOfView = 30,
                 .zoomTo = 24})
       .Sound(AudioClip::At("Audio/Ambience/Wind"), 0.6f)
       .Later(3.6f)
@@ -134,15 +154,20 @@ void Shot(Ref<CreditScroller2> credits, Object& stage, Storyboard& board) {
       .Sound(AudioClip::At("Audio/Guns/DesertEagle"))
       .Shake({.strength = 0.6f, .seconds = 0.4f})
       .Signal(BGMManager::StopBGM)
-      .Shot(8, {.from = kEnemyCorner + Vec3(-5, 1.5f, -6), .to = {kEnemyCorner + Vec3(-2, 2.5f, -7)},
-                .look = kEnemyCorner + kUp * 1.5f, .fieldOfView = 45})
+      .Shot(8, {.from = kEnemyCorner + Vec3(-5, 1.5f, -6),
+                .to = {kEnemyCorner + Vec3(-2, 2.5f, -7)},
+                .look = kEnemyCorner + kUp * 1.5f,
+                .fieldOfView = 45})
       .Rotate(cast.rival, {80, -90, 0}, 2.5f, Ease::InQuad)
       .Move(cast.rival, kEnemyCorner + kDown * 0.2f, 2.5f)
       .Later(2.5f)
       .Sound(AudioClip::At("Audio/Hits/Body"))
       .Shake()
-      .Shot(10, {.from = aimFrom + Vec3(4, 3.5f, -4), .to = {aimFrom + Vec3(3, 4, -6)}, .subject = cast.deer,
-                 .look = kUp * 3.8f, .fieldOfView = 35})
+      .Shot(10, {.from = aimFrom + Vec3(4, 3.5f, -4),
+                 .to = {aimFrom + Vec3(3, 4, -6)},
+                 .subject = cast.deer,
+                 .look = kUp * 3.8f,
+                 .fieldOfView = 35})
       .Later(2)
       .Hide(pistol)
       .Play(cast.deer, "Move")
@@ -150,17 +175,23 @@ void Shot(Ref<CreditScroller2> credits, Object& stage, Storyboard& board) {
       .Play(cast.deer, "Startle")
       .Shot(13, {.from = {6, 6, -18}, .to = {{-2, 8, -22}}, .subject = cast.deer, .look = kUp * 3, .fieldOfView = 40})
       .Walk(cast.deer, edge, 11)
-      .Shot(15, {.from = edge + Vec3(3, 7, -8), .to = {edge + Vec3(-3, 14, -12)}, .look = edge + kUp * 2,
-                 .fieldOfView = 45})
+      .Shot(
+          15,
+          {.from = edge + Vec3(3, 7, -8), .to = {edge + Vec3(-3, 14, -12)}, .look = edge + kUp * 2, .fieldOfView = 45})
       .Play(cast.deer, "Doze")
       .Sound(AudioClip::At("Audio/Ambience/Wind"), 0.5f)
-      .Shot(kCreditsStart - 50, {.from = edge + Vec3(30, 40, -60), .to = {edge + Vec3(20, 55, -80)},
-                                 .look = edge + kUp * 2, .fieldOfView = 40})
+      .Shot(kCreditsStart - 50, {.from = edge + Vec3(30, 40, -60),
+                                 .to = {edge + Vec3(20, 55, -80)},
+                                 .look = edge + kUp * 2,
+                                 .fieldOfView = 40})
+      .At(kCreditsStart)
       .Signal([credits] {
         credits->StartCredit();
         credits->PlayBGM();
       })
-      .Shot(60, {.from = edge + Vec3(14, 9, 10), .to = {edge + Vec3(-16, 12, 14)}, .look = edge + kUp * 2.5f,
+      .Shot(60, {.from = edge + Vec3(14, 9, 10),
+                 .to = {edge + Vec3(-16, 12, 14)},
+                 .look = edge + kUp * 2.5f,
                  .fieldOfView = 50});
 }
 
@@ -168,9 +199,10 @@ void Shot(Ref<CreditScroller2> credits, Object& stage, Storyboard& board) {
 void DontShot(Object& stage, Storyboard& board) {
   const Cast cast = AddCast(stage);
   Object& pistol = ArmWithPistol(cast.deerBody);
-  const Vec3 aimFrom = kEnemyCorner + kLeft * 3.2f;
+  const Vec3 aimFrom = kAimFrom;
   cast.deer.SetLocalPosition(aimFrom);
   cast.rival.SetLocalPosition(kEnemyCorner + kDown * 0.6f);
+  cast.rival.SetLocalEulerAngles({16, -90, 0});
   Object& light = AddStageProp(stage, "Lift", kEnemyCorner + kLeft * 1.6f, [](Model& beam) {
     beam.Tube(kZero, kUp * 200, 4.5f, 4.5f, Palette::Ice.WithAlpha(0.35f), 16);
     beam.Tube(kZero, kUp * 200, 2.5f, 2.5f, kWhite, 12);
@@ -178,7 +210,10 @@ void DontShot(Object& stage, Storyboard& board) {
   light.Get<MeshRenderer>()->SetMaterial(Material::Unlit(kWhite, Blend::Additive));
   light.SetActive(false);
 
-  board.Cast(cast.rival).Play(cast.rival, "Doze").Play(cast.deer, "Aim").Show(pistol, 2.2f)
+  board.Cast(cast.rival)
+      .Play(cast.rival, "Doze")
+      .Play(cast.deer, "Aim")
+      .Show(pistol, 2.2f)
       .Shot(3, {.from = aimFrom + Vec3(-2, 4.2f, -3), .look = kEnemyCorner + kUp * 2.5f, .fieldOfView = 32})
       .Later(1.6f)
       .Play(cast.deer, "Offer")
@@ -188,8 +223,9 @@ void DontShot(Object& stage, Storyboard& board) {
       .Move(cast.rival, kEnemyCorner, 1.5f)
       .Later(1.6f)
       .Play(cast.rival, "Salute")
-      .Shot(5.5f, {.from = {-4, 3, -26}, .look = kEnemyCorner + kUp * 5, .lookTo = kEnemyCorner + kUp * 60,
-                   .fieldOfView = 55})
+      .Shot(
+          5.5f,
+          {.from = {-4, 3, -26}, .look = kEnemyCorner + kUp * 5, .lookTo = kEnemyCorner + kUp * 60, .fieldOfView = 55})
       .Show(light)
       .Sound(AudioClip::At("Audio/Actions/Warp"))
       .Later(1.2f)
@@ -205,9 +241,10 @@ void DontShot(Object& stage, Storyboard& board) {
 void AddCommandBattleCutScenes(BigBossFighterManager& battle, CreditScroller2& credits) {
   battle.intro1 = AddCutSceneStage("Intro 1", Intro1);
   battle.intro2 = AddCutSceneStage("Intro 2", Intro2);
-  battle.end = AddCutSceneStage("End", [battle = Ref(battle)](Object& stage, Storyboard& board) { End(battle, stage, board); });
-  battle.shot =
-      AddCutSceneStage("Shot", [credits = Ref(credits)](Object& stage, Storyboard& board) { Shot(credits, stage, board); });
+  battle.end =
+      AddCutSceneStage("End", [battle = Ref(battle)](Object& stage, Storyboard& board) { End(battle, stage, board); });
+  battle.shot = AddCutSceneStage(
+      "Shot", [credits = Ref(credits)](Object& stage, Storyboard& board) { Shot(credits, stage, board); });
   battle.dontShot = AddCutSceneStage("Don't Shot", DontShot);
 }
 

@@ -31,52 +31,96 @@ Pose Guarded() {
   return pose;
 }
 
+// The hit frames are set so that each command beats its rival's even when that one starts half a second later: the
+// rival's animator runs at 0.9, a jab lands at 0.65 s, a charge at 1.3 s, and a shield is up from 0.05 s to 2 s.
+
 /// A quick jab with the right hand.
 AnimationClip WeakClip(const Skeleton& skeleton) {
   const Pose cocked = Guarded().Turn("Chest", {0, 25, 0}).Turn("Arm.R", {-20, 0, 30});
-  const Pose jab = Pose().Shift({0, -0.05f, 0.25f}).Turn("Chest", {14, -30, 0}).Turn("Arm.R", {-88, 0, 0})
-                       .Turn("Forearm.R", {-5, 0, 0}).Turn("Arm.L", {-40, 0, 14}).Turn("Forearm.L", {-95, 0, 0});
+  const Pose jab = Pose()
+                       .Shift({0, -0.08f, 0.55f})
+                       .Turn("Chest", {14, -30, 0})
+                       .Turn("Arm.R", {-88, 0, 0})
+                       .Turn("Forearm.R", {-5, 0, 0})
+                       .Turn("Arm.L", {-40, 0, 14})
+                       .Turn("Forearm.L", {-95, 0, 0});
   AnimationClip clip = PoseClip(skeleton, "AttackWeek",
-                                {{0, Guarded()}, {0.45f, cocked}, {0.75f, jab}, {1.05f, jab}, {1.5f, Guarded()}});
-  clip.events = {{0.05f, "SoundDog", "0"}, {0.5f, "TrailOn", "0"}, {0.6f, "SoundWeekAttack"},
-                 {0.75f, "AttackCheck", "0"}, {1.1f, "TrailOff", "0"}};
+                                {{0, Guarded()}, {0.38f, cocked}, {0.65f, jab}, {0.95f, jab}, {1.4f, Guarded()}});
+  clip.events = {{0.05f, "SoundDog", "0"},
+                 {0.4f, "TrailOn", "0"},
+                 {0.5f, "SoundWeekAttack"},
+                 {0.65f, "AttackCheck", "0"},
+                 {1, "TrailOff", "0"}};
   return clip;
 }
 
 /// A charge with the antlers down.
 AnimationClip StrongClip(const Skeleton& skeleton) {
-  const Pose rear = Pose().Shift({0, -0.15f, -0.3f}).Turn("Chest", {-25, 0, 0}).Turn("Neck", {-20, 0, 0})
-                        .Turn("Arm.*", {-150, 0, 25}).Turn("Thigh.*", {-25, 0, 0});
-  const Pose ram = Pose().Shift({0, -0.2f, 0.7f}).Turn("Hips", {35, 0, 0}).Turn("Chest", {25, 0, 0})
-                       .Turn("Neck", {30, 0, 0}).Turn("Head", {25, 0, 0}).Turn("Arm.*", {40, 0, 20})
-                       .Turn("Thigh.L", {-60, 0, 0}).Turn("Thigh.R", {25, 0, 0});
-  AnimationClip clip = PoseClip(skeleton, "AttackStrong",
-                                {{0, Guarded()}, {0.8f, rear}, {1.05f, rear}, {1.3f, ram}, {1.7f, ram}, {2.3f, Guarded()}});
-  clip.events = {{0.05f, "SoundDog", "1"}, {0.9f, "TrailOn", "1"}, {1.1f, "SoundStrongAttack"},
-                 {1.3f, "AttackCheck", "1"}, {1.75f, "TrailOff", "1"}};
+  const Pose rear = Pose()
+                        .Shift({0, -0.15f, -0.3f})
+                        .Turn("Chest", {-25, 0, 0})
+                        .Turn("Neck", {-20, 0, 0})
+                        .Turn("Arm.*", {-150, 0, 25})
+                        .Turn("Thigh.*", {-25, 0, 0});
+  const Pose ram = Pose()
+                       .Shift({0, -0.25f, 0.75f})
+                       .Turn("Hips", {35, 0, 0})
+                       .Turn("Chest", {25, 0, 0})
+                       .Turn("Neck", {30, 0, 0})
+                       .Turn("Head", {25, 0, 0})
+                       .Turn("Arm.*", {40, 0, 20})
+                       .Turn("Thigh.L", {-60, 0, 0})
+                       .Turn("Thigh.R", {25, 0, 0});
+  AnimationClip clip =
+      PoseClip(skeleton, "AttackStrong",
+               {{0, Guarded()}, {0.8f, rear}, {1.05f, rear}, {1.3f, ram}, {1.7f, ram}, {2.3f, Guarded()}});
+  clip.events = {{0.05f, "SoundDog", "1"},
+                 {0.9f, "TrailOn", "1"},
+                 {1.1f, "SoundStrongAttack"},
+                 {1.3f, "AttackCheck", "1"},
+                 {1.75f, "TrailOff", "1"}};
   return clip;
 }
 
 /// Arms crossed behind the shield.
 AnimationClip DefendClip(const Skeleton& skeleton) {
-  const Pose braced = Pose().Shift({0, -0.2f, -0.05f}).Turn("Chest", {12, 0, 0}).Turn("Head", {15, 0, 0})
-                          .Turn("Arm.*", {-80, 0, -25}).Turn("Forearm.*", {-70, 0, 0}).Turn("Thigh.*", {-20, 0, 8});
-  AnimationClip clip = PoseClip(skeleton, "Defend", {{0, Guarded()}, {0.12f, braced}, {1.9f, braced}, {2.2f, Guarded()}});
-  clip.events = {{0.05f, "SoundDefend"}, {0.1f, "ShiedOn"}, {1.9f, "ShiedOff"}};
+  const Pose braced = Pose()
+                          .Shift({0, -0.2f, -0.05f})
+                          .Turn("Chest", {12, 0, 0})
+                          .Turn("Head", {15, 0, 0})
+                          .Turn("Arm.*", {-80, 0, -25})
+                          .Turn("Forearm.*", {-70, 0, 0})
+                          .Turn("Thigh.*", {-20, 0, 8});
+  AnimationClip clip = PoseClip(skeleton, "Defend", {{0, Guarded()}, {0.1f, braced}, {2, braced}, {2.3f, Guarded()}});
+  clip.events = {{0.03f, "SoundDefend"}, {0.05f, "ShiedOn"}, {2, "ShiedOff"}};
   return clip;
 }
 
 AnimationClip HurtClip(const Skeleton& skeleton) {
-  const Pose reel = Pose().Shift({0, 0, -0.25f}).Turn("Chest", {-25, 10, 6}).Turn("Neck", {-20, 0, 0})
-                        .Turn("Head", {-20, -15, 0}).Turn("Arm.*", {-30, 0, 45});
+  const Pose reel = Pose()
+                        .Shift({0, 0, -0.25f})
+                        .Turn("Chest", {-25, 10, 6})
+                        .Turn("Neck", {-20, 0, 0})
+                        .Turn("Head", {-20, -15, 0})
+                        .Turn("Arm.*", {-30, 0, 45});
   return PoseClip(skeleton, "D_Hit", {{0, Guarded()}, {0.08f, reel}, {0.35f, reel}, {0.8f, Guarded()}});
 }
 
 AnimationClip DiedClip(const Skeleton& skeleton) {
-  const Pose kneel = Pose().Shift({0, -0.45f, 0.1f}).Turn("Chest", {35, 0, 0}).Turn("Head", {30, 0, 0})
-                         .Turn("Arm.*", {10, 0, 10}).Turn("Thigh.*", {-80, 0, 5}).Turn("Shin.*", {100, 0, 0});
-  const Pose down = Pose().Shift({0, -0.75f, 0.1f}).Turn("Hips", {80, 0, 0}).Turn("Arm.*", {-160, 0, 30})
-                        .Turn("Thigh.*", {-70, 0, 5}).Turn("Shin.*", {20, 0, 0}).Airborne();
+  const Pose kneel = Pose()
+                         .Shift({0, -0.45f, 0.1f})
+                         .Turn("Chest", {35, 0, 0})
+                         .Turn("Head", {30, 0, 0})
+                         .Turn("Arm.*", {10, 0, 10})
+                         .Turn("Thigh.*", {-80, 0, 5})
+                         .Turn("Shin.*", {100, 0, 0});
+  const Pose down = Pose()
+                        .Shift({0, -0.75f, 0.1f})
+                        .Turn("Hips", {80, 0, 0})
+                        .Turn("Arm.*", {-160, 0, 30})
+                        .Turn("Thigh.*", {-70, 0, 5})
+                        .Turn("Shin.*", {20, 0, 0})
+                        .Airborne();
   return PoseClip(skeleton, "Died", {{0, Guarded()}, {0.4f, kneel}, {1.4f, kneel}, {2, down}});
 }
 

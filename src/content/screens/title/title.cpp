@@ -121,7 +121,7 @@ Logos Heading(Object& side) {
 void Title(Scene& scene) {
   TitleManager& title = scene.Create("Title Manager").Add<TitleManager>();
   title._RequestStoreReview = title.object.Add<RequestStoreReview>();
-  if (Scenes::Exists(SceneName::PV)) title.object.Add<PVTimeChecker>();  // TODO: always, once that scene is built.
+  title.object.Add<PVTimeChecker>();
   SettingCall& settings = AddSettingsPanel(scene);
 
   Object& screen = AddScreen(scene.Create("Title Screen"), CanvasOrder::Menu);

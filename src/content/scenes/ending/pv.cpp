@@ -1,0 +1,67 @@
+// The promotional video, which the title plays when nobody touches anything: a camera tour of the town.
+
+#include "content/scenes/city/city_feature.h"
+#include "content/scenes/city/sites.h"
+#include "content/screens/kit/kit.h"
+#include "content/screens/kit/prompts.h"
+#include "content/screens/title/logo.h"
+#include "engine/render/camera.h"
+#include "framework/scene_changer.h"
+#include "framework/scene_name.h"
+#include "framework/title/promotional_video.h"
+#include "packages/cinematic/virtual_camera.h"
+#include "packages/timeline/storyboard.h"
+
+namespace vandrel {
+namespace {
+
+struct Leg {
+  Vec3 from, to, look;
+};
+
+// From the plaza through downtown to the farm, the power plant, the arena, the airstrip and the harbour.
+constexpr Leg kTour[] = {
+    {{-14, 4, -30}, {12, 6, -26}, {0, 1.5f, -8}},   {{-30, 70, 20}, {-30, 80, 60}, {0, 20, 110}},
+    {{-40, 5, -60}, {-70, 9, -40}, {-50, 2, -40}},  {{-90, 14, 80}, {-140, 10, 90}, {-120, 1, 110}},
+    {{80, 10, -110}, {80, 16, -60}, {110, 3, -90}}, {{60, 20, 50}, {120, 24, 60}, {90, 1, 90}},
+    {{-40, 8, 150}, {40, 10, 160}, {14, 2, 177}},   {{40, 6, -180}, {120, 14, -190}, {88, 2, -222}},
+    {{150, 90, -150}, {90, 110, 10}, {0, 0, 0}},
+};
+constexpr float kLegSeconds = 6.5f;
+
+void AddOverlay(Scene& scene) {
+  Object& screen = AddScreen(scene.Create("PV Overlay"));
+  Object& corner =
+      AddGroup(screen, "Logo", Place::At(Anchor::TopLeft, {Theme::Margin, -Theme::Margin}, {kLogoSize.x, kLogoSize.y}));
+  corner.SetLocalScale(Vec3(0.5f));
+  const Logos logos = AddLogos(corner);
+  logos.traditional.SetActive(false);
+  logos.simplified.SetActive(false);
+  AddPrompt(screen, "Play", {{PromptAction::Menu, "title.start"}}, Anchor::BottomRight,
+            {-Theme::Margin, Theme::Margin});
+}
+
+void PromotionalVideo(Scene& scene) {
+  BuildCity(scene, EraType::Normal, CityStage::Ground, CityStage::Scenery);
+  Object& lens = scene.Create("Main Camera", kTour[0].from);
+  lens.SetTag(std::string(Camera::kMainTag));
+  lens.Add<Camera>();
+  lens.Add<CameraBrain>();
+
+  Object& video = scene.Create("Video");
+  Timeline& tour = video.Add<Timeline>();
+  tour.unscaledTime = false;
+  tour.playOnStart = true;
+  Storyboard board(tour);
+  for (const Leg& leg : kTour) {
+    board.Shot(kLegSeconds, {.from = leg.from, .to = leg.to, .look = leg.look, .fieldOfView = 50, .blend = 1});
+  }
+  tour.stopped.Add(video, [](Timeline&) { SceneChanger::Load(SceneName::Title); });
+  video.Add<PVScript>().videoPlayer = video;
+  AddOverlay(scene);
+}
+
+const SceneRecipe kPromotionalVideo(SceneName::PV, PromotionalVideo);
+
+}  // namespace
+}  // namespace vandrel

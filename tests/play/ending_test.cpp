@@ -1,0 +1,86 @@
+#include "packages/timeline/timeline.h"
+#include "play/play_through.h"
+#include "world/ending/credit_scroller2.h"
+#include "world/ending/hospital.h"
+
+namespace vandrel {
+namespace {
+
+Hospital& Ending() { return *Find<Hospital>(); }
+CreditScroller2& Roll() { return *Find<CreditScroller2>(); }
+
+TEST(Hospital, TheFirstEndingCannotBeSkippedAndItsCreditsLeadToTheTitle) {
+  PlayThrough game{{.scene = "Hospital"}};
+  game.Wait(1);
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(Ending().isTimelinePlaying);
+  game.Do("key Escape");
+  game.Wait(0.5);
+  EXPECT_LT(Ending().ending->Time(), 3) << "Menu does nothing before the ending has been seen";
+
+  ASSERT_TRUE(game.WaitUntil([] { return Roll().isStarted; }, 50));
+  EXPECT_GE(Ending().ending->Time(), Hospital::kCreditsTime + 3 + 3 - 0.1f) << "after the title card and the pause";
+  EXPECT_TRUE(Roll().hospitalImage->ActiveSelf());
+  ASSERT_TRUE(game.WaitUntil([] { return Roll().ButtonParent->ActiveSelf(); }, 2.5));
+  game.Do("click Faster");
+  EXPECT_TRUE(Roll().isFast);
+  ASSERT_TRUE(game.WaitUntil([] { return Roll().isFin; }, 15)) << "five times as fast";
+  game.Do("click \"To Title\"");
+  ASSERT_TRUE(game.WaitUntil([&] { return game.State()["scene"].Text() == "Title"; }, 10));
+}
+
+TEST(Hospital, ASkipJumpsToTheCreditsOnce) {
+  PlayThrough game{{.scene = "Hospital"}};
+  game.Wait(2);
+  Ending().SkipTimeline();
+  EXPECT_NEAR(Ending().ending->Time(), Hospital::kCreditsTime, 0.001f);
+  game.Wait(1);
+  Ending().SkipTimeline();
+  EXPECT_GT(Ending().ending->Time(), Hospital::kCreditsTime + 0.5f) << "a later skip does nothing";
+  ASSERT_TRUE(game.WaitUntil([] { return Roll().isStarted; }, 7));
+}
+
+TEST(Hospital, ComingBackToTheGameDuringTheEndingGoesStraightToTheCredits) {
+  PlayThrough game{{.scene = "Hospital"}};
+  game.Wait(4);
+  game.Do("background");
+  game.Do("foreground");
+  game.Wait(0.2);
+  EXPECT_FALSE(Ending().isTimelinePlaying);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(Roll().isStarted);
+  ASSERT_TRUE(game.WaitUntil([] { return Roll().ButtonParent->ActiveSelf(); }, 2.5));
+}
+
+TEST(Credits, TheRollStartsByItselfWithoutATitleCard) {
+  PlayThrough game{{.scene = "Credits"}};
+  game.Wait(0.5);
+  EXPECT_TRUE(Roll().isStarted);
+  EXPECT_FALSE(Roll().title->ActiveSelf());
+  ASSERT_TRUE(game.WaitUntil([] { return Roll().ButtonParent->ActiveSelf(); }, 2.5));
+}
+
+}  // namespace
+}  // namespace vandrel
+
+namespace vandrel {
+namespace {
+
+TEST(PromotionalVideo, AnIdleTitleShowsTheTourAndMenuLeavesItForTheCity) {
+  PlayThrough game;
+  game.Wait(59);
+  EXPECT_EQ(game.State()["scene"].Text(), "Title");
+  ASSERT_TRUE(game.WaitUntil([&] { return game.State()["scene"].Text() == "PV Scene"; }, 8));
+  game.Wait(10);
+  EXPECT_TRUE(Find<Timeline>()->IsPlaying());
+  game.Do("key Escape");
+  ASSERT_TRUE(game.WaitUntil([&] { return game.State()["scene"].Text() == "City Future"; }, 15));
+}
+
+TEST(PromotionalVideo, TheTourEndsBackAtTheTitle) {
+  PlayThrough game{{.scene = "PV Scene"}};
+  ASSERT_TRUE(game.WaitUntil([&] { return game.State()["scene"].Text() == "Title"; }, 75));
+}
+
+}  // namespace
+}  // namespace vandrel
