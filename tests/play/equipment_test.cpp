@@ -329,7 +329,7 @@ TEST(Equipment, AMinuteOfFiringEveryGunLeavesNothingBehind) {
 TEST(Equipment, TheFirstPistolOfARunInTheFuturePlaysItsCutSceneOnce) {
   PlayThrough game({.scene = "City Future"});
   game.Wait(0.5);
-  EraManager::Instance()->era = EraType::Future;
+  EraManager::Instance()->_CurrentEra = EraType::Future;
   Take(game, T::DesertEagle);
   EXPECT_EQ(game.State()["cutScene"].Text(), "Gun");
   game.Wait(12);

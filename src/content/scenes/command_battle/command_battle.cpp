@@ -1,6 +1,7 @@
 // The deer and the deer from the future settle it with three commands, high over the arena at dusk.
 
 #include "content/scenes/command_battle/command_battle.h"
+#include "content/screens/achievements/achievements_panel.h"
 
 #include "combat/effects/effect_components.h"
 #include "content/art/model.h"
@@ -75,8 +76,8 @@ void CommandBattle(Scene& scene) {
   AddCommandBattleScreens(scene, battle);
   CreditScroller2& credits = AddCreditsRoll(scene);
   AddCommandBattleCutScenes(battle, credits);
-  // Last: should the scene already have one, that is the one kept.
-  scene.Create("SteamAchievements").Add<SteamAchievements>();
+  // The panel and its popups, unless the HUD brought them.
+  if (!Find<SteamAchievements>()) AddAchievements(scene);
 }
 
 const SceneRecipe kCommandBattle(SceneName::CityFutureBossDeer2, CommandBattle);

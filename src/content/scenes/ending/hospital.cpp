@@ -7,6 +7,7 @@
 #include "content/art/nature/plants.h"
 #include "content/cut_scenes/cast.h"
 #include "content/scenes/city/wreckable.h"
+#include "content/screens/achievements/achievements_panel.h"
 #include "content/screens/credits/credits_roll.h"
 #include "content/screens/kit/kit.h"
 #include "engine/render/atmosphere.h"
@@ -159,8 +160,8 @@ void HospitalScene(Scene& scene) {
       AddPlate(AddScreen(scene.Create("Load Black"), CanvasOrder::Cover), "Black", kBlack, {}, 0).object;
   hospital.LoadBlack->SetActive(false);
   Ending(scene, hospital, credits);
-  // Last: should the scene already have one, that is the one kept.
-  scene.Create("SteamAchievements").Add<SteamAchievements>();
+  // The panel and its popups, unless the HUD brought them.
+  if (!Find<SteamAchievements>()) AddAchievements(scene);
 }
 
 const SceneRecipe kHospital(SceneName::Hospital, HospitalScene);

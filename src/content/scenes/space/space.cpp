@@ -1,6 +1,7 @@
 // The last fight: on the moon, against copies of the player's own avatar, with the earth hanging overhead.
 
 #include "content/scenes/space/space.h"
+#include "content/screens/achievements/achievements_panel.h"
 
 #include "content/actors/player/player.h"
 #include "content/art/model.h"
@@ -87,7 +88,7 @@ void AddMoon(Scene& scene) {
 }
 
 void Space(Scene& scene) {
-  scene.Create("EraManager").Add<EraManager>().era = EraType::Space;
+  scene.Create("EraManager").Add<EraManager>()._CurrentEra = EraType::Space;
   AddAir(scene);
   AddMoon(scene);
   const Hud hud = AddHud(scene, {.showLevel = false, .showClock = false, .showTutorial = false});
@@ -98,8 +99,8 @@ void Space(Scene& scene) {
   AddBattleManagers(scene, hud, options);
   AddSpaceBattle(scene, hud);
   AddSpaceCutScenes();
-  // Last: should the scene already have one, that is the one kept.
-  scene.Create("SteamAchievements").Add<SteamAchievements>();
+  // The panel and its popups, unless the HUD brought them.
+  if (!Find<SteamAchievements>()) AddAchievements(scene);
 }
 
 const SceneRecipe kSpace(SceneName::Space, Space);
