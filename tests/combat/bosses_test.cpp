@@ -271,7 +271,7 @@ TEST_F(Bosses, ABossDeerDodgesExceptWhileItAttacksAndDropsItsBladesEveryTime) {
 
   const auto katanas = [] { return FindAllNamed("Katana").size(); };
   const size_t before = katanas();
-  Object::Create("Drops").Add<ItemDropManager>();
+  Object::Create("Drops").Add<ItemDropManager>().katanaTemplate = Template::At("Prefabs/Items/Katana");
   boss.DropKatana();
   boss.DropKatana();
   EXPECT_EQ(katanas(), before + 2);

@@ -12,11 +12,14 @@
 #include "framework/ui/menu/menu_manager.h"
 #include "packages/tween/tweens.h"
 #include "play/play_through.h"
+#include "player/vandrel_manager.h"
+#include "world/era_manager.h"
 #include "world/minigames/animal_puzzle_manager.h"
 #include "world/minigames/cube_cell.h"
 #include "world/minigames/cube_manager.h"
 #include "world/minigames/rotaion_to_shader.h"
 #include "world/zone_type.h"
+#include "world/zones.h"
 
 namespace vandrel {
 namespace {
@@ -262,8 +265,11 @@ TEST_F(AnimalPuzzle, TouchSolvesTheDeerAndThePauseMenuLeadsBackToTheCity) {
   ASSERT_EQ(Time::Scale(), 0);
   Press("click \"Back To City\"");
   ASSERT_TRUE(game.WaitUntil([] { return Scenes::Active().Name() == SceneName::City; }, 30));
-  EXPECT_EQ(SaveDataManager::Instance()->Load(SaveKeyUtility::CurrentZoneType, ZoneType::Other),
-            ZoneType::AnimalPuzzle);
+  game.Wait(0.5);
+  // The city puts the deer back at the puzzle's zone, in the era it came from.
+  const Ref<Object> spawn = Find<Zones>()->ZoneInfos.at(ZoneType::AnimalPuzzle).SpawnTransform;
+  EXPECT_LT(Distance(Flat(VandrelManager::VPosition()), Flat(spawn->Position())), 2);
+  EXPECT_EQ(EraManager::CurrentEra(), EraType::Normal);
 }
 
 TEST_F(AnimalPuzzle, AfterAThousandRandomTurnsEveryCellsFlagsStillMatchItsPlace) {
