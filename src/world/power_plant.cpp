@@ -16,6 +16,10 @@ void PowerPlant::OnStart() {
   LightUp();
 }
 
+void PowerPlant::OnDestroy() {
+  if (Building) Building->Set(kEmissionColor, kWhite);
+}
+
 void PowerPlant::LightUp() {
   if (Building) Building->Set(kEmissionColor, kWhite);
   if (Saru) Saru->SetActive(false);

@@ -32,6 +32,8 @@ class PowerPlant : public SingletonBehaviour<PowerPlant> {
 
  private:
   void OnStart() override;
+  /// The building material is shared with other scenes, which are not blacked out.
+  void OnDestroy() override;
 };
 
 }  // namespace vandrel

@@ -1,3 +1,4 @@
+#include "combat/damage_manager.h"
 #include "combat/enemies/enemy_controller.h"
 #include "combat/object_has_health_bar.h"
 #include "content/scenes/city/sites.h"
@@ -83,7 +84,18 @@ TEST_F(SeaTest, TheTornadoSendsPenguinsAndSharksByTurnsUntilItIsBroken) {
   EXPECT_TRUE(spawned.Child(1).Get<EnemyController>()->enemyType == EnemyType::DLC_Shark);
   EXPECT_TRUE(spawned.Child(2).Get<EnemyController>()->enemyType == EnemyType::DLC_Penguin);
 
-  tornado.object.FindChild("Core")->Get<ObjectHasHealthBarWithEvent>()->GetDamage(1e6f);
+  // Blows land on its core, which stays solid when the wall around it gives way.
+  game.Wait(3);
+  Collider& core = *tornado.object.FindChild("Core")->Get<Collider>();
+  EXPECT_TRUE(tornado.object.FindChild("Wall")->Get<Collider>()->IsTrigger());
+  int blows = 0;
+  while (Sea().tornadeActive && blows++ < 100) {
+    DamageManager::DamageFromDeer(core, VAttackType::DesertEagle, kZero);
+    game.RunFrame();
+    game.RunFrame();
+  }
+  EXPECT_LT(blows, 100);
+  EXPECT_FALSE(tornado.object.IsActive()) << "it blew apart";
   game.Wait(0.5);
   EXPECT_FALSE(Sea().tornadeActive);
   EXPECT_EQ(Music(game), "Town");

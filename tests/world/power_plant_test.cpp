@@ -71,6 +71,11 @@ TEST_F(PowerPlantTest, EveryCutCountsAndTheThirdPutsTheLightsOut) {
   plant.OFF({});
   EXPECT_EQ(plant.powerCount, -1);
   EXPECT_EQ(plant.Building->GetColor("_EmissionColor"), kBlack);
+
+  const auto building = plant.Building;
+  plant.object.Destroy();
+  RunFrames();
+  EXPECT_EQ(building->GetColor("_EmissionColor"), kWhite) << "the next scene is lit";
 }
 
 TEST_F(PowerPlantTest, ABrokenHamsterCanBeTakenOnlyOnceItsWheelHasStopped) {

@@ -295,15 +295,18 @@ Ref<Object> AddTornado(Object& area) {
   tornado.interval = 3;
   tornado.maxEnemyCount = 12;
 
-  // It is struck in its core, and blows apart when that breaks.
+  // It is struck in its core, which pushes nobody, and blows apart when that breaks.
   Object& core = twister.AddChild("Core");
-  auto& solid = core.Add<CapsuleCollider>(2.2f, kTornadoHeight * 0.7f, kUp * kTornadoHeight * 0.35f);
+  core.SetLayer(Layer::EnemyHitCollider);
+  core.Add<CapsuleCollider>(2.2f, kTornadoHeight * 0.7f, kUp * kTornadoHeight * 0.35f);
   auto& health = core.Add<ObjectHasHealthBarWithEvent>();
   health.Durability = 8;
   health.explodeObject = twister;
   health.destroyEvent.Add([&tornado] { tornado.DieTornade(); });
-  // It is solid while it gathers, then only a wind to walk into.
-  auto& settle = core.Add<ColliderDisableTimer>();
+  // It is a wall while it gathers, then only a wind to walk into.
+  Object& wall = twister.AddChild("Wall");
+  auto& solid = wall.Add<CapsuleCollider>(2.2f, kTornadoHeight * 0.7f, kUp * kTornadoHeight * 0.35f);
+  auto& settle = wall.Add<ColliderDisableTimer>();
   settle.Colliders = {Ref<Collider>(solid)};
   settle.wait = 3;
 
