@@ -23,6 +23,8 @@ TEST_F(EquipmentParts, AnEffectShotBurstsOnceShortlyAfterItFirstTouchesSomething
   for (const bool ignored : {false, true}) {
     impacts = 0;
     Object& shot = Make("Shot", {0, 1.5f, 5});
+    // Held by reference, since a shot that bursts is freed.
+    const Ref<Object> held = shot;
     shot.Add<RigidBody>().SetVelocity({0, 0, 12});
     shot.Add<SphereCollider>(0.2f);
     auto& effect = shot.Add<ProjectileEffectScript>();
@@ -33,8 +35,8 @@ TEST_F(EquipmentParts, AnEffectShotBurstsOnceShortlyAfterItFirstTouchesSomething
     EXPECT_EQ(effect.hasCollided, !ignored);
     game.Wait(0.3);
     EXPECT_EQ(impacts, ignored ? 0 : 1) << ignored;
-    EXPECT_EQ(shot.IsDestroyed(), !ignored) << ignored;
-    if (ignored) shot.Destroy();
+    EXPECT_EQ(!held, !ignored) << ignored;
+    if (held) held->Destroy();
   }
 }
 
