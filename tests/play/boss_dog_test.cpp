@@ -178,6 +178,11 @@ TEST(BossDog, APlayerWhoOnlyWalksUpToTheGiantLosesAndRetriesFromTheGate) {
   game.Do("pad LeftStick 0 1");
   ASSERT_TRUE(game.WaitUntil(InCutScene, 3));
   EXPECT_EQ(game.State()["cutScene"].Text(), "BossDog");
+  game.Do("pad LeftStick 0 0");
+  ASSERT_TRUE(game.WaitUntil([] { return !InCutScene(); }, 15));
+  game.Wait(0.5);
+  EXPECT_TRUE(Dog().object.IsActive()) << "watched to its end, it leaves the giant as a skip does";
+  EXPECT_EQ(game.State()["music"].Text(), "BossDog");
 }
 
 }  // namespace
