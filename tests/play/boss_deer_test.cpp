@@ -97,7 +97,11 @@ TEST(BossDeer, KickingWinsTheFightThroughTheStandAndEndCutScenes) {
 
 TEST(BossDeer, EachLossFromTheThirdOnGivesTheNextAttemptAHeartMore) {
   const auto game = StartWithLoseCount(3);
-  SkipCutScene(*game);
+  // Watched to its end, the opening leaves the fight as a skip does.
+  ASSERT_TRUE(game->WaitUntil(InCutScene, 2));
+  ASSERT_TRUE(game->WaitUntil([] { return !InCutScene(); }, 15));
+  game->Wait(0.5);
+  EXPECT_EQ(game->State()["music"].Text(), "BossDeer");
   EXPECT_EQ(Player().MaxHP, 90) << "three losses change nothing yet";
   // The deer are left to win.
   ASSERT_TRUE(game->WaitUntil([] { return VandrelManager::StateEquals(VSTATE::Dead); }, 120));
@@ -120,7 +124,10 @@ TEST(BossDeer, ABlowPastHalfStandsTheSecondDeerUpWithoutEndingTheFightAndNoneAft
   EXPECT_TRUE(Fight().IsPlayed_Stand);
   EXPECT_FALSE(Fight().IsPlayed_End);
   EXPECT_EQ(game.State()["cutScene"].Text(), "BossDeerStand");
-  SkipCutScene(game);
+  ASSERT_TRUE(game.WaitUntil([] { return !InCutScene(); }, 15));
+  game.Wait(0.5);
+  EXPECT_TRUE(second->object.IsActive()) << "watched to its end, the stand leaves both deer fighting";
+  EXPECT_EQ(game.State()["music"].Text(), "BossDeer2");
 
   Fight().Dead();
   first->GetDamage(5000);

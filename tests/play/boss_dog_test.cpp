@@ -153,14 +153,21 @@ TEST(BossDog, BreakingTheCarsClimbingTheArmsAndKickingTheDogWinsTheFight) {
   EXPECT_TRUE(FindNamed("Dog lying"));
 }
 
-TEST(BossDog, APlayerWhoStandsBeforeTheGiantLosesAndRetriesFromTheGate) {
+TEST(BossDog, APlayerWhoOnlyWalksUpToTheGiantLosesAndRetriesFromTheGate) {
   PlayThrough game({.scene = "Title"});
   EnterTheGate(game);
   game.Wait(0.5);
   game.Do("key Escape");
   ASSERT_TRUE(game.WaitUntil([] { return !InCutScene(); }, 1));
-  game.Do("warp 90 0.2 94");
-  ASSERT_TRUE(game.WaitUntil([] { return VandrelManager::StateEquals(VSTATE::Dead); }, 120));
+  // It keeps walking back up to the giant's feet, however far it is thrown.
+  const auto isDead = [] { return VandrelManager::StateEquals(VSTATE::Dead); };
+  ASSERT_TRUE(PlayUntil(game, isDead, 120, [&] {
+    if (Distance(Flat(VandrelManager::VPosition()), Flat(Dog().object.Position())) > 6) {
+      return Step(game, Dog().object.Position(), 0, false);
+    }
+    game.Do("pad LeftStick 0 0");
+    game.Wait(0.2);
+  }));
   game.Wait(2);
   game.Do("click Retry");
   ASSERT_TRUE(game.WaitUntil([] { return Find<BossDogGate>() && !Dog().object.IsActive(); }, 20));
@@ -171,6 +178,11 @@ TEST(BossDog, APlayerWhoStandsBeforeTheGiantLosesAndRetriesFromTheGate) {
   game.Do("pad LeftStick 0 1");
   ASSERT_TRUE(game.WaitUntil(InCutScene, 3));
   EXPECT_EQ(game.State()["cutScene"].Text(), "BossDog");
+  game.Do("pad LeftStick 0 0");
+  ASSERT_TRUE(game.WaitUntil([] { return !InCutScene(); }, 15));
+  game.Wait(0.5);
+  EXPECT_TRUE(Dog().object.IsActive()) << "watched to its end, it leaves the giant as a skip does";
+  EXPECT_EQ(game.State()["music"].Text(), "BossDog");
 }
 
 }  // namespace

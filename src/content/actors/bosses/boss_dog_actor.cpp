@@ -287,10 +287,12 @@ void AnimateGiant(const Body& body) {
     const auto punch = [&](const char* name, const char* side, int mask, bool both) {
       const std::string arm = fmt::format("Arm.{}", side), fore = fmt::format("Forearm.{}", side);
       Pose back = Pose(rest).Turn("Chest", {-10, both ? 0.f : (side[0] == 'R' ? 25.f : -25.f), 0});
-      Pose slam = Pose().Shift(kDown * 0.12f).Turn("Chest", {35, 0, 0}).Turn("Hips", {10, 0, 0});
+      // It bends right over, and a single fist crosses to the middle.
+      const float across = both ? 0.f : (side[0] == 'R' ? -22.f : 22.f);
+      Pose slam = Pose().Shift(kDown * 0.2f).Turn("Chest", {50, across, 0}).Turn("Hips", {18, 0, 0});
       for (const char* s : both ? std::vector<const char*>{"R", "L"} : std::vector<const char*>{side}) {
         back.Turn(fmt::format("Arm.{}", s), {-160, 0, 10}).Turn(fmt::format("Forearm.{}", s), {-30, 0, 0});
-        slam.Turn(fmt::format("Arm.{}", s), {-75, 0, 5}).Turn(fmt::format("Forearm.{}", s), {-10, 0, 0});
+        slam.Turn(fmt::format("Arm.{}", s), {-60, 0, 0}).Turn(fmt::format("Forearm.{}", s), {-10, 0, 0});
       }
       std::vector<AnimationClip::Cue> cues{
           {0.95f, "OnHitEventStart", std::to_string(mask)}, {1.1f, "_ImpulseSmall"}, {1.6f, "OnHitEventEnd"}};
@@ -488,8 +490,8 @@ Object& AddBossDog(Object& parent, Vec3 where, float yaw) {
   for (bool isRight : {true, false}) AddArm(dog, body, isRight);
   AddPart(body.Bone("Hips"), "Sheep hit box", dog, BossDogHitType::Sheep, {0, -0.08f, 0.22f}, {0.55f, 0.45f, 0.3f})
       .shakeStrength = 0;
-  const float footReach = 0.7f;
-  AddFistVolume(giant.AddChild("Stamp", {0, 0, footReach}), 1, HitType::Other, 0.4f).hitType = static_cast<HitType>(4);
+  const float footReach = 0.55f;
+  AddFistVolume(giant.AddChild("Stamp", {0, 0, footReach}), 1, HitType::Other, 0.5f).hitType = static_cast<HitType>(4);
 
   Object& walkway = root.AddChild("Walkway");
   walkway.SetLayer(Layer::Ground);
