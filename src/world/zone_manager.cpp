@@ -1,6 +1,7 @@
 #include "world/zone_manager.h"
 
 #include "combat/enemy_editor_manager.h"
+#include "engine/core/scene.h"
 #include "framework/save/save_data_manager.h"
 #include "framework/scene_changer.h"
 #include "framework/ui/ui_manager.h"
@@ -58,10 +59,14 @@ bool ZoneManager::LoadZoneScnene() { return Instance()->LoadZoneScene(CurrentZon
 bool ZoneManager::LoadZoneScene(ZoneType zone) {
   switch (zone) {
     case ZoneType::Othello:
-    case ZoneType::AnimalPuzzle:
+    case ZoneType::AnimalPuzzle: {
+      const std::string& sceneName = zones->ZoneInfos.at(zone).SceneName;
+      // A build without the mini-game keeps the player in town.
+      if (!Scenes::Exists(sceneName)) return LogWarning("There is no scene \"{}\"", sceneName), false;
       SaveDataManager::Instance()->Save(SaveKeyUtility::CurrentZoneType, zone);
-      SceneChanger::Load(zones->ZoneInfos.at(zone).SceneName);
+      SceneChanger::Load(sceneName);
       return true;
+    }
     case ZoneType::EnemyEditor:
       if (!SaveKeyUtility::IsReachedLV_B()) return false;
       EnemyEditorManager::Instance()->PanelOpen();

@@ -324,5 +324,28 @@ TEST(Future, TheTitleStartsTheFutureOnceThePlayerHasTravelled) {
   }
 }
 
+TEST(Future, TheArenaLeadsToTheDeerBossOnceTheFuturesTopLevelWasReached) {
+  PlayThrough game({.scene = "City Future"});
+  game.Wait(0.5);
+  EXPECT_TRUE(Find<Zones>()->ZoneInfos.contains(ZoneType::BossDog));
+  EXPECT_FALSE(FindNamed("Zone BossDog")) << "closed before level A";
+  game.Do("save ReachedLV_A_Future true");
+  EraManager::ArrivingEra() = EraType::Future;
+  const Ref<Scene> old = Scenes::Active();
+  SceneChanger::Reload();
+  ASSERT_TRUE(game.WaitUntil([&] { return !old && ZoneManager::Instance(); }, 10));
+  game.Wait(0.5);
+  EXPECT_FALSE(Find<Zones>()->ZoneInfos.contains(ZoneType::BossDog));
+
+  game.Do("warp \"Zone BossDeer\"");
+  ASSERT_TRUE(game.WaitUntil([] { return ZoneManager::CurrentZoneType() == ZoneType::BossDeer; }, 1));
+  game.Do("key E");
+  game.Wait(1);
+  EXPECT_TRUE(EraManager::IsTravering());
+  EXPECT_TRUE(FindNamed("Deer Tunnel")->IsActive());
+  EXPECT_FALSE(FindNamed("Time Tunnel"));
+  EXPECT_EQ(SaveDataManager::Instance()->Load(SaveKeyUtility::CurrentZoneType, ZoneType::Othello), ZoneType::Other);
+}
+
 }  // namespace
 }  // namespace vandrel

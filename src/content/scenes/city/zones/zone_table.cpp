@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/save/save_data_manager.h"
 #include "framework/ui/watcher.h"
+#include "player/vandrel_manager.h"
 #include "world/thrill_manager.h"
 #include "world/zone_manager.h"
 #include "world/zones.h"
@@ -77,7 +78,6 @@ const CityFeature kZones("Zones", CityStage::Managers, [](Scene& scene, EraType 
   Object& manager = scene.Create("Zone Manager");
   Zones& table = manager.Add<Zones>();
   manager.Add<ZoneManager>();
-  table.ZoneInfos[Other].SpawnTransform = manager.AddChild("Spawn", Sites::kPlayerStart.position);
 
   for (const ZonePlan& plan : Plans(era)) {
     Object& zone = AddZone(manager, plan.zone, plan.site, plan.look);
@@ -92,6 +92,14 @@ const CityFeature kZones("Zones", CityStage::Managers, [](Scene& scene, EraType 
       manager.Add<Watcher>().Watch([era] { return ArenaOpen(era); }, [&zone](bool open) { zone.SetActive(open); });
     }
   }
+});
+
+/// Arriving for no zone, and coming back to life, the player starts where the scene first put it.
+const CityFeature kStart("Zones start", CityStage::Inhabitants, [](Scene&, EraType) {
+  const Ref<VandrelManager> player = Find<VandrelManager>();
+  Zones& table = *Find<Zones>();
+  table.ZoneInfos[Other].SpawnTransform =
+      table.object.AddChild("Spawn", player ? player->object.Position() : Sites::kPlayerStart.position);
 });
 
 }  // namespace
