@@ -41,12 +41,12 @@ TEST_F(EquipmentParts, AnEffectShotBurstsOnceShortlyAfterItFirstTouchesSomething
 }
 
 TEST_F(EquipmentParts, AnEffectShotEndsWhenItsTimeIsUp) {
-  Object& shot = Make("Shot", {0, 30, 0});
-  shot.Add<ProjectileEffectScript>().lifeTime = 0.5f;
+  const Ref<Object> shot = Make("Shot", {0, 30, 0});
+  shot->Add<ProjectileEffectScript>().lifeTime = 0.5f;
   game.Wait(0.4);
-  EXPECT_FALSE(shot.IsDestroyed());
+  EXPECT_TRUE(shot);
   game.Wait(0.3);
-  EXPECT_TRUE(shot.IsDestroyed());
+  EXPECT_FALSE(shot) << "freed once its time is up";
 }
 
 TEST_F(EquipmentParts, SidewaysBurstsShareOneCoolTime) {
