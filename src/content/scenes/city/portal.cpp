@@ -14,7 +14,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "framework/props/auto_rotate.h"
+#include "framework/ui/watcher.h"
 #include "world/era_manager.h"
 #include "world/zones.h"
 #include "world/zones/switch_watchers.h"
@@ -187,6 +189,13 @@ const CityFeature kTunnels("Warp tunnels", CityStage::CutScenes, [](Scene& scene
   const Ref<Camera> camera = Camera::Main();
   eras.wormhole = AddTunnel(camera->object, "Time Tunnel", Lerp(Cyan, White, 0.4f), Navy);
   eras.wormhole2 = AddTunnel(camera->object, "Deer Tunnel", Coral, Maroon);
+  // Signs and gauges in the world are drawn over everything, so they go while the tunnel is shown.
+  eras.object.Add<Watcher>().Watch(EraManager::IsTravering, [](bool travelling) {
+    if (!travelling) return;
+    for (const Ref<Canvas>& canvas : FindAll<Canvas>()) {
+      if (canvas->mode == Canvas::Mode::World) canvas->object.SetActive(false);
+    }
+  });
 });
 
 /// Sparks run down the cables into the ring, lightning plays round it, and the deer jumps at the swirl.
