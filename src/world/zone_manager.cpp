@@ -1,6 +1,7 @@
 #include "world/zone_manager.h"
 
 #include "combat/enemy_editor_manager.h"
+#include "combat/key_manager.h"
 #include "engine/core/scene.h"
 #include "framework/save/save_data_manager.h"
 #include "framework/scene_changer.h"
@@ -89,7 +90,7 @@ bool ZoneManager::LoadZoneScene(ZoneType zone) {
     case ZoneType::ShowingBoots:
     case ZoneType::ShowingLA:
     case ZoneType::ShowingFish:
-      // TODO: open the key panel for the zone (`KeyManager::PanelOpen`) when the scene has a key manager.
+      if (const auto keys = KeyManager::Instance()) keys->PanelOpen(zone);
       return true;
     case ZoneType::DLC_Induction:
       return true;

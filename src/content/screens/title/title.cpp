@@ -28,9 +28,7 @@ ButtonStyle SmallButton(const char* icon, float width) {
 }
 
 Button& AddSceneButton(Object& menu, const char* name, const Words& words, const char* icon, const char* sceneName) {
-  Button& button = AddButton(menu, name, words, [sceneName] { SceneChanger::Load(sceneName); }, {.icon = icon});
-  button.interactable = Scenes::Exists(sceneName);  // TODO: not needed once every scene is built.
-  return button;
+  return AddButton(menu, name, words, [sceneName] { SceneChanger::Load(sceneName); }, {.icon = icon});
 }
 
 void MainMenu(Object& side, TitleManager& title, SettingCall& settings) {
