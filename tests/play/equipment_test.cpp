@@ -359,7 +359,11 @@ TEST(Equipment, ThreeKeysOpenAShowcaseForGood) {
   EXPECT_TRUE(boots.LockedObject->ActiveSelf());
   EXPECT_FALSE(boots.UnlockedObject->ActiveSelf());
 
-  keys.PanelOpen(ZoneType::ShowingBoots);
+  // The panel opens as a player opens it: standing in the showcase's zone and pressing "Mount".
+  game.Do("warp 58 0.3 -170");
+  game.Wait(0.5);
+  game.Do("key E");
+  game.Wait(0.2);
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_TRUE(keys.More3->ActiveSelf());
   game.Wait(0.2);
