@@ -11,6 +11,13 @@ namespace {
 
 namespace Keys = SaveKeyUtility;
 
+#ifdef __SANITIZE_ADDRESS__
+/// AddressSanitizer holds freed memory back to catch late uses, so the process's size says nothing about leaks.
+constexpr bool kMemoryTellsLeaks = false;
+#else
+constexpr bool kMemoryTellsLeaks = true;
+#endif
+
 /// Resident memory of this process, in megabytes.
 double ResidentMegabytes() {
   std::ifstream statm("/proc/self/statm");
@@ -38,7 +45,9 @@ TEST(Endurance, FiftySceneChangesLevelOff) {
     // The city's people and traffic may be a few objects apart from one visit to the next, but no more.
     EXPECT_LE(*std::ranges::max_element(counts) - counts[1], counts[1] / 50 + 5) << scene;
   }
-  EXPECT_LT(ResidentMegabytes() - settledMemory, 20) << "megabytes grown after the first " << kSettled << " changes";
+  if (kMemoryTellsLeaks) {
+    EXPECT_LT(ResidentMegabytes() - settledMemory, 20) << "megabytes grown after the first " << kSettled << " changes";
+  }
 }
 
 /// A value of the wrong type for each saved key, or one that is absurd for it.
