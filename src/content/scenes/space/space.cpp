@@ -135,7 +135,8 @@ void Space(Scene& scene) {
   scene.Create("EraManager").Add<EraManager>()._CurrentEra = EraType::Space;
   AddAir(scene);
   AddMoon(scene);
-  const Hud hud = AddHud(scene, {.showLevel = false, .showClock = false, .showTutorial = false});
+  const Hud hud = AddHud(
+      scene, {.showLevel = false, .showClock = false, .showTutorial = false, .diedNote = "hud.diedNoteSpace"});
   // A heart must last a while against a crowd, though the first attempt is still the hardest.
   AddPlayer(scene, kSpaceStart).object.Get<VStatus>()->Durability = 3;
   BattleOptions options;
