@@ -1,8 +1,10 @@
 #include "content/actors/avatar/avatar.h"
+#include "content/screens/kit/theme.h"
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/storage/store.h"
+#include "engine/ui/image.h"
 #include "engine/ui/widgets/button.h"
 #include "framework/scene_name.h"
 #include "framework/ui/language/language_utility.h"
@@ -89,6 +91,27 @@ TEST_F(InTheEditor, SkippingAndSayingNoLeadsBackToTheTitle) {
   EXPECT_TRUE(Editor().deadText->IsActive());
   EXPECT_TRUE(game.WaitUntil([] { return IsIn(SceneName::Title); }, 2));
   EXPECT_FALSE(SaveFile().KeyExists("DoneCharaEdit"));
+}
+
+TEST_F(InTheEditor, TheWayBackToTheTitleKeepsNothingAndGivesWayToAnOpenPanel) {
+  const auto shown = [](const char* name) { return FindNamed(name, Inactive::Include)->IsActive(); };
+  game.Do("click hair");
+  EXPECT_TRUE(shown("hair panel (man)"));
+  EXPECT_FALSE(shown("Back To Title"));
+  for (const char* line : {"click \"Close panel\"", "click hat", "click \"hat 4\"", "key Escape"}) game.Do(line);
+  ASSERT_TRUE(shown("Back To Title"));
+  game.Do("click \"Back To Title\"");
+  EXPECT_TRUE(game.WaitUntil([] { return IsIn(SceneName::Title); }, 2));
+  EXPECT_FALSE(SaveFile().KeyExists("DoneCharaEdit") || SaveFile().KeyExists("CharacterCustom"));
+}
+
+TEST_F(InTheEditor, OnlyTheTabOfThePageInViewIsMarked) {
+  const auto marked = [](const char* tab) {
+    return FindNamed(tab)->Get<Button>()->face.As<Image>()->color == Theme::Accent;
+  };
+  EXPECT_TRUE(marked("Body") && !marked("Face"));
+  game.Do("click Face");
+  EXPECT_TRUE(marked("Face") && !marked("Body"));
 }
 
 TEST_F(InTheEditor, EveryShapeMovesTheBodyAndTheShirtFollows) {

@@ -3,8 +3,10 @@
 #include "engine/animation/animator.h"
 #include "framework/save/save_data_manager.h"
 #include "framework/ui/menu/selectable_button_parent.h"
+#include "packages/localization/localization.h"
 #include "packages/timeline/timeline.h"
 #include "play/play_through.h"
+#include "support/text_fit.h"
 #include "world/ending/credit_scroller2.h"
 #include "world/steam_achievements.h"
 
@@ -77,6 +79,18 @@ TEST_F(CommandBattleTest, TheDeerWinsByAnsweringItsRivalAndSparingItLeadsToSpace
   game.Wait(1);
   game.Do("key Escape");
   ASSERT_TRUE(game.WaitUntil([&] { return game.State()["scene"].Text() == "Space"; }, 10));
+}
+
+TEST_F(CommandBattleTest, EveryPanelHoldsItsTextInEveryLanguage) {
+  SkipIntro();
+  Battle().DiedPanel->SetActive(true);
+  Battle().choiceButton->Open();
+  for (const LanguageInfo& language : Localization::Source().Languages()) {
+    SCOPED_TRACE(language.name);
+    Localization::SetCurrentLanguage(language.name);
+    game.Wait(0.1);
+    ExpectTextsFit();
+  }
 }
 
 TEST_F(CommandBattleTest, WatchingTheOpeningStartsTheFightAsSkippingItDoes) {

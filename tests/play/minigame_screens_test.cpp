@@ -40,5 +40,18 @@ TEST(MiniGameScreens, ReversisTextsFitInEveryLanguage) {
       {"Mode Choice", "Result"});
 }
 
+TEST(MiniGameScreens, TheModeChoiceLeadsBackToTheCityByItsButtonOrTheMenuKey) {
+  for (const char* scene : {"Othello", "Animal Puzzle"}) {
+    for (const char* leave : {"key Escape", "click \"Leave Game\""}) {
+      SCOPED_TRACE(fmt::format("{}, {}", scene, leave));
+      PlayThrough game({.scene = scene});
+      for (const char* line : {"wait 0.5", "click Skip", "wait 0.5"}) game.Do(line);
+      ASSERT_TRUE(FindNamed("Mode Choice")->Get<SelectableButtonParent>()->IsOpen());
+      game.Do(leave);
+      EXPECT_TRUE(game.WaitUntil([] { return Scenes::Active().Name() == "City Future"; }, 3));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vandrel

@@ -84,6 +84,15 @@ TEST(Title, ErasingKeepsTheSettingsAndNothingElse) {
   EXPECT_FALSE(Shows("Logo Latin") || Shows("Logo Traditional"));
 }
 
+TEST(Title, EveryPanelClosesWithTheMenuKeyAndTheMenuComesBack) {
+  for (const char* panel : {"Achievements", "Hints", "Delete Data", "Settings"}) {
+    SCOPED_TRACE(panel);
+    PlayThrough game;
+    Play(game, {"wait 0.5", fmt::format("click \"{}\"", panel).c_str(), "wait 0.5", "key Escape", "wait 0.5"});
+    EXPECT_NO_THROW(game.Do("click Credits"));
+  }
+}
+
 TEST(Title, TheLogoFollowsALanguageChosenInTheSettings) {
   PlayThrough game;
   Play(game, {"click Settings", "click Language", "click Language", "key Escape"});

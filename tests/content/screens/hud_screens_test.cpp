@@ -1,4 +1,6 @@
 #include "content/screens/kit/drawing.h"
+#include "engine/core/find.h"
+#include "engine/ui/text.h"
 #include "framework/ui/menu/menu_manager.h"
 #include "framework/ui/menu/selectable_button_manager.h"
 #include "framework/ui/ui_manager.h"
@@ -31,6 +33,17 @@ TEST(HudScreensTest, TheDeathPanelIgnoresALateJumpAndOffersOnlyWhatItShows) {
   game.Wait(1);
   game.Do("key Right");
   EXPECT_EQ(SelectableButtonManager::Instance()->CurrentSelectedButton()->object.Name(), "Quit To Title");
+}
+
+TEST(HudScreensTest, TheDeathPanelSaysWhatTheFallSpared) {
+  for (const auto& [scene, spared] : {std::pair("Test/HUD", "The city is safe, for now."),
+                                      std::pair("Space", "The Earth is safe, for now.")}) {
+    PlayThrough game({.scene = scene});
+    Localization::SetCurrentLanguage("English");
+    UIManager::Instance()->DiedPanel->SetActive(true);
+    game.Wait(0.1);
+    EXPECT_EQ(FindNamed("Note")->Get<Text>()->text, spared) << scene;
+  }
 }
 
 TEST(DrawingTest, FillsCutsMirrorsAndPaintsBehind) {

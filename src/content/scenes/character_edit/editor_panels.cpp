@@ -3,6 +3,9 @@
 #include "engine/core/curve.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
+#include "framework/scene_changer.h"
+#include "framework/scene_name.h"
+#include "framework/ui/watcher.h"
 #include "player/human/avatar/character_custom_controller.h"
 #include "player/human/avatar/character_customization.h"
 #include "player/human/avatar/color_picker.h"
@@ -192,6 +195,22 @@ void AddFacePage(Object& page, Editor& editor) {
   }
 }
 
+void MarkTab(Button& tab, bool current) {
+  Image& face = *tab.face.As<Image>();
+  face.color = current ? Theme::Accent : Theme::Card;
+  face.shadow.color = current ? Theme::Accent * 0.75f : Theme::Groove;
+  tab.object.GetInChildren<Text>()->color = current ? Theme::Light : Theme::Ink;
+}
+
+/// Leaves without keeping the edits. It makes way for an open choice panel, whose own button closes it.
+void AddWayOut(Object& screen, Editor& editor) {
+  Button& back = AddButton(screen, "Back To Title", "menu.title", [] { SceneChanger::Load(SceneName::Title); },
+                           {.place = Place::At(Anchor::TopRight, Vec2(-Theme::Margin), {kSideWidth, Theme::RowHeight}),
+                            .icon = "Home"});
+  screen.Add<Watcher>().Watch([&editor] { return editor.hideAllPanelsButton->IsActive(); },
+                              [&back](bool panelOpen) { back.object.SetActive(!panelOpen); });
+}
+
 void AddPages(Object& screen, Editor& editor) {
   Object& panel = AddPanel(screen, "Pages", Place::At(Anchor::Left, {Theme::Margin, 0}, {kPageWidth, 672}));
   LayOut(panel, UiAxis::Vertical, Vec2(kPadding), kGap);
@@ -201,13 +220,18 @@ void AddPages(Object& screen, Editor& editor) {
   Object& gender = AddCell(tabs, "Gender", {}, [&editor] { editor.ChangeGender(), editor.PlayVoice(); }).object;
   editor.maleText = AddLabel(gender, Term("man"), Place::Fill(6), {.size = 22}).object;
   editor.femaleText = AddLabel(gender, Term("woman"), Place::Fill(6), {.size = 22}).object;
-  AddButton(tabs, "Body", Term("body"), [&editor] { editor.ShowBaseEdit(); },
-            {.place = {}, .primary = true, .textSize = 22});
-  AddButton(tabs, "Face", Term("face"), [&editor] { editor.ShowFaceEdit(); },
-            {.place = {}, .primary = true, .textSize = 22});
+  Button& body = AddCell(tabs, "Body", Term("body"), [&editor] { editor.ShowBaseEdit(); });
+  Button& face = AddCell(tabs, "Face", Term("face"), [&editor] { editor.ShowFaceEdit(); });
 
   editor.BaseEditPanel = AddColumn(panel, "Body page", RowPlace(0), kGap);
   editor.FaceEditPanel = AddColumn(panel, "Face page", RowPlace(0), 4);
+  for (const Ref<Object>& page : {editor.BaseEditPanel, editor.FaceEditPanel}) page->Get<StackLayout>()->gather = 0;
+  // The tab of the page in view is the orange one.
+  panel.Add<Watcher>().Watch([&editor] { return editor.BaseEditPanel->IsActive(); },
+                             [&body, &face](bool bodyShown) {
+                               MarkTab(body, bodyShown);
+                               MarkTab(face, !bodyShown);
+                             });
   AddBodyPage(*editor.BaseEditPanel, editor);
   AddFacePage(*editor.FaceEditPanel, editor);
 }
@@ -230,6 +254,7 @@ void AddEditorPanels(Object& screen, UIControllerDEMO& editor) {
   AddActions(screen, editor);
   AddPages(screen, editor);
   AddSidePanels(screen, editor);
+  AddWayOut(screen, editor);
 }
 
 }  // namespace vandrel

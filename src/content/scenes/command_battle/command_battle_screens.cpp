@@ -44,9 +44,12 @@ void AddCommandButtons(Object& ui, BigBossFighterManager& battle) {
   }
 }
 
-/// Which command beats which, and how to hide this.
+/// Below the player's corner, clear of the fighters in the middle.
+constexpr Vec2 kHelpCorner{Theme::Margin, -Theme::Margin - 120};
+
+/// Which command beats which, and how to hide this. Hidden, each slides off to the left.
 void AddHelp(Object& ui, BigBossFighterManager& battle) {
-  Object& help = AddPanel(ui, "Help", Place::At(Anchor::Top, {-45, -Theme::Margin}, {370, kFit}));
+  Object& help = AddPanel(ui, "Help", Place::At(Anchor::TopLeft, kHelpCorner, {370, kFit}));
   LayOut(help, UiAxis::Vertical, {18, 14}, 6);
   AddLabel(help, "command.helpTitle", RowPlace(36), {.size = 26, .color = Theme::Accent});
   for (const char* rule : {"command.ruleWeak", "command.ruleStrong", "command.ruleDefend"}) {
@@ -54,13 +57,13 @@ void AddHelp(Object& ui, BigBossFighterManager& battle) {
   }
   AddPrompt(help, "Hide", {{PromptAction::Mount, "command.hideHelp"}});
   auto& panel = help.Add<UIAnimation>();
-  panel.move = {0, 420, 0};
+  panel.move = {-420, 0, 0};
   battle.buttonsDescription = panel;
 
-  Object& opener = AddPanel(ui, "Help Opener", Place::At(Anchor::Top, {-45, -Theme::Margin}, {200, 64}));
+  Object& opener = AddPanel(ui, "Help Opener", Place::At(Anchor::TopLeft, kHelpCorner, {200, 64}));
   AddPrompt(opener, "Show", {{PromptAction::Mount, "command.showHelp"}});
   auto& tab = opener.Add<UIAnimation>();
-  tab.move = {0, 160, 0};
+  tab.move = {-260, 0, 0};
   battle.buttonsDescriptionOpener = tab;
 }
 

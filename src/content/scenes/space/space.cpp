@@ -24,23 +24,67 @@ namespace {
 
 constexpr float kMoonDepth = 30;
 
+struct Crater {
+  Vec2 at;
+  float radius;
+};
+constexpr Crater kCraters[] = {{{12, 9}, 3.6f},  {{-15, 4}, 5.2f},  {{-6, 20}, 3.0f}, {{20, -12}, 4.4f},
+                               {{-20, -16}, 3.4f}, {{5, -22}, 5.6f}, {{-27, 14}, 2.6f}, {{26, 10}, 2.8f}};
+
+/// Dust that swells a little, and bowls with raised rims where the craters are, none deep enough to trip in.
+float MoonHeight(Vec2 at) {
+  float height = 0.03f * std::sin(at.x * 0.35f + 1.3f) * std::cos(at.y * 0.29f);
+  for (const Crater& crater : kCraters) {
+    const float d = Length(at - crater.at) / crater.radius;
+    if (d < 1) height -= 0.22f * (1 - d * d);
+    const float fromRim = (d - 1) / 0.22f;
+    height += 0.2f * std::exp(-fromRim * fromRim);
+  }
+  return height;
+}
+
+/// The ground is a lattice of small facets, each coloured by its height: dark floors, pale rims.
+void MoonSurface(Model& moon) {
+  constexpr float kStep = 2.4f;
+  const float rowStep = kStep * std::sqrt(3.f) / 2;
+  const int reach = static_cast<int>(kMoonRadius / rowStep) + 2;
+  const auto corner = [&](int i, int j) {
+    Vec2 at{(i + j * 0.5f) * kStep, j * rowStep};
+    if (const float out = Length(at); out > kMoonRadius) at *= kMoonRadius / out;
+    if (Length(at) > kMoonRadius - 0.01f) return Vec3(at.x, -0.2f, at.y);
+    return Vec3(at.x, MoonHeight(at), at.y);
+  };
+  const auto facet = [&](Vec3 a, Vec3 b, Vec3 c) {
+    const Vec3 middle = (a + b + c) / 3.f;
+    if (Length(Vec2(middle.x, middle.z)) > kMoonRadius - 0.5f && Length(Vec2(a.x, a.z)) > kMoonRadius - 0.01f &&
+        Length(Vec2(b.x, b.z)) > kMoonRadius - 0.01f && Length(Vec2(c.x, c.z)) > kMoonRadius - 0.01f) {
+      return;
+    }
+    const Color floor = Lerp(Palette::Grey, Palette::Charcoal, 0.3f);
+    const Color color = middle.y < -0.04f ? Lerp(Palette::Grey, floor, Clamp(-middle.y / 0.15f, 0.f, 1.f))
+                                          : Lerp(Palette::Grey, Palette::Silver, Clamp(middle.y / 0.12f, 0.f, 1.f));
+    moon.Polygon({a, b, c}, kUp, color);
+  };
+  moon.Group([&] {
+        for (int j = -reach; j < reach; ++j) {
+          for (int i = -reach - j / 2 - 1; i < reach - j / 2 + 1; ++i) {
+            if (Length(Vec2((i + j * 0.5f + 0.5f) * kStep, (j + 0.5f) * rowStep)) > kMoonRadius + kStep) continue;
+            facet(corner(i, j), corner(i + 1, j), corner(i, j + 1));
+            facet(corner(i + 1, j), corner(i + 1, j + 1), corner(i, j + 1));
+          }
+        }
+      })
+      .Mottle(0.025f);
+}
+
 void Moon(Model& moon) {
-  moon.Lathe(kZero,
-             {{0, -kMoonDepth},
-              {kMoonRadius * 0.8f, -kMoonDepth * 0.55f},
-              {kMoonRadius + 3, -4},
-              {kMoonRadius, 0},
-              {0, 0}},
+  moon.Lathe(kZero, {{0, -kMoonDepth}, {kMoonRadius * 0.8f, -kMoonDepth * 0.55f}, {kMoonRadius + 3, -4}, {0, -4}},
              Palette::Grey, 28)
       .Roughen(0.6f)
       .Mottle(0.08f);
-  // Craters to walk over, none deep enough to trip in.
-  constexpr Vec3 kCraters[] = {{12, 0, 9}, {-15, 0, 4}, {-6, 0, 20}, {20, 0, -12}, {-20, 0, -16}, {5, 0, -22}};
-  for (int i = 0; i < std::ssize(kCraters); ++i) {
-    const float size = 2.5f + i % 3 * 1.2f;
-    moon.Ring(kCraters[i] + kUp * 0.02f, size, 0.5f, Palette::Silver, 14).Scale({1, 0.12f, 1}, kCraters[i]);
-    moon.Ball(kCraters[i] + kUp * 0.01f, {size * 0.8f, 0.02f, size * 0.8f}, Palette::Slate, 10);
-  }
+  // The lip, smooth so that it stays under the edge of the ground.
+  moon.Lathe(kZero, {{kMoonRadius + 3, -4}, {kMoonRadius + 0.3f, -0.35f}, {0, -0.35f}}, Palette::Grey, 64).Mottle(0.08f);
+  MoonSurface(moon);
   for (int i = 0; i < 14; ++i) {
     const float bearing = i * 360.f / 14;
     const Vec3 at = AngleAxis(bearing, kUp) * kForward * (kMoonRadius + 1.2f);
@@ -91,7 +135,8 @@ void Space(Scene& scene) {
   scene.Create("EraManager").Add<EraManager>()._CurrentEra = EraType::Space;
   AddAir(scene);
   AddMoon(scene);
-  const Hud hud = AddHud(scene, {.showLevel = false, .showClock = false, .showTutorial = false});
+  const Hud hud = AddHud(
+      scene, {.showLevel = false, .showClock = false, .showTutorial = false, .diedNote = "hud.diedNoteSpace"});
   // A heart must last a while against a crowd, though the first attempt is still the hardest.
   AddPlayer(scene, kSpaceStart).object.Get<VStatus>()->Durability = 3;
   BattleOptions options;

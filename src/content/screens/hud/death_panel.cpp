@@ -37,7 +37,7 @@ void GoToTitle() {
 
 }  // namespace
 
-void AddDeathPanel(UIManager& hud, Object& screen) {
+void AddDeathPanel(UIManager& hud, Object& screen, const char* note) {
   Image& wash = AddPlate(screen, "Death Panel", Palette::Maroon.WithAlpha(0.45f), Place::Fill(-1), 0);
   wash.bottomColor = Palette::Black;
   hud.DiedPanel = Slides(wash.object, {});
@@ -49,7 +49,7 @@ void AddDeathPanel(UIManager& hud, Object& screen) {
 
   Object& column = AddColumn(wash.object, "Content", Place::At(Anchor::Top, {0, -90}, {1100, kFit}), 0);
   AddLabel(column, "hud.died", RowPlace(120), {.size = 88, .overGame = true, .name = "Title"});
-  AddLabel(column, "hud.diedNote", RowPlace(50), {.size = 30, .overGame = true});
+  AddLabel(column, note, RowPlace(50), {.size = 30, .overGame = true, .name = "Note"});
 
   Object& row = AddRow(wash.object, "Choices", Place::At(Anchor::Bottom, {0, 100}, {0, 76}), Theme::Margin);
   AddChoice(row, "Retry", "common.retry", "Retry", true, [] { VInputManager::Instance()->PressedRetryButton(); });

@@ -162,7 +162,7 @@ Hud AddHud(Scene& scene, const HudOptions& options) {
 
   Object& menus = AddScreen(scene.Create("Menus"), CanvasOrder::Menu);
   menus.Add<MenuManager>();
-  AddDeathPanel(hud, menus);
+  AddDeathPanel(hud, menus, options.diedNote);
   AddAdOffers(scene);
   AddAchievements(scene);
   hud.MenuParent = AddPauseMenu(menus);

@@ -15,6 +15,8 @@ struct HudOptions {
   bool showClock = true;
   /// The first hints on moving, which go by themselves.
   bool showTutorial = true;
+  /// The line under "Oh deer." on the death panel: what the deer's fall has spared.
+  const char* diedNote = "hud.diedNote";
 };
 
 /// The parts of the HUD that the scene's own managers drive.

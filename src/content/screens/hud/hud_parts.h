@@ -13,7 +13,7 @@ UIAnimation& Slides(Object& widget, Vec2 move);
 
 void AddPromptPanels(UIManager& hud, TouchButtonManager& touch);
 void AddNoticePanels(UIManager& hud, bool showTutorial);
-void AddDeathPanel(UIManager& hud, Object& screen);
+void AddDeathPanel(UIManager& hud, Object& screen, const char* note);
 void AddDebugPanel(Object& screen);
 void AddMinimap(Scene& scene, Object& parent, const Rect& area);
 

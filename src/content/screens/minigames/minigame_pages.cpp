@@ -1,7 +1,22 @@
 #include "content/screens/minigames/minigame_pages.h"
 
+#include "framework/scene_changer.h"
+#include "framework/scene_name.h"
+#include "framework/ui/input_utility.h"
+
 namespace vandrel {
 namespace {
+
+/// While the choice is open, the menu control leaves the game as its last button does.
+class LeaveOnMenu : public Component {
+ public:
+  Ref<SelectableButtonParent> choice;
+
+ private:
+  void OnFrame() override {
+    if (choice->IsOpen() && InputUtility::GetButtonDown("Menu")) SceneChanger::Load(SceneName::City);
+  }
+};
 
 constexpr float kPanelWidth = 980;
 constexpr float kPageHeight = 340;
@@ -49,6 +64,11 @@ SelectableButtonParent& AddModeChoice(Object& screen, const Words& title, std::s
     AddLabel(button.object, mode.note, Place::Inset(120, 56, 20, 6),
              {.size = Theme::SmallSize, .color = i == 0 ? Theme::Light : Theme::FaintInk, .name = "Note"});
   }
+  Object& leave =
+      AddMenuButton(menu.body, "Leave Game", "menu.city", [] { SceneChanger::Load(SceneName::City); }, {.icon = "Door"})
+          .object;
+  AddControlGlyph(leave, PromptAction::Menu, 40, Anchor::Right, {-12, 0});
+  menu.body.Add<LeaveOnMenu>().choice = menu.parent;
   return menu.parent;
 }
 

@@ -32,7 +32,8 @@ struct ModeText {
   const char* note;
 };
 
-/// A menu of two or more modes, each a large button with an icon and a line under its name.
+/// A menu of two or more modes, each a large button with an icon and a line under its name, and a last entry back to
+/// the city, which the menu control also chooses.
 SelectableButtonParent& AddModeChoice(Object& screen, const Words& title, std::span<const ModeText> modes,
                                       const std::function<void(int)>& choose);
 
