@@ -5,6 +5,7 @@
 #include "combat/object_has_health_bar.h"
 #include "content/art/model.h"
 #include "content/art/water.h"
+#include "content/items/equipment/item_models.h"
 #include "content/items/swords.h"
 #include "content/scenes/city/city_feature.h"
 #include "content/scenes/city/sites.h"
@@ -240,6 +241,16 @@ Ref<Object> AddDolphins(Object& area) {
     dolphin.Add<DolphinPosition>();
   }
   return pod;
+}
+
+/// The two weapons that start the battles lie on the quay's edge, where the battles can be seen from.
+void AddSeaWeapons(Object& area) {
+  Object& weapons = area.AddChild("Sea Weapons");
+  const VEquipType types[] = {VEquipType::MiniGun, VEquipType::DLC_Chainsaw};
+  for (size_t i = 0; i < std::size(types); ++i) {
+    const Site& site = Sites::kSeaWeapons[i];
+    Template::At(PickupPath(types[i])).Instantiate({site.position, site.Rotation(), weapons});
+  }
 }
 
 // The tornado's battle.
@@ -533,6 +544,7 @@ const CityFeature kSeaArea("Sea area", CityStage::Inhabitants, [](Scene& scene, 
   sea.SecretBoxes = AddSecretBoxes(area);
   sea.dolphinParent = AddDolphins(area);
   sea.tornadeParent = AddTornado(area);
+  AddSeaWeapons(area);
   AddBigFish(area);
 });
 
