@@ -1,0 +1,110 @@
+// Odds and ends on the quay: old tyres that roll off their stack and stay upright, and the ferry company's ticker.
+
+#include "content/art/model.h"
+#include "content/scenes/city/city_feature.h"
+#include "content/scenes/city/layout.h"
+#include "engine/core/resources.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
+#include "world/effects/shader_feeds.h"
+#include "world/environment_props.h"
+#include "world/gimmicks/prop_gimmicks.h"
+
+namespace vandrel {
+namespace {
+
+using namespace Palette;
+
+// Tyres.
+
+constexpr float kTyreRadius = 0.5f;
+
+Mesh TyreMesh() {
+  Model model;
+  // Its axle is along z, so it rolls along x.
+  model.Ring(kZero, kTyreRadius - 0.13f, 0.26f, Charcoal, 14).Turn(Vec3(90, 0, 0));
+  model.Lathe({0, 0, -0.1f}, {{0.26f, 0}, {0.22f, 0.2f}}, Silver, 8).Turn(Vec3(90, 0, 0), Vec3(0, 0, -0.1f));
+  return model.Build();
+}
+
+/// A tyre gets one shove as the town wakes, rolls off along the quay, falls still and sleeps; a kick sets it rolling
+/// again, and it never tips onto its side.
+void AddTyres(Object& root) {
+  constexpr Vec2 kStack{66, -161};
+  constexpr int kTyres = 4;
+  for (int i = 0; i < kTyres; ++i) {
+    const Vec3 at = City::OnGround(kStack + Vec2(0, i * 1.3f), City::kKerb + kTyreRadius);
+    Object& tyre = root.AddChild("Old Tyre", at);
+    tyre.Add<MeshRenderer>(Shared<Mesh>("Quay/Tyre", TyreMesh));
+    tyre.Add<SphereCollider>(kTyreRadius);
+    auto& body = tyre.Add<RigidBody>();
+    body.SetMass(20);
+    // Each a little harder than the last, so that they end up strung out.
+    tyre.Add<AddForceScript>().force = kRight * (2500.f + 900.f * i);
+    tyre.Add<BodyFix>();
+    tyre.Add<RigidbodySleep>().remainTime = 5;
+  }
+}
+
+// The ferry company's ticker, whose lights jump along a step at a time.
+
+/// A board facing -z, its face mapped once across by u and v.
+Mesh TickerFace(Vec2 size) {
+  Mesh mesh;
+  const Vec2 h = size / 2.f;
+  mesh.positions = {{-h.x, -h.y, 0}, {h.x, -h.y, 0}, {h.x, h.y, 0}, {-h.x, h.y, 0}};
+  mesh.normals.assign(4, kBack);
+  mesh.colors.assign(4, kWhite.WithAlpha(0));
+  // Eight lengths of the pattern across the board.
+  mesh.uvs = {{8, 0}, {0, 0}, {0, 1}, {8, 1}};
+  mesh.slots = {{0, 2, 1, 0, 3, 2}};
+  mesh.RecalculateBounds();
+  return mesh;
+}
+
+Mesh TickerFrame(Vec2 size) {
+  Model model;
+  model.Box({0, 0, 0.08f}, {size.x + 0.3f, size.y + 0.3f, 0.14f}, Navy, 0.04f);
+  model.Tube({-size.x / 2, -3.2f, 0.1f}, {-size.x / 2, 0, 0.1f}, 0.09f, 0.09f, Charcoal).Mirror();
+  return model.Build();
+}
+
+/// Amber arrows on black, pointing the way the lights run.
+std::shared_ptr<Texture> ArrowLights() {
+  auto texture = std::make_shared<Texture>(Texture::Painted(32, 16, [](Vec2 uv) {
+    const float across = std::abs(uv.y - 0.5f) * 2;
+    const float point = std::fmod(uv.x + across * 0.35f, 1.f);
+    const bool lit = point > 0.2f && point < 0.55f && across < 0.75f;
+    return lit ? Lerp(Orange, Gold, 0.4f) : Lerp(Black, Navy, 0.3f);
+  }));
+  texture->wrap = Texture::Wrap::Repeat;
+  texture->filter = Texture::Filter::Nearest;
+  return texture;
+}
+
+void AddTicker(Object& root) {
+  constexpr Vec2 kSize{6, 0.8f};
+  Object& ticker = root.AddChild("Ferry Ticker", City::OnGround({-26, -168}, City::kKerb + 3.4f), AngleAxis(-90, kUp));
+  ticker.Add<MeshRenderer>(Shared<Mesh>("Quay/Ticker frame", [] { return TickerFrame(kSize); }));
+  // Glowing, so that it reads at night too.
+  auto lights = Material::Lit();
+  lights->name = "Ticker lights";
+  lights->SetTexture(ArrowLights());
+  auto& face = ticker.AddChild("Lights").Add<MeshRenderer>(std::make_shared<Mesh>(TickerFace(kSize)), lights);
+  face.castShadows = false;
+  auto& scroll = ticker.Add<ScrollUV>();
+  scroll.meshRenderer = face;
+  scroll.scrollSpeed = {-1, 0};
+  scroll.frequency = 3;
+}
+
+const CityFeature kQuayProps("Quay props", CityStage::Inhabitants, [](Scene& scene, EraType) {
+  Object& root = scene.Create("Quay Props");
+  AddTyres(root);
+  AddTicker(root);
+});
+
+}  // namespace
+}  // namespace vandrel
