@@ -3,11 +3,14 @@
 #include "content/art/model.h"
 #include "content/scenes/city/city_feature.h"
 #include "content/scenes/city/layout.h"
+#include "engine/core/find.h"
 #include "engine/core/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "player/v_hitbox.h"
+#include "player/vandrel_manager.h"
 #include "world/effects/shader_feeds.h"
 #include "world/environment_props.h"
 #include "world/gimmicks/prop_gimmicks.h"
@@ -100,10 +103,62 @@ void AddTicker(Object& root) {
   scroll.frequency = 3;
 }
 
+// The harbour master's hut, whose walls open around the deer so that it can be seen inside.
+
+constexpr Vec3 kHutSize{5, 2.6f, 4};
+constexpr float kWall = 0.2f, kDoorWidth = 2, kDoorHeight = 2.2f;
+
+/// The walls as boxes, with the door's gap in the north wall; each is also a collider.
+std::vector<std::pair<Vec3, Vec3>> HutWalls() {
+  const Vec3 h = kHutSize / 2.f;
+  const float side = (kHutSize.x - kDoorWidth) / 2;
+  return {{{0, h.y, -h.z + kWall / 2}, {kHutSize.x, kHutSize.y, kWall}},
+          {{-h.x + kWall / 2, h.y, 0}, {kWall, kHutSize.y, kHutSize.z}},
+          {{h.x - kWall / 2, h.y, 0}, {kWall, kHutSize.y, kHutSize.z}},
+          {{-h.x + side / 2, h.y, h.z - kWall / 2}, {side, kHutSize.y, kWall}},
+          {{h.x - side / 2, h.y, h.z - kWall / 2}, {side, kHutSize.y, kWall}},
+          {{0, (kHutSize.y + kDoorHeight) / 2, h.z - kWall / 2}, {kDoorWidth, kHutSize.y - kDoorHeight, kWall}},
+          {{0, kHutSize.y + 0.1f, 0}, {kHutSize.x + 0.4f, 0.2f, kHutSize.z + 0.4f}}};
+}
+
+Mesh HutMesh() {
+  Model model;
+  const auto walls = HutWalls();
+  for (size_t i = 0; i + 1 < walls.size(); ++i) model.Box(walls[i].first, walls[i].second, Lerp(Sky, White, 0.3f));
+  model.Box(walls.back().first, walls.back().second, Red, 0.04f);
+  // A window on each side and the harbour's sign over the door.
+  model.Box({-kHutSize.x / 2, 1.5f, 0}, {0.06f, 0.8f, 1.4f}, Navy).Mirror();
+  model.Box({0, kDoorHeight + 0.2f, kHutSize.z / 2 + 0.03f}, {1.6f, 0.3f, 0.04f}, White);
+  model.Box({0, 0.9f, -kHutSize.z / 2 + 0.6f}, {2.4f, 0.08f, 0.8f}, Brown);
+  model.Box({0, 0.45f, -kHutSize.z / 2 + 0.6f}, {2.2f, 0.9f, 0.1f}, DarkBrown);
+  return model.Build();
+}
+
+void AddHarbourHut(Object& root) {
+  Object& hut = root.AddChild("Harbour Master's Hut", City::OnGround({100, -158}));
+  auto walls = Material::Lit();
+  walls->name = "Hut walls";
+  walls->shader = "cross_section";
+  walls->doubleSided = true;
+  walls->Set("_SectionRadius", 2.4f);
+  walls->Set("_CutColor", Lerp(Sand, Tan, 0.5f));
+  auto& renderer = hut.Add<MeshRenderer>(Shared<Mesh>("Quay/Harbour hut", HutMesh), walls);
+  for (const auto& [center, size] : HutWalls()) hut.Add<BoxCollider>(size, center);
+
+  // The wall opens around the deer's hit box; while it is knocked about and cannot be hurt, around its body.
+  const Ref<VandrelManager> player = Find<VandrelManager>();
+  if (!player) return;
+  auto& feed = hut.Add<PosToShader>();
+  feed.positionTargetTransform = player->VHitboxScript->object;
+  feed.positionTargetTransform_Damaged = player->VandrelPuppetPelvisRigidbody->object;
+  feed.RendererList = {Ref<Renderer>(renderer)};
+}
+
 const CityFeature kQuayProps("Quay props", CityStage::Inhabitants, [](Scene& scene, EraType) {
   Object& root = scene.Create("Quay Props");
   AddTyres(root);
   AddTicker(root);
+  AddHarbourHut(root);
 });
 
 }  // namespace
