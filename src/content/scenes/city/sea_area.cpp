@@ -13,6 +13,7 @@
 #include "content/vehicles/vehicles.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/find.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -21,6 +22,9 @@
 #include "framework/layers.h"
 #include "framework/props/auto_rotate.h"
 #include "packages/tween/tweens.h"
+#include "player/v_hitbox.h"
+#include "player/vandrel_manager.h"
+#include "world/effects/shader_feeds.h"
 #include "world/environment_props.h"
 #include "world/gimmicks/prop_gimmicks.h"
 #include "world/sea/dlc_parent.h"
@@ -208,8 +212,29 @@ Mesh CrateMesh(bool open) {
   return model.Build();
 }
 
+/// A gold line round an open box, which widens with the deer's distance so that the box can be picked out from afar.
+void AddFindingLine(Object& open, const Ref<Object>& deer) {
+  auto line = Material::Unlit(Lerp(Gold, Yellow, 0.4f));
+  line->name = "Finding line";
+  line->shader = "outline";
+  line->doubleSided = true;
+  line->Set("_LineSize", 0.03f);
+  line->Set("_OutlineCenter", Vec4(0, 0.3f, 0, 1));
+  auto& hull = open.AddChild("Finding Line")
+                   .Add<MeshRenderer>(Shared<Mesh>("Sea/Open crate", [] { return CrateMesh(true); }), line);
+  hull.castShadows = false;
+  if (!deer) return;
+  auto& scaling = deer->Add<DistanceScaling>();
+  scaling.renderObject = hull;
+  scaling.minDistance = 8;
+  scaling.maxDistance = 40;
+  scaling.scalingAmount = 0.3f;
+}
+
 Refs<DLCSecretBox> AddSecretBoxes(Object& area) {
   Refs<DLCSecretBox> boxes;
+  const Ref<VandrelManager> player = Find<VandrelManager>();
+  const Ref<Object> deer = player ? Ref<Object>(player->VHitboxScript->object) : Ref<Object>();
   const char* items[] = {kKatanaPath, kLightsaberPath, kKatanaPath};
   int index = 0;
   for (const Site& site : Sites::kSecretBoxes) {
@@ -223,6 +248,7 @@ Refs<DLCSecretBox> AddSecretBoxes(Object& area) {
     open.Add<BoxCollider>(Vec3(1.2f, 0.2f, 0.8f), kUp * 0.1f);
     Template::At(items[index++])
         .Instantiate({place.TransformPoint({0, 0.9f, 0}), place.Rotation() * Euler(0, 90, 70), open});
+    AddFindingLine(open, deer);
     box.box = closed;
     box.item = open;
     boxes.push_back(box);
