@@ -11,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "player/v_hitbox.h"
 #include "player/vandrel_manager.h"
+#include "world/effects/master_cube.h"
 #include "world/effects/shader_feeds.h"
 #include "world/environment_props.h"
 #include "world/gimmicks/prop_gimmicks.h"
@@ -154,11 +155,78 @@ void AddHarbourHut(Object& root) {
   feed.RendererList = {Ref<Renderer>(renderer)};
 }
 
+// Brickwork of all proportions that shares one material: each piece tiles the bricks by its own size.
+
+/// A unit box on the ground, each face mapped once from 0 to 1; the faces' corners are listed in `MasterCube` order.
+Mesh UnitBox() {
+  struct Side {
+    FaceSide side;
+    Vec3 normal, right, up;
+  };
+  const Side sides[] = {{FaceSide::Front, kBack, kRight, kUp},    {FaceSide::Back, kForward, kLeft, kUp},
+                        {FaceSide::Right, kRight, kForward, kUp}, {FaceSide::Left, kLeft, kBack, kUp},
+                        {FaceSide::Top, kUp, kRight, kForward},   {FaceSide::Bottom, kDown, kRight, kBack}};
+  Mesh mesh;
+  mesh.slots.emplace_back();
+  for (const Side& side : sides) {
+    const auto first = static_cast<uint32_t>(mesh.positions.size());
+    for (Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+      const Vec3 p = side.normal * 0.5f + side.right * (corner.x - 0.5f) + side.up * (corner.y - 0.5f);
+      mesh.positions.push_back(p + kUp * 0.5f);
+      mesh.normals.push_back(side.normal);
+      mesh.colors.push_back(kWhite);
+      mesh.uvs.push_back(corner);
+    }
+    for (uint32_t i : {0u, 2u, 1u, 0u, 3u, 2u}) mesh.slots[0].push_back(first + i);
+  }
+  mesh.RecalculateBounds();
+  return mesh;
+}
+
+std::shared_ptr<Material> Brickwork() {
+  return Shared<Material>("Quay/Bricks", [] {
+    auto material = Material::Lit();
+    // Two bricks across and two courses, half a brick apart.
+    auto bricks = std::make_shared<Texture>(Texture::Painted(64, 32, [](Vec2 uv) {
+      const bool upper = uv.y >= 0.5f;
+      const float x = std::fmod(uv.x * 2 + (upper ? 0.5f : 0), 1.f), y = std::fmod(uv.y * 2, 1.f);
+      if (x < 0.04f || y < 0.08f) return Lerp(Cream, Concrete, 0.5f);
+      return Lerp(Brick, Coral, 0.15f * std::fmod(std::floor(uv.x * 2 + (upper ? 0.5f : 0)) * 0.7f + upper, 1.f));
+    }));
+    bricks->wrap = Texture::Wrap::Repeat;
+    material->SetTexture(bricks);
+    return material;
+  });
+}
+
+void AddBrickwork(Object& root) {
+  const std::shared_ptr<const Mesh> box = Shared<Mesh>("Quay/Unit box", UnitBox);
+  const std::pair<Vec2, Vec3> pieces[] = {{{-26.5f, -160}, {4, 0.9f, 0.5f}},
+                                          {{-24, -160}, {0.8f, 2.6f, 0.8f}},
+                                          {{-29, -160}, {0.8f, 2.6f, 0.8f}},
+                                          {{-27, -156.5f}, {1.8f, 0.6f, 1.8f}}};
+  for (const auto& [at, size] : pieces) {
+    Object& piece = root.AddChild("Brickwork", City::OnGround(at));
+    piece.SetLocalScale(size);
+    piece.Add<MeshRenderer>(std::shared_ptr<Mesh>(), Brickwork());
+    piece.Add<BoxCollider>(kOne, kUp * 0.5f);
+    auto& tiler = piece.Add<MasterCube>();
+    tiler.mesh = box;
+    // A brick is half a metre long and a quarter high.
+    tiler.scale = {1, 0.5f};
+    int index = 0;
+    for (MasterCube::Face* face : {&tiler.front, &tiler.back, &tiler.right, &tiler.left, &tiler.top, &tiler.bottom}) {
+      for (int corner = 0; corner < 4; ++corner, ++index) face->uvs.push_back({index, box->uvs[index]});
+    }
+  }
+}
+
 const CityFeature kQuayProps("Quay props", CityStage::Inhabitants, [](Scene& scene, EraType) {
   Object& root = scene.Create("Quay Props");
   AddTyres(root);
   AddTicker(root);
   AddHarbourHut(root);
+  AddBrickwork(root);
 });
 
 }  // namespace
