@@ -29,7 +29,7 @@ Mesh PlinthMesh() {
 }
 
 const CityFeature kPlazaMascot("Plaza mascot", CityStage::Inhabitants, [](Scene& scene, EraType) {
-  Object& plinth = scene.Create("Mascot Plinth", City::OnGround({-6, -19}), AngleAxis(40, kUp));
+  Object& plinth = scene.Create("Mascot Plinth", City::OnGround({-6, -19}), AngleAxis(220, kUp));
   plinth.Add<MeshRenderer>(Shared<Mesh>("Plaza/Plinth", PlinthMesh));
   plinth.Add<BoxCollider>(Vec3(2.2f, kPlinth, 2.8f), kUp * kPlinth / 2);
   Object& mascot = plinth.AddChild("Mascot", kUp * (kPlinth + 0.08f));
