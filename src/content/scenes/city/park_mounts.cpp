@@ -1,11 +1,16 @@
-// The zebra's stripes are a texture on its coat, which scrolls along its body: slowly as it stands, with the rider's
-// forward push as it runs.
+// Two of the park's mounts. The zebra's stripes are a texture on its coat, which scrolls along its body: slowly as it
+// stands, with the rider's forward push as it runs. The raccoon carries a little person of its own: a moment after
+// the deer gets on, the deer is gone and the little person rides it instead.
 
+#include "content/actors/person.h"
+#include "content/actors/rig/biped.h"
 #include "content/scenes/city/city_feature.h"
 #include "engine/core/find.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/texture.h"
+#include "packages/animal/riding.h"
 #include "player/riding/v_vehicle.h"
+#include "world/gimmicks/raccoon_roll.h"
 #include "world/gimmicks/zebra_skin.h"
 
 namespace vandrel {
@@ -43,8 +48,30 @@ std::shared_ptr<Mesh> StripedCoat(const Mesh& painted) {
   return mesh;
 }
 
-const CityFeature kZebraStripes("Zebra stripes", CityStage::Inhabitants, [](Scene&, EraType) {
+constexpr float kRiderScale = 0.3f;
+
+void AddRider(VVehicle& raccoon) {
+  const Ref<Mountable> mountable = raccoon.object.Get<Mountable>();
+  if (!mountable || !mountable->seat) return;
+  Object& rider = mountable->seat->AddChild("Little Rider");
+  rider.SetLocalScale(Vec3(kRiderScale));
+  const Body body = Biped(rider, PersonLook(3));
+  // Only the body's meshes are shown and hidden; its bones stay awake under them.
+  Object& parts = rider.AddChild("Parts");
+  for (const Ref<Object>& child : rider.Children()) {
+    if (child->Get<SkinnedMeshRenderer>()) child->SetParent(parts);
+  }
+  for (const Ref<Object>& part : parts.Children()) part->SetActive(false);
+  auto& roll = raccoon.object.Add<RaccoonRoll>();
+  roll.humanTransform = parts;
+  roll.humanAnimator = body.animator;
+  mountable->mountedEvent.Add(roll, [&roll] { roll.Mounted(); });
+  mountable->dismountedEvent.Add(roll, [&roll] { roll.DisMounted(); });
+}
+
+const CityFeature kZebraStripes("Zebra stripes and the raccoon's rider", CityStage::Inhabitants, [](Scene&, EraType) {
   for (const Ref<VVehicle>& mount : FindAll<VVehicle>()) {
+    if (mount->vehicleType == VehicleType::Raccoon) AddRider(*mount);
     if (mount->vehicleType != VehicleType::Zebra) continue;
     const Ref<SkinnedMeshRenderer> skin = mount->object.GetInChildren<SkinnedMeshRenderer>();
     if (!skin || !skin->mesh) continue;
