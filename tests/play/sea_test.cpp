@@ -8,6 +8,8 @@
 #include "engine/physics/collider.h"
 #include "framework/ui/bgm_manager.h"
 #include "play/play_through.h"
+#include "player/equipment/v_equip_checker.h"
+#include "player/v_status.h"
 #include "player/vandrel_manager.h"
 #include "vehicles/vehicle_changer.h"
 #include "world/sea/dlc_parent.h"
@@ -99,6 +101,76 @@ TEST_F(SeaTest, TheTornadoSendsPenguinsAndSharksByTurnsUntilItIsBroken) {
   game.Wait(0.5);
   EXPECT_FALSE(Sea().tornadeActive);
   EXPECT_EQ(Music(game), "Town");
+}
+
+/// As a player finds them: the minigun and the chainsaw on the quay's edge, each taken up with "Mount" and used with
+/// the fire control until its battle is won.
+TEST_F(SeaTest, TheWeaponsOnTheQuayStartBothBattlesAndBothAreWonByFighting) {
+  VandrelManager& player = *VandrelManager::Instance();
+  player.IsNoDamage = true;
+  const auto worn = [&] { return player.VEquipCheckerScript->CurrentEquipTypes; };
+  const auto take = [&](const Site& site) {
+    game.Do(fmt::format("warp {} 0.4 {}", site.position.x, site.position.z + 0.6f));
+    game.Wait(0.3);
+    game.Do("key E");
+    game.Wait(0.5);
+  };
+
+  // The minigun calls the dolphins, with the sea's tune.
+  EXPECT_EQ(Music(game), "Town");
+  take(Sites::kSeaWeapons[0]);
+  ASSERT_EQ(worn(), std::vector{VEquipType::MiniGun});
+  EXPECT_EQ(Music(game), "Sea");
+  ASSERT_TRUE(Sea().dolphinParent->IsActive());
+  ASSERT_EQ(Alive(*Sea().dolphinParent).size(), 3u);
+
+  // Wade out towards them and fire at each in turn until all three are beaten.
+  game.Do(fmt::format("warp {} {} {}", Sites::kDolphins.position.x, City::kSeaBed + 0.3f, City::kQuay.min.y - 12));
+  game.Do("pad RightTrigger 1");
+  EXPECT_TRUE(game.WaitUntil(
+      [&] {
+        const std::vector<EnemyController*> alive = Alive(*Sea().dolphinParent);
+        if (alive.empty()) return true;
+        game.Do(fmt::format("face {}", alive.front()->object.Name()));
+        return false;
+      },
+      60))
+      << Alive(*Sea().dolphinParent).size() << " dolphins left";
+  game.Do("pad RightTrigger 0");
+  game.Wait(0.5);
+  EXPECT_FALSE(Sea().dolphinActive);
+  EXPECT_FALSE(Sea().dolphinParent->IsActive());
+  EXPECT_EQ(Music(game), "Town") << "the town's tune comes back";
+
+  // The chainsaw calls the tornado.
+  take(Sites::kSeaWeapons[1]);
+  ASSERT_FALSE(worn().empty());
+  EXPECT_EQ(worn().back(), VEquipType::DLC_Chainsaw);
+  EXPECT_TRUE(Sea().tornadeActive);
+  EXPECT_TRUE(Sea().tornadeParent->IsActive());
+  EXPECT_EQ(Music(game), "Sea") << "the sea's tune again, alone";
+  Tornado& tornado = *Find<Tornado>();
+  // Once its wall has given way, walk into it with the saw running until its core breaks.
+  game.Wait(3.5);
+  const Vec3 near = tornado.object.Position() + Vec3(0, 0, 8);
+  game.Do(fmt::format("warp {} {} {}", near.x, City::kSeaBed + 0.3f, near.z));
+  game.Do("face Core");
+  game.Do("pad RightTrigger 1");
+  game.Do("pad LeftStick 0 1");
+  EXPECT_TRUE(game.WaitUntil(
+      [&] {
+        if (!Sea().tornadeActive) return true;
+        if (VandrelManager::CurrentSTATEValue() == VSTATE::Normal && FindNamed("Core")) game.Do("face Core");
+        return false;
+      },
+      60))
+      << "the tornado still stands";
+  game.Do("pad LeftStick 0 0");
+  game.Do("pad RightTrigger 0");
+  EXPECT_FALSE(tornado.object.IsActive()) << "it blew apart";
+  game.Wait(0.5);
+  EXPECT_EQ(Music(game), "Town");
+  EXPECT_EQ(player.VStatusScript->DeerHP, 100) << "no harm came to the deer";
 }
 
 TEST_F(SeaTest, TheShipComesInIsSailedAndIsLeftLevel) {

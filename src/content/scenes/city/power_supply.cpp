@@ -12,6 +12,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "framework/props/auto_rotate.h"
 #include "packages/graph/behaviour_graph.h"
 #include "world/effects/shader_feeds.h"
@@ -33,8 +34,18 @@ constexpr float kDegreesPerPusher = 7;
 /// Where the cables reach the plant.
 constexpr Vec3 kIntake{118, City::kKerb, -80};
 
+/// Pulses of power run along it toward the plant; the texture's u is metres along the cable over `kPulseSpacing`.
+constexpr float kPulseSpacing = 2.5f;
+
 std::shared_ptr<Material> LiveCable() {
-  return Shared<Material>("Materials/Cable", [] { return Material::Lit(); });
+  return Shared<Material>("Materials/Cable", [] {
+    auto material = Material::Lit();
+    auto pulses = std::make_shared<Texture>(
+        Texture::Painted(16, 1, [](Vec2 uv) { return uv.x < 0.3f ? kWhite : Color(0.5f, 0.5f, 0.5f); }));
+    pulses->wrap = Texture::Wrap::Repeat;
+    material->SetTexture(pulses);
+    return material;
+  });
 }
 
 std::shared_ptr<Material> DeadCable() {
@@ -77,8 +88,16 @@ MeshRenderer& AddCable(Object& parent, Vec3 from) {
     const int posts = Max(1, static_cast<int>(length / 4));
     model.Tube(a, a + lift, 0.07f, 0.07f, Charcoal, 4).Repeat(posts + 1, (b - a) / static_cast<float>(posts));
   }
+  Mesh mesh = model.Build();
+  // Along the first leg, which runs along z, then the second, along x.
+  const float firstLeg = std::abs(corner.z - from.z);
+  mesh.uvs.clear();
+  for (const Vec3& p : mesh.positions) {
+    const float along = std::abs(p.x - from.x) < 0.3f ? std::abs(p.z - from.z) : firstLeg + std::abs(p.x - corner.x);
+    mesh.uvs.push_back({along / kPulseSpacing, 0.5f});
+  }
   Object& cable = parent.AddChild("Cable");
-  auto& renderer = cable.Add<MeshRenderer>(std::make_shared<Mesh>(model.Build()), LiveCable());
+  auto& renderer = cable.Add<MeshRenderer>(std::make_shared<Mesh>(std::move(mesh)), LiveCable());
   renderer.castShadows = false;
   return renderer;
 }
@@ -209,6 +228,10 @@ const CityFeature kPowerSupply("Power supply", CityStage::Inhabitants, [](Scene&
   for (int i = 0; i < 2; ++i) AddHamsterWheel(root, Sites::kHamsterWheels[i], 4.5f + i * 1.5f);
   AddPushedWheel(scene, root);
   AddFloodlight(root);
+  // The pulses step along in game time, and stand still while the game is paused.
+  auto& current = root.Add<scroll_uv>();
+  current.scrollMat = LiveCable();
+  current.scrollSpeed = -3;
 
   auto& plant = root.Add<PowerPlant>();
   plant.CableOFF = DeadCable();

@@ -5,6 +5,7 @@
 #include "combat/object_has_health_bar.h"
 #include "content/art/model.h"
 #include "content/art/water.h"
+#include "content/items/equipment/item_models.h"
 #include "content/items/swords.h"
 #include "content/scenes/city/city_feature.h"
 #include "content/scenes/city/sites.h"
@@ -12,6 +13,7 @@
 #include "content/vehicles/vehicles.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/find.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
@@ -20,6 +22,9 @@
 #include "framework/layers.h"
 #include "framework/props/auto_rotate.h"
 #include "packages/tween/tweens.h"
+#include "player/v_hitbox.h"
+#include "player/vandrel_manager.h"
+#include "world/effects/shader_feeds.h"
 #include "world/environment_props.h"
 #include "world/gimmicks/prop_gimmicks.h"
 #include "world/sea/dlc_parent.h"
@@ -207,8 +212,29 @@ Mesh CrateMesh(bool open) {
   return model.Build();
 }
 
+/// A gold line round an open box, which widens with the deer's distance so that the box can be picked out from afar.
+void AddFindingLine(Object& open, const Ref<Object>& deer) {
+  auto line = Material::Unlit(Lerp(Gold, Yellow, 0.4f));
+  line->name = "Finding line";
+  line->shader = "outline";
+  line->doubleSided = true;
+  line->Set("_LineSize", 0.03f);
+  line->Set("_OutlineCenter", Vec4(0, 0.3f, 0, 1));
+  auto& hull = open.AddChild("Finding Line")
+                   .Add<MeshRenderer>(Shared<Mesh>("Sea/Open crate", [] { return CrateMesh(true); }), line);
+  hull.castShadows = false;
+  if (!deer) return;
+  auto& scaling = deer->Add<DistanceScaling>();
+  scaling.renderObject = hull;
+  scaling.minDistance = 8;
+  scaling.maxDistance = 40;
+  scaling.scalingAmount = 0.3f;
+}
+
 Refs<DLCSecretBox> AddSecretBoxes(Object& area) {
   Refs<DLCSecretBox> boxes;
+  const Ref<VandrelManager> player = Find<VandrelManager>();
+  const Ref<Object> deer = player ? Ref<Object>(player->VHitboxScript->object) : Ref<Object>();
   const char* items[] = {kKatanaPath, kLightsaberPath, kKatanaPath};
   int index = 0;
   for (const Site& site : Sites::kSecretBoxes) {
@@ -222,6 +248,7 @@ Refs<DLCSecretBox> AddSecretBoxes(Object& area) {
     open.Add<BoxCollider>(Vec3(1.2f, 0.2f, 0.8f), kUp * 0.1f);
     Template::At(items[index++])
         .Instantiate({place.TransformPoint({0, 0.9f, 0}), place.Rotation() * Euler(0, 90, 70), open});
+    AddFindingLine(open, deer);
     box.box = closed;
     box.item = open;
     boxes.push_back(box);
@@ -240,6 +267,16 @@ Ref<Object> AddDolphins(Object& area) {
     dolphin.Add<DolphinPosition>();
   }
   return pod;
+}
+
+/// The two weapons that start the battles lie on the quay's edge, where the battles can be seen from.
+void AddSeaWeapons(Object& area) {
+  Object& weapons = area.AddChild("Sea Weapons");
+  const VEquipType types[] = {VEquipType::MiniGun, VEquipType::DLC_Chainsaw};
+  for (size_t i = 0; i < std::size(types); ++i) {
+    const Site& site = Sites::kSeaWeapons[i];
+    Template::At(PickupPath(types[i])).Instantiate({site.position, site.Rotation(), weapons});
+  }
 }
 
 // The tornado's battle.
@@ -533,6 +570,7 @@ const CityFeature kSeaArea("Sea area", CityStage::Inhabitants, [](Scene& scene, 
   sea.SecretBoxes = AddSecretBoxes(area);
   sea.dolphinParent = AddDolphins(area);
   sea.tornadeParent = AddTornado(area);
+  AddSeaWeapons(area);
   AddBigFish(area);
 });
 

@@ -22,7 +22,7 @@ std::vector<Site> All() {
        kMotorbike,   kShip,        kBigFish,          kDolphins,   kTornado});
   for (std::span<const Site> group : std::initializer_list<std::span<const Site>>{
            kClimbingYards, kRobotSwitches, kHamsterWheels, kPortalSwitches, kPlanes, kSkinZones, kKeyZones,
-           kSecretBoxes, kEnemySpawns, kNooks}) {
+           kSecretBoxes, kSeaWeapons, kEnemySpawns, kNooks}) {
     sites.insert(sites.end(), group.begin(), group.end());
   }
   return sites;

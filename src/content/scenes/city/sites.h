@@ -76,6 +76,9 @@ inline constexpr Site kShip = AtSea(88, -222, 90, 30);
 inline constexpr Site kBigFish = AtSea(-70, -240, 90, 15);
 inline constexpr Site kDolphins = AtSea(-15, -232, 0, 12);
 inline constexpr Site kTornado = AtSea(10, -290, 0, 25);
+/// On the quay's edge, facing the sea: the minigun, which calls the dolphins, and the chainsaw, which calls the
+/// tornado.
+inline constexpr Site kSeaWeapons[] = {At(-14, -184, 180, 1), At(8, -184, 180, 1)};
 
 // All over town.
 inline constexpr Site kEnemySpawns[] = {OnRoad(-30, 60, 180), OnRoad(30, 60, 180), OnRoad(60, 30, 270),
