@@ -5,10 +5,12 @@
 #include "engine/ui/text.h"
 #include "framework/scene_name.h"
 #include "framework/ui/menu/menu_manager.h"
+#include "framework/ui/ui_animation.h"
 #include "play/play_through.h"
 #include "world/minigames/othello_cell.h"
 #include "world/minigames/othello_manager.h"
 #include "world/minigames/othello_select.h"
+#include "world/steam_achievements.h"
 
 namespace vandrel {
 namespace {
@@ -134,6 +136,8 @@ TEST_F(OthelloGame, TheKeyboardBeatsTheCowInAWholeGame) {
   EXPECT_EQ(game.Count("Change 3"), 1);
   EXPECT_GT(Board().black_count, Board().white_count);
   EXPECT_TRUE(Front().TextObj_YouWin->ActiveSelf());
+  EXPECT_TRUE(SteamAchievements::IsUnlocked(ACHVType::The_Divine_Move));
+  EXPECT_TRUE(SteamAchievements::Instance()->popup->IsActive());
   EXPECT_FALSE(Front().TextObj_Player1Win->ActiveSelf());
   EXPECT_TRUE(Front().ResultObject->IsOpen());
   ExpectCountsShown();

@@ -8,6 +8,7 @@
 #include "content/art/effects/particle_kit.h"
 #include "content/cut_scenes/cast.h"
 #include "content/scenes/minigames/meadow.h"
+#include "content/screens/achievements/achievements_panel.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -188,6 +189,8 @@ void AnimalPuzzle(Scene& scene) {
   AnimalPuzzleManager& puzzle = managers.Add<AnimalPuzzleManager>();
   puzzle.cubeManager = cube;
   AddPuzzleScreens(scene, puzzle, cube);
+  // A win here earns an achievement, whose popup shows over the game.
+  AddAchievements(scene);
 }
 
 const SceneRecipe kAnimalPuzzle("Animal Puzzle", AnimalPuzzle);

@@ -6,6 +6,7 @@
 #include "content/actors/animals/farm_animals.h"
 #include "content/cut_scenes/cast.h"
 #include "content/scenes/minigames/meadow.h"
+#include "content/screens/achievements/achievements_panel.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -124,6 +125,8 @@ void OthelloScene(Scene& scene) {
   front.BGM = AudioClip::At("Audio/Music/Othello");
   front.othello = othello;
   AddOthelloScreens(scene, front);
+  // A win here earns an achievement, whose popup shows over the game.
+  AddAchievements(scene);
 }
 
 const SceneRecipe kOthello("Othello", OthelloScene);
