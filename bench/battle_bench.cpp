@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <chrono>
 #include <ctime>
 
 #include "benchmark.h"
@@ -12,17 +14,35 @@ namespace vandrel {
 namespace {
 
 constexpr double kApproachSeconds = 20, kTimedSeconds = 10;
+constexpr int kFramesPerSecond = 60;
 
-/// The processor's milliseconds for each second of play.
-double CostOfPlay(Driver& driver) {
+struct Play {
+  /// The processor's milliseconds for each second of play.
+  double cost;
+  /// The slowest frame of a hundred, to the usual one.
+  double spikes;
+};
+
+Play PlayFor(Driver& driver, double seconds) {
+  std::vector<double> frames;
   const std::clock_t start = std::clock();
-  driver.Wait(kTimedSeconds);
-  return 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / kTimedSeconds;
+  for (long frame = std::lround(seconds * kFramesPerSecond); frame > 0; --frame) {
+    frames.push_back(Milliseconds([&] { driver.RunFrame(); }));
+  }
+  const double cost = 1000.0 * (std::clock() - start) / CLOCKS_PER_SEC / seconds;
+  const auto rank = [&](double share) {
+    auto at = frames.begin() + std::lround(share * (frames.size() - 1));
+    std::ranges::nth_element(frames, at);
+    return *at;
+  };
+  return {cost, rank(0.99) / rank(0.5)};
 }
+
+double CostOfPlay(Driver& driver) { return PlayFor(driver, kTimedSeconds).cost; }
 
 struct Fight {
   int enemies;
-  double calmCost, cost;
+  double calmCost, cost, spikes;
 
   double Speed() const { return 1000 / cost; }
   double CostPerEnemy() const { return (cost - calmCost) / enemies; }
@@ -37,7 +57,8 @@ Fight FightAtLevelA(const std::vector<EnemySpawnCount>& counts) {
   for (const auto& [type, count] : counts) EnemyEditorManager::Instance()->ValueChanged(DisasterLevel::A, type, count);
   EnemyManager::Instance()->EnemySpawn(DisasterLevel::A);
   driver.Wait(kApproachSeconds);
-  return {EnemyManager::Instance()->EnemyCount, calmCost, CostOfPlay(driver)};
+  const Play fight = PlayFor(driver, kTimedSeconds);
+  return {EnemyManager::Instance()->EnemyCount, calmCost, fight.cost, fight.spikes};
 }
 
 const Benchmark kWaves("battle waves", [] {
@@ -47,6 +68,7 @@ const Benchmark kWaves("battle waves", [] {
       FightAtLevelA({{Sheep, 99}, {Car_Panda, 50}, {Rabbit, 20}, {Eel, 0}, {Cow_Big, 0}, {Horse_Big, 0}});
   Report("the calm city", 1000 / usual.calmCost, "x real time");
   Report(fmt::format("a fight with {} enemies", usual.enemies), usual.Speed(), "x real time", "5");
+  Report("its 99th-percentile frame, to the median", usual.spikes, "x", "3");
   Report(fmt::format("a fight with {} enemies", largest.enemies), largest.Speed(), "x real time", "2");
   Report("cost per enemy, the larger fight to the smaller", largest.CostPerEnemy() / usual.CostPerEnemy(), "x", "1.5");
 });

@@ -1,5 +1,7 @@
 #include <GLES3/gl3.h>
 
+#include <fstream>
+
 #include "benchmark.h"
 #include "content/actors/enemies/civilian.h"
 #include "content/scenes/city/layout.h"
@@ -7,6 +9,9 @@
 #include "engine/core/scene.h"
 #include "engine/host/screen.h"
 #include "engine/render/rendering.h"
+#include "framework/ui/settings/settings_manager.h"
+#include "player/vandrel_manager.h"
+#include "world/enemy_manager.h"
 #include "world/era_manager.h"
 #include "world/water_reflection.h"
 
@@ -21,6 +26,38 @@ void DrawFrame(Driver& driver) {
   driver.RunFrame();
   glFinish();
 }
+
+/// The most memory that the process has held since it last cleared the mark, in megabytes; 0 where it cannot tell.
+double PeakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+const Benchmark kStart("city start", [] {
+  const double milliseconds = Milliseconds([] {
+    Driver driver;
+    DrawFrame(driver);
+  });
+  Report("start to the title's first frame", milliseconds / 1000, "s", "1");
+});
+
+// A quarter of a minute of the level A fight, drawn ten times a second at the finest level.
+const Benchmark kMemory("city memory", [] {
+  // Forgets what earlier benchmarks held: the mark restarts at what is in use now.
+  std::ofstream("/proc/self/clear_refs") << "5";
+  Driver driver({.scene = "City Future"});
+  driver.Wait(1);
+  VandrelManager::Instance()->IsNoDamage = true;
+  EnemyManager::Instance()->EnemySpawn(DisasterLevel::A);
+  for (int frame = 0; frame < 15 * 60; ++frame) {
+    if (frame % 6 == 0) driver.host.DrawNextFrame();
+    driver.RunFrame();
+  }
+  Report("peak memory of a run of the city", PeakMegabytes(), "MB", "400");
+});
 
 const Benchmark kLoad("city load", [] {
   Driver driver;
@@ -93,14 +130,23 @@ const Benchmark kFutureStreets("future streets", [] {
 const Benchmark kFrameRate("city frame rate", [] {
   Driver driver({.scene = "City Future"});
   driver.Wait(1);
-  for (auto [level, budget] : {std::pair{0, ""}, {1, "35"}, {2, "35"}, {3, "60"}}) {
-    Quality().level = level;
+  const auto measure = [&](const std::string& what, const char* budget) {
     DrawFrame(driver);
     const double milliseconds = Milliseconds([&] {
       for (int frame = 0; frame < kTimedFrames; ++frame) DrawFrame(driver);
     });
-    Report(fmt::format("the plaza at 1280 x 720, quality level {}", level), kTimedFrames * 1000 / milliseconds,
-           "frames/s", budget);
+    Report(fmt::format("the plaza at 1280 x 720, {}", what), kTimedFrames * 1000 / milliseconds, "frames/s", budget);
+  };
+  // Off screen, the finest level is anti-aliased even without a graphics card.
+  Quality() = {.level = 0};
+  measure("quality level 0, anti-aliased", "");
+  // The next level's shadows and no anti-aliasing, with the world drawn at full size.
+  Quality() = {.level = 1};
+  measure("quality level 1 at full size", "35");
+  // As the settings screen sets them, with the world drawn smaller.
+  for (auto [level, budget] : {std::pair{1, "35"}, {2, "35"}, {3, "60"}}) {
+    SettingsManager::SetResolution(level);
+    measure(fmt::format("quality level {} at {:.0f}% size", level, Quality().renderScale * 100), budget);
   }
 });
 
