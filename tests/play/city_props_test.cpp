@@ -4,6 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "play/play_through.h"
+#include "player/skins/v_mesh.h"
 #include "player/v_hitbox.h"
 #include "player/vandrel_manager.h"
 #include "world/effects/shader_feeds.h"
@@ -96,6 +97,40 @@ TEST_F(CityProps, TheZebrasStripesScrollAndWrap) {
   EXPECT_NE(first, later);
   EXPECT_GE(later, 0);
   EXPECT_LE(later, stripes->loopOffset);
+}
+
+TEST_F(CityProps, ALittlePersonRidesTheRaccoonInTheDeersPlace) {
+  Object& parts = *FindNamed("Little Rider")->FindChild("Parts");
+  const auto riderShown = [&] { return parts.Child(0).ActiveSelf(); };
+  const VMesh& deer = *VandrelManager::Instance()->VMeshScript;
+  ASSERT_FALSE(riderShown());
+  Warp(FindNamed("Raccoon")->Position() + kRight * 2.5f);
+  game.Wait(0.3);
+  game.Do("key E");
+  game.Wait(1.5);
+  ASSERT_EQ(VandrelManager::CurrentSTATEValue(), VSTATE::Ride);
+  EXPECT_TRUE(riderShown());
+  EXPECT_FALSE(deer.RideSMR->object.ActiveSelf()) << "the deer is gone";
+  game.Do("key E");
+  game.Wait(1);
+  EXPECT_NE(VandrelManager::CurrentSTATEValue(), VSTATE::Ride);
+  EXPECT_FALSE(riderShown());
+  EXPECT_TRUE(deer.NormalSMR->object.ActiveSelf()) << "the deer is back";
+}
+
+TEST_F(CityProps, TheMascotFlashesOnceAnyoneClicks) {
+  const Ref<GamingFlash> flash = Find<GamingFlash>();
+  ASSERT_TRUE(flash);
+  const Ref<SkinnedMeshRenderer> skin = flash->object.Get<SkinnedMeshRenderer>();
+  game.Wait(1);
+  EXPECT_NE(skin->SharedMaterial(), flash->material) << "nothing before the first click";
+  game.Do("mouse 0.5 0.4 left down");
+  game.Do("mouse 0.5 0.4 left up");
+  game.Wait(0.5);
+  EXPECT_EQ(skin->SharedMaterial(), flash->material);
+  const Color first = flash->material->GetColor();
+  game.Wait(0.5);
+  EXPECT_NE(flash->material->GetColor(), first);
 }
 
 }  // namespace
