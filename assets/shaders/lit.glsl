@@ -70,7 +70,21 @@ uniform sampler2D _MainTex;
 // Each place's w is one over its range.
 uniform vec4 pointPlaces[4], pointColors[4];
 
+#ifdef DITHER_FADE
+// An opaque body fades out by its "_Color" alpha in a fine screen-door pattern, which needs no sorting.
+float FadeThreshold(vec2 pixelPlace) {
+  ivec2 p = ivec2(mod(pixelPlace, 4.0));
+  int index = p.x + p.y * 4;
+  const float kBayer[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0, 3.0, 11.0, 1.0, 9.0, 15.0, 7.0, 13.0,
+                                     5.0);
+  return (kBayer[index] + 0.5) / 16.0;
+}
+#endif
+
 void main() {
+#ifdef DITHER_FADE
+  if (sunlitAndOpacity.a < FadeThreshold(gl_FragCoord.xy)) discard;
+#endif
   vec4 surface = vec4(shadedAndFog.rgb + sunlitAndOpacity.rgb * SunReach(), sunlitAndOpacity.a);
 #ifdef POINT_LIGHTS
   for (int i = 0; i < 4; ++i) {

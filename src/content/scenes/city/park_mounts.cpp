@@ -1,6 +1,7 @@
-// Two of the park's mounts. The zebra's stripes are a texture on its coat, which scrolls along its body: slowly as it
-// stands, with the rider's forward push as it runs. The raccoon carries a little person of its own: a moment after
-// the deer gets on, the deer is gone and the little person rides it instead.
+// Three of the park's mounts. The dragon fades out when the camera comes too close to it. The zebra's stripes are a
+// texture on its coat, which scrolls along its body: slowly as it stands, with the rider's forward push as it runs. The
+// raccoon carries a little person of its own: a moment after the deer gets on, the deer is gone and the little person
+// rides it instead.
 
 #include "content/actors/person.h"
 #include "content/actors/rig/biped.h"
@@ -10,6 +11,7 @@
 #include "engine/render/texture.h"
 #include "packages/animal/riding.h"
 #include "player/riding/v_vehicle.h"
+#include "world/effects/shader_feeds.h"
 #include "world/gimmicks/raccoon_roll.h"
 #include "world/gimmicks/zebra_skin.h"
 
@@ -48,6 +50,16 @@ std::shared_ptr<Mesh> StripedCoat(const Mesh& painted) {
   return mesh;
 }
 
+/// The dragon is big enough to fill the view: it fades out as the camera comes close to it.
+void FadeNearTheCamera(VVehicle& dragon) {
+  const Ref<SkinnedMeshRenderer> skin = dragon.object.GetInChildren<SkinnedMeshRenderer>();
+  if (!skin) return;
+  skin->OwnMaterial().EnableKeyword("DITHER_FADE");
+  auto& fade = dragon.object.Add<TransparentShaderController>();
+  fade.smeshRenderer = skin;
+  fade.tStartDistance = 5;
+}
+
 constexpr float kRiderScale = 0.3f;
 
 void AddRider(VVehicle& raccoon) {
@@ -72,6 +84,7 @@ void AddRider(VVehicle& raccoon) {
 const CityFeature kZebraStripes("Zebra stripes and the raccoon's rider", CityStage::Inhabitants, [](Scene&, EraType) {
   for (const Ref<VVehicle>& mount : FindAll<VVehicle>()) {
     if (mount->vehicleType == VehicleType::Raccoon) AddRider(*mount);
+    if (mount->vehicleType == VehicleType::Dragon) FadeNearTheCamera(*mount);
     if (mount->vehicleType != VehicleType::Zebra) continue;
     const Ref<SkinnedMeshRenderer> skin = mount->object.GetInChildren<SkinnedMeshRenderer>();
     if (!skin || !skin->mesh) continue;

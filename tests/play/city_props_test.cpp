@@ -1,0 +1,137 @@
+#include "combat/damage_manager.h"
+#include "engine/core/find.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "play/play_through.h"
+#include "player/skins/v_mesh.h"
+#include "player/v_hitbox.h"
+#include "player/vandrel_manager.h"
+#include "world/effects/shader_feeds.h"
+#include "world/environment_props.h"
+#include "world/gimmicks/prop_gimmicks.h"
+#include "world/gimmicks/zebra_skin.h"
+
+namespace vandrel {
+namespace {
+
+Object& HitBox() { return VandrelManager::Instance()->VHitboxScript->object; }
+
+class CityProps : public testing::Test {
+ protected:
+  CityProps() { game.Wait(0.5); }
+
+  void Warp(Vec3 at) { game.Do(fmt::format("warp {} 0.3 {}", at.x, at.z)); }
+
+  PlayThrough game{{.scene = "City Future"}};
+};
+
+TEST_F(CityProps, TheCowByTheBarbecueBecomesBeefWhereItStood) {
+  Object& cow = *FindNamed("Waiting Cow");
+  Object& beef = *FindNamed("Beef", Inactive::Include);
+  const Vec3 stood = cow.Position();
+  ASSERT_FALSE(beef.IsActive());
+  for (int blows = 0; blows < 20 && cow.ActiveSelf(); ++blows) {
+    DamageManager::DamageFromDeer(*cow.Get<Collider>(), VAttackType::DesertEagle, stood + kUp);
+    game.Wait(0.3);
+  }
+  game.Wait(1);
+  EXPECT_FALSE(cow.ActiveSelf());
+  EXPECT_TRUE(beef.IsActive());
+  EXPECT_EQ(beef.Parent(), nullptr) << "it is left behind, not hidden with the cow";
+  EXPECT_LT(Distance(Flat(beef.Position()), Flat(stood)), 1.5f);
+}
+
+TEST_F(CityProps, TheTyresRollOffUprightAndThenSleep) {
+  std::vector<Object*> tyres;
+  for (const Ref<BodyFix>& fix : FindAll<BodyFix>()) tyres.push_back(&fix->object);
+  ASSERT_EQ(tyres.size(), 4u);
+  game.Wait(6);
+  for (Object* tyre : tyres) {
+    EXPECT_FALSE(tyre->Get<RigidbodySleep>()) << "its sleep is done";
+    EXPECT_GT(tyre->Position().x, 70) << "it rolled along the quay";
+    EXPECT_NEAR(tyre->Forward().y, 0, 0.02f) << "it stands upright";
+  }
+}
+
+TEST_F(CityProps, TheHutWallsOpenWhereTheDeerIs) {
+  Warp({100, 0, -157.5f});
+  game.Wait(0.3);
+  const Ref<MeshRenderer> walls = FindNamed("Harbour Master's Hut")->Get<MeshRenderer>();
+  EXPECT_LT(Distance(Vec3(walls->SharedMaterial()->GetVector("_ObjectPosition")), HitBox().Position()), 0.01f);
+}
+
+TEST_F(CityProps, TheFindingLineWidensWithTheDeersDistance) {
+  const Ref<Object> box = FindNamed("Finding Line");
+  ASSERT_TRUE(box);
+  const auto width = [&] { return box->Get<MeshRenderer>()->SharedMaterial()->GetFloat("_LineSize"); };
+  Warp(box->Position() + Vec3(0, 0, 3));
+  game.Wait(0.2);
+  const float near = width();
+  Warp(box->Position() + Vec3(0, 0, 45));
+  game.Wait(0.2);
+  EXPECT_GT(width(), near + 0.2f);
+}
+
+TEST_F(CityProps, ThePromoterKeepsBesideTheDeerOutsideTheSiteAndPointsItIn) {
+  constexpr Vec3 kSite{-60, 0, -120};
+  Object& promoter = *FindNamed("Site Promoter");
+  const Vec3 before = promoter.Position();
+  Warp({-86, 0, -125});
+  game.Wait(5);
+  const Vec3 deer = Flat(HitBox().Position());
+  EXPECT_GT(Distance(promoter.Position(), before), 20) << "it came round the site";
+  EXPECT_LT(Distance(Flat(promoter.Position()), deer + Normalized(deer - kSite) * 2.f), 0.5f);
+  const Object& sign = *promoter.FindChild("Pointing Sign");
+  EXPECT_GT(Dot(Normalized(Flat(sign.Forward())), Normalized(kSite - Flat(sign.Position()))), 0.99f);
+}
+
+TEST_F(CityProps, TheZebrasStripesScrollAndWrap) {
+  const Ref<ZebraSkin> stripes = Find<ZebraSkin>();
+  ASSERT_TRUE(stripes);
+  const Ref<SkinnedMeshRenderer> skin = stripes->object.Get<SkinnedMeshRenderer>();
+  ASSERT_TRUE(skin->SharedMaterial()->GetTexture());
+  const float first = skin->SharedMaterial()->textureOffset.x;
+  game.Wait(2);
+  const float later = skin->SharedMaterial()->textureOffset.x;
+  EXPECT_NE(first, later);
+  EXPECT_GE(later, 0);
+  EXPECT_LE(later, stripes->loopOffset);
+}
+
+TEST_F(CityProps, ALittlePersonRidesTheRaccoonInTheDeersPlace) {
+  Object& parts = *FindNamed("Little Rider")->FindChild("Parts");
+  const auto riderShown = [&] { return parts.Child(0).ActiveSelf(); };
+  const VMesh& deer = *VandrelManager::Instance()->VMeshScript;
+  ASSERT_FALSE(riderShown());
+  Warp(FindNamed("Raccoon")->Position() + kRight * 2.5f);
+  game.Wait(0.3);
+  game.Do("key E");
+  game.Wait(1.5);
+  ASSERT_EQ(VandrelManager::CurrentSTATEValue(), VSTATE::Ride);
+  EXPECT_TRUE(riderShown());
+  EXPECT_FALSE(deer.RideSMR->object.ActiveSelf()) << "the deer is gone";
+  game.Do("key E");
+  game.Wait(1);
+  EXPECT_NE(VandrelManager::CurrentSTATEValue(), VSTATE::Ride);
+  EXPECT_FALSE(riderShown());
+  EXPECT_TRUE(deer.NormalSMR->object.ActiveSelf()) << "the deer is back";
+}
+
+TEST_F(CityProps, TheMascotFlashesOnceAnyoneClicks) {
+  const Ref<GamingFlash> flash = Find<GamingFlash>();
+  ASSERT_TRUE(flash);
+  const Ref<SkinnedMeshRenderer> skin = flash->object.Get<SkinnedMeshRenderer>();
+  game.Wait(1);
+  EXPECT_NE(skin->SharedMaterial(), flash->material) << "nothing before the first click";
+  game.Do("mouse 0.5 0.4 left down");
+  game.Do("mouse 0.5 0.4 left up");
+  game.Wait(0.5);
+  EXPECT_EQ(skin->SharedMaterial(), flash->material);
+  const Color first = flash->material->GetColor();
+  game.Wait(0.5);
+  EXPECT_NE(flash->material->GetColor(), first);
+}
+
+}  // namespace
+}  // namespace vandrel
