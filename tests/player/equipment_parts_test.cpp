@@ -22,19 +22,20 @@ TEST_F(EquipmentParts, AnEffectShotBurstsOnceShortlyAfterItFirstTouchesSomething
   const Template impact("Test/Impact", [&impacts](Object&) { ++impacts; });
   for (const bool ignored : {false, true}) {
     impacts = 0;
-    Object& shot = Make("Shot", {0, 1.5f, 5});
-    shot.Add<RigidBody>().SetVelocity({0, 0, 12});
-    shot.Add<SphereCollider>(0.2f);
-    auto& effect = shot.Add<ProjectileEffectScript>();
-    effect.impactParticle = impact;
-    effect.impactWaitTime = 0.3f;
-    if (ignored) effect.ignoreLayer = LayerMask::Of(Layer::Default);
+    // Held weakly: the burst frees the shot.
+    const Ref<Object> shot = Make("Shot", {0, 1.5f, 5});
+    shot->Add<RigidBody>().SetVelocity({0, 0, 12});
+    shot->Add<SphereCollider>(0.2f);
+    const Ref<ProjectileEffectScript> effect = shot->Add<ProjectileEffectScript>();
+    effect->impactParticle = impact;
+    effect->impactWaitTime = 0.3f;
+    if (ignored) effect->ignoreLayer = LayerMask::Of(Layer::Default);
     game.Wait(0.5);
-    EXPECT_EQ(effect.hasCollided, !ignored);
+    EXPECT_EQ(effect->hasCollided, !ignored);
     game.Wait(0.3);
     EXPECT_EQ(impacts, ignored ? 0 : 1) << ignored;
-    EXPECT_EQ(shot.IsDestroyed(), !ignored) << ignored;
-    if (ignored) shot.Destroy();
+    EXPECT_EQ(!shot || shot->IsDestroyed(), !ignored) << ignored;
+    if (shot) shot->Destroy();
   }
 }
 
