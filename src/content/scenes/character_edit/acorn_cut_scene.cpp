@@ -36,6 +36,8 @@ void AddQuestion(Object& screen, UIControllerDEMO& editor) {
   editor.skipButton->SetActive(false);
 
   const Menu question = AddMenu(screen, "Question", "avatar.question", 720);
+  // Low, so that the deer and the soul stay in sight above it.
+  question.body.Get<UiRect>()->SetPlace(Place::At(Anchor::Bottom, {0, 3 * Theme::Margin}, {720, kFit}));
   editor.selectableButtonParent = question.parent;
   AddMenuButton(question.body, "Yes", "common.yes", [&editor] { editor.ButtonYes(); }, {.primary = true});
   AddMenuButton(question.body, "No", "common.no", [&editor] { editor.ButtonNo(); });
@@ -107,7 +109,7 @@ void AddAcornCutScene(Scene& scene, UIControllerDEMO& editor, Object& editing) {
       .Play(deer, "Bellow")
       .Sound(AudioClip::At("Audio/Voices/Deer/Call"))
       .Later(1.6f)
-      .Drive(1.3f, [fader = editor.fader->Get<Image>()](float t) { fader->color.a = 0.85f * t; })
+      .Drive(1.3f, [fader = editor.fader->Get<Image>()](float t) { fader->color.a = 0.45f * t; })
       .Later(1.35f)
       .Signal([&editor] { editor.ChoiceEnable(); });
 }

@@ -207,7 +207,11 @@ void Ending(Scene& scene, Hospital& hospital, CreditScroller2& credits) {
       .Walk(deer, kGardenDeer, 5)
       .Later(5.5f)
       .Rotate(deer, {0, -90, 0}, 1)
-      .Shot(8.333332f, {.from = kGardenDeer + Vec3(-3, 1.2f, 1.5f), .look = kGardenDeer + kUp, .fieldOfView = 40})
+      // The camera turns after the deer as it goes.
+      .Shot(8.333332f, {.from = kGardenDeer + Vec3(-3, 1.2f, 1.5f),
+                        .look = kGardenDeer + kUp,
+                        .lookTo = {{kGardenDeer + Vec3(7, 1, 4.5f)}},
+                        .fieldOfView = 40})
       .Play(deer, "Bellow")
       .Sound(AudioClip::At("Audio/Voices/Deer/Call"))
       .Later(2.5f)

@@ -92,13 +92,28 @@ void Moon(Model& moon) {
   }
 }
 
+/// Continents as blobs, with forest inside them and desert near the middle; a few clouds over the sea, and ice at
+/// both ends.
 void Earth(Model& earth) {
-  earth.Ball(kZero, 40, Palette::Sea, 18)
-      .Paint(Palette::Grass,
-             [](Vec3 middle, Vec3) {
-               return std::sin(middle.x * 0.13f) * std::cos(middle.z * 0.1f) + std::sin(middle.y * 0.16f) > 0.7f;
+  constexpr float kRadius = 40;
+  const auto land = [](Vec3 middle) {
+    const Vec3 d = Normalized(middle);
+    return std::sin(2.2f * d.x + 1.7f) * std::sin(1.8f * d.y + 0.4f) * std::sin(2.1f * d.z - 0.8f) +
+           0.25f * std::sin(4 * d.x + 3 * d.z);
+  };
+  earth.Ball(kZero, kRadius, Palette::Sea, 24)
+      .Paint(Palette::Grass, [&](Vec3 middle, Vec3) { return land(middle) > 0.08f; })
+      .Paint(Palette::Green, [&](Vec3 middle, Vec3) { return land(middle) > 0.3f; })
+      .Paint(Palette::Sand,
+             [&](Vec3 middle, Vec3) {
+               const Vec3 d = Normalized(middle);
+               return land(middle) > 0.12f && std::abs(d.y) < 0.3f && std::sin(3 * d.x - 2 * d.z) > 0.4f;
              })
-      .Paint(Palette::White, [](Vec3 middle, Vec3) { return std::abs(middle.y) > 33; });
+      .Paint(Palette::White, [&](Vec3 middle, Vec3) {
+        const Vec3 d = Normalized(middle);
+        const bool cloud = land(middle) < -0.1f && std::sin(5 * d.x + 2 * d.y) * std::sin(4 * d.z - 3 * d.y) > 0.75f;
+        return std::abs(d.y) > 0.86f || cloud;
+      });
 }
 
 void AddAir(Scene& scene) {

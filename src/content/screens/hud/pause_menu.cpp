@@ -36,15 +36,26 @@ std::vector<PromptEntry> DeerControls() {
           {Left, "hud.greet"},     {Right, "hud.dance"},      {Up, "hud.befriend"},      {Menu, "controls.menu"}};
 }
 
+/// Entries in a row that do the same share one line, with a glyph for each: the four arrows that move a cursor.
 Object& AddControlsPage(Object& pages, const Tab& tab, const std::vector<PromptEntry>& controls) {
   Object& page = AddGrid(pages, std::string(EnumName(tab.kind)) + " Page", 2, {0, 60}, Place::Fill(10));
   page.Get<GridLayout>()->spacing = 4;
-  for (const PromptEntry& entry : controls) {
-    Object& line = AddGroup(page, entry.words.term);
-    Object& glyphs = AddRow(line, "Glyphs", Place::At(Anchor::Left, {}, {kGlyphColumn, 0}));
-    AddControlGlyphFor(tab.kind, glyphs, entry.action, tab.kind == InputKind::KeyboardAndMouse ? 40 : 46);
-    AddLabel(line, entry.words, Place::Inset(kGlyphColumn + 4, 2, 4, 2),
+  const float height = tab.kind == InputKind::KeyboardAndMouse ? 40 : 46;
+  for (auto entry = controls.begin(); entry != controls.end();) {
+    const auto last = std::find_if(entry, controls.end(), [&](const PromptEntry& next) {
+      return next.words.term != entry->words.term || next.words.term.empty();
+    });
+    const auto count = std::max<std::ptrdiff_t>(1, last - entry);
+    const float glyphHeight = count > 2 ? height * 0.8f : height;
+    const float column = count > 2 ? count * (glyphHeight + 4) : kGlyphColumn;
+    Object& line = AddGroup(page, entry->words.term);
+    Object& glyphs = AddRow(line, "Glyphs", Place::At(Anchor::Left, {}, {column, 0}), 4);
+    for (auto shared = entry; shared != entry + count; ++shared) {
+      AddControlGlyphFor(tab.kind, glyphs, shared->action, glyphHeight);
+    }
+    AddLabel(line, entry->words, Place::Inset(column + 4, 2, 4, 2),
              {.size = 22, .color = Theme::Light, .align = Anchor::Left});
+    entry += count;
   }
   return page;
 }
