@@ -32,7 +32,7 @@ TEST_F(EquipmentParts, AnEffectShotBurstsOnceShortlyAfterItFirstTouchesSomething
     effect.impactWaitTime = 0.3f;
     if (ignored) effect.ignoreLayer = LayerMask::Of(Layer::Default);
     game.Wait(0.5);
-    EXPECT_EQ(effect->hasCollided, !ignored);
+    EXPECT_EQ(effect.hasCollided, !ignored);
     game.Wait(0.3);
     EXPECT_EQ(impacts, ignored ? 0 : 1) << ignored;
     EXPECT_EQ(!held, !ignored) << ignored;
