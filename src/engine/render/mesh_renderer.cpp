@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/view.h"
 
 namespace vandrel {
 
@@ -11,7 +12,8 @@ MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material>
 Bounds MeshRenderer::WorldBounds() const { return mesh ? mesh->bounds.Transformed(object.LocalToWorld()) : Bounds(); }
 
 void MeshRenderer::Submit(DrawList& list) const {
-  const std::shared_ptr<Mesh>& shown = simpleMesh && list.subject.distance > simpleDistance ? simpleMesh : mesh;
+  const bool simple = !QualityTier::Current().detail || list.subject.distance > simpleDistance;
+  const std::shared_ptr<Mesh>& shown = simpleMesh && simple ? simpleMesh : mesh;
   for (size_t slot = 0; slot < mesh->slots.size(); ++slot) {
     list.AddInstance(shown, shadowMesh ? shadowMesh : shown, slot, MaterialFor(slot), object.LocalToWorld(), tint);
   }
