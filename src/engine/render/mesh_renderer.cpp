@@ -1,7 +1,6 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/render/draw_list.h"
-#include "engine/render/view.h"
 
 namespace vandrel {
 
@@ -12,8 +11,7 @@ MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> mesh, std::shared_ptr<Material>
 Bounds MeshRenderer::WorldBounds() const { return mesh ? mesh->bounds.Transformed(object.LocalToWorld()) : Bounds(); }
 
 void MeshRenderer::Submit(DrawList& list) const {
-  const bool simple = !QualityTier::Current().detail || list.subject.distance > simpleDistance;
-  const std::shared_ptr<Mesh>& shown = simpleMesh && simple ? simpleMesh : mesh;
+  const std::shared_ptr<Mesh>& shown = simpleMesh && list.subject.distance > simpleDistance ? simpleMesh : mesh;
   for (size_t slot = 0; slot < mesh->slots.size(); ++slot) {
     list.AddInstance(shown, shadowMesh ? shadowMesh : shown, slot, MaterialFor(slot), object.LocalToWorld(), tint);
   }

@@ -13,8 +13,7 @@ class MeshRenderer : public Renderer {
 
   /// Its `bounds` must be up to date.
   std::shared_ptr<Mesh> mesh;
-  /// Optional, with fewer triangles: one stands in for `mesh` beyond `simpleDistance` (and everywhere at a quality
-  /// level without detail), the other casts its shadow.
+  /// Optional, with fewer triangles: one stands in for `mesh` beyond `simpleDistance`, the other casts its shadow.
   std::shared_ptr<Mesh> simpleMesh;
   std::shared_ptr<Mesh> shadowMesh;
   float simpleDistance = 55;

@@ -11,11 +11,10 @@ namespace vandrel {
 namespace {
 
 constexpr QualityTier kTiers[QualitySettings::kLevels] = {
-    {.samples = 4, .shadowMapSize = 2048, .reach = 1, .detail = true},
-    {.samples = 0, .shadowMapSize = 1536, .reach = 1, .detail = true},
-    {.samples = 0, .shadowMapSize = 1024, .reach = 0.85f, .detail = true},
-    // Without a graphics card, the work for each triangle, not each pixel, sets the pace here.
-    {.samples = 0, .shadowMapSize = 0, .reach = 0.7f, .detail = false},
+    {.samples = 4, .shadowMapSize = 2048, .reach = 1},
+    {.samples = 0, .shadowMapSize = 1536, .reach = 1},
+    {.samples = 0, .shadowMapSize = 1024, .reach = 0.85f},
+    {.samples = 0, .shadowMapSize = 0, .reach = 0.7f},
 };
 
 constexpr Vec3 kStockToSun{-0.42f, 0.76f, -0.5f};

@@ -21,8 +21,6 @@ struct QualityTier {
   int shadowMapSize;
   /// Scales the distances at which things are simplified and dropped.
   float reach;
-  /// Without it, a renderer that has a simpler mesh shows that one at every distance.
-  bool detail;
 
   static const QualityTier& Current();
 };

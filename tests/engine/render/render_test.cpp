@@ -137,22 +137,6 @@ TEST_F(RenderTest, ASkinFollowsALooseBoneAndItsBlendShapes) {
   EXPECT_TRUE(Near(At({3.5f, 4.5f, 0}), kBlack));
 }
 
-TEST_F(RenderTest, TheSimplerMeshStandsInFarAwayAndEverywhereAtTheLowestQuality) {
-  MeshRenderer& shown = Show(Square(kRed), kZero, Material::Unlit());
-  shown.simpleMesh = Square(kGreen);
-  Draw();
-  EXPECT_TRUE(Near(At(kZero), kRed));
-
-  shown.simpleDistance = 0;
-  Draw();
-  EXPECT_TRUE(Near(At(kZero), kGreen));
-
-  shown.simpleDistance = 1000;
-  Quality().level = QualitySettings::kLevels - 1;
-  Draw();
-  EXPECT_TRUE(Near(At(kZero), kGreen));
-}
-
 TEST_F(RenderTest, ACameraCanDrawIntoATextureJustBeforeItsScreenIsDrawn) {
   struct Monitor : Component {
     Ref<Camera> source;
