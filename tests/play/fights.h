@@ -99,7 +99,8 @@ inline bool KickDeerUntil(Driver& game, const std::function<bool()>& done, doubl
       if (deer->HP > 0 && (!nearest || distance < Distance(nearest->object.Position(), VandrelManager::VPosition())))
         nearest = deer;
     }
-    if (nearest) Step(game, nearest->object.Position(), 2.2f);
+    // Its body may keep the deer a little further off than its kick reaches at the closest.
+    if (nearest) Step(game, nearest->object.Position(), 2.8f);
     else game.Wait(0.1);
   };
   return PlayUntil(game, done, seconds, kickTheNearest);
