@@ -90,6 +90,14 @@ class WholeGame : public testing::Test {
 
   void Invulnerable() { VandrelManager::Instance()->IsNoDamage = true; }
 
+  /// Checks that an achievement is still to be earned, does the deed, and checks that the deed earned it.
+  void Earns(ACHVType type, const std::function<void()>& deed) {
+    SCOPED_TRACE(EnumName(type));
+    EXPECT_FALSE(IsUnlocked(type)) << "before its deed";
+    deed();
+    EXPECT_TRUE(IsUnlocked(type));
+  }
+
   /// Both deer, in their own scene, up to the cut-scene that ends their fight.
   void BeatTheTwoDeer() {
     ASSERT_TRUE(SkipCutScene("E"));
@@ -402,61 +410,59 @@ TEST_F(WholeGame, FromAnEmptyDataDirectoryThroughEveryStageToTheCredits) {
   game.Wait(1);
   ASSERT_TRUE(Press("Start"));
   ASSERT_TRUE(Reaches("Character Edit", 5));
-
   ASSERT_TRUE(Press("Done"));
   ASSERT_TRUE(game.WaitUntil([] { return !UIControllerDEMO::Instance()->isTimelinePlaying; }, 20));
   game.Wait(0.3);
   ASSERT_TRUE(Press("Yes"));
   ASSERT_TRUE(Reaches("City Future", 5));
   EXPECT_EQ(EraManager::CurrentEra(), EraType::Normal);
+  for (const ACHVType type : EnumValues<ACHVType>()) EXPECT_FALSE(IsUnlocked(type)) << EnumName(type);
 
-  // The city: the police's first visit, then level A, which brings the giant dog to its gate.
-  ASSERT_TRUE(SkipCutScene("E", 10));
-  EXPECT_TRUE(IsUnlocked(ACHVType::Self_sacrifice));
-
-  // The side activities of the present.
-  BeatTheCowAtReversi();
+  // The present, with its side activities.
+  Earns(ACHVType::Self_sacrifice, [&] { ASSERT_TRUE(SkipCutScene("E", 10)); });
+  Earns(ACHVType::The_Divine_Move, [&] { BeatTheCowAtReversi(); });
+  Earns(ACHVType::Genius, [&] { SolveTheCube(); });
   if (HasFatalFailure()) return;
-  EXPECT_TRUE(IsUnlocked(ACHVType::The_Divine_Move));
-  SolveTheCube();
-  if (HasFatalFailure()) return;
-  EXPECT_TRUE(IsUnlocked(ACHVType::Genius));
-
   Invulnerable();
-  ASSERT_TRUE(Ride(*FindNamed("Cow_Milk"), 0.3f));
-  EXPECT_TRUE(IsUnlocked(ACHVType::God_Disguised_as_a_Cow));
-  GetOff();
-  CallTheRobot();
-  EXPECT_TRUE(IsUnlocked(ACHVType::Kept_You_Waiting));
-  GetOff();
-  for (int taken = 0; taken < 30; ++taken) {
-    EXPECT_FALSE(IsUnlocked(ACHVType::Deer_hunting)) << taken;
-    Take(taken % 2 ? VEquipType::MaxPower : VEquipType::Boots);
-  }
-  EXPECT_TRUE(IsUnlocked(ACHVType::Deer_hunting)) << "thirty times armed, but counted "
-                                                  << SteamAchievements::Instance()->countGun;
-  KickDownMany(EnemyType::Sheep, 100);
-  EXPECT_TRUE(IsUnlocked(ACHVType::Counting_Sheep));
-  KickDownMany(EnemyType::Koala_Big, 1);
-  EXPECT_TRUE(IsUnlocked(ACHVType::Like_a_Truck));
-  KickDownMany(EnemyType::BigSaru, 1);
-  EXPECT_TRUE(IsUnlocked(ACHVType::Big_Time_Monkey));
-  EXPECT_TRUE(ShootTheBigFish());
-  EXPECT_TRUE(OpenTheRhinos());
+  Earns(ACHVType::God_Disguised_as_a_Cow, [&] {
+    ASSERT_TRUE(Ride(*FindNamed("Cow_Milk"), 0.3f));
+    GetOff();
+  });
+  Earns(ACHVType::Kept_You_Waiting, [&] {
+    CallTheRobot();
+    GetOff();
+  });
+  Earns(ACHVType::Deer_hunting, [&] {
+    for (int taken = 0; taken < 30; ++taken) {
+      EXPECT_FALSE(IsUnlocked(ACHVType::Deer_hunting)) << taken;
+      Take(taken % 2 ? VEquipType::MaxPower : VEquipType::Boots);
+    }
+    EXPECT_EQ(SteamAchievements::Instance()->countGun, 30);
+  });
+  Earns(ACHVType::Counting_Sheep, [&] { KickDownMany(EnemyType::Sheep, 100); });
+  Earns(ACHVType::Like_a_Truck, [&] { KickDownMany(EnemyType::Koala_Big, 1); });
+  Earns(ACHVType::Big_Time_Monkey, [&] { KickDownMany(EnemyType::BigSaru, 1); });
+  Earns(ACHVType::Dunkleosteus, [&] { EXPECT_TRUE(ShootTheBigFish()); });
+  Earns(ACHVType::Rhinosaber, [&] { EXPECT_TRUE(OpenTheRhinos()); });
   TakeEverythingOff();
+
+  // Level A brings the giant dog to its gate.
   ASSERT_TRUE(RaiseToLevelA());
-  game.Do("warp 90 0.2 40");
-  game.Do("face BossDogGate");
-  game.Do("pad LeftStick 0 1");
-  ASSERT_TRUE(SkipCutScene("BossDog"));
-  game.Do("pad LeftStick 0 0");
-  ASSERT_TRUE(fights::BeatTheDog(game)) << game.State().ToJson();
-  game.Wait(3);
-  EXPECT_TRUE(IsUnlocked(ACHVType::Town_Musicians_of_Bremen));
+  Earns(ACHVType::Town_Musicians_of_Bremen, [&] {
+    game.Do("warp 90 0.2 40");
+    game.Do("face BossDogGate");
+    game.Do("pad LeftStick 0 1");
+    ASSERT_TRUE(SkipCutScene("BossDog"));
+    game.Do("pad LeftStick 0 0");
+    ASSERT_TRUE(fights::BeatTheDog(game)) << game.State().ToJson();
+    game.Wait(3);
+  });
+  if (HasFatalFailure()) return;
   // Friends made after the fight, so that they do not get between the deer and the dog.
-  game.Do("warp 0 0.3 -10");
-  Befriend(10);
-  EXPECT_TRUE(IsUnlocked(ACHVType::Dead_or_Deer)) << "ten friends";
+  Earns(ACHVType::Dead_or_Deer, [&] {
+    game.Do("warp 0 0.3 -10");
+    Befriend(10);
+  });
 
   // The portal opens with a crate on the dog's plate and the deer on its own, and leads to the future.
   const Vec3 dogPlate = Sites::kPortalSwitches[1].position, deerPlate = Sites::kPortalSwitches[0].position;
@@ -493,9 +499,8 @@ TEST_F(WholeGame, FromAnEmptyDataDirectoryThroughEveryStageToTheCredits) {
   Brawler brawler(game);
   ASSERT_TRUE(brawler.PlayUntil([] { return CityTimelineManager::Instance()->currentTimeline != nullptr; }, 200));
   ASSERT_TRUE(Reaches("Hospital", 40));
-  RollTheCredits(60);
+  Earns(ACHVType::The_Trudeer_Show, [&] { RollTheCredits(60); });
   if (HasFatalFailure()) return;
-  EXPECT_TRUE(IsUnlocked(ACHVType::The_Trudeer_Show));
 
   // Back at the title, the boss button leads to the deer again; shooting the rival rolls the other credits.
   ASSERT_TRUE(Press("Boss"));
@@ -504,30 +509,32 @@ TEST_F(WholeGame, FromAnEmptyDataDirectoryThroughEveryStageToTheCredits) {
   if (HasFatalFailure()) return;
   WinTheCommandBattle();
   if (HasFatalFailure()) return;
-  ASSERT_TRUE(Press("Shoot"));
-  RollTheCredits(90);
+  Earns(ACHVType::_13th_Deer, [&] {
+    ASSERT_TRUE(Press("Shoot"));
+    RollTheCredits(90);
+  });
   if (HasFatalFailure()) return;
-  EXPECT_TRUE(IsUnlocked(ACHVType::_13th_Deer));
 
-  // After space the dragon wakes in the city; the big cows it burns turn into beef.
+  // After space the dragon wakes in the city; the big cows it burns turn into beef, the last of them with the
+  // achievement for having all the others.
   ASSERT_TRUE(Press("Start"));
   ASSERT_TRUE(Reaches("City Future", 15));
   Invulnerable();
   ASSERT_TRUE(Ride(*FindNamed("Dragon"), 0.3f));
-  for (int cow = 0; cow < 4; ++cow) {
-    EXPECT_FALSE(IsUnlocked(ACHVType::_100_BEEF)) << cow;
-    const Object& dragon = *FindNamed("Dragon");
-    const Vec3 ahead = Flat(dragon.Position() + dragon.Forward() * 12) + kUp * 0.3f;
-    const Ref<EnemyController> big = Spawn(EnemyType::Cow_Big_Future, ahead, fmt::format("Big Cow {}", cow));
-    game.Do("pad RightTrigger 1");
-    EXPECT_TRUE(game.WaitUntil([&] { return !big || big->HP <= 0; }, 20)) << cow;
-    game.Do("pad RightTrigger 0");
-    game.Wait(1);
-  }
-  EXPECT_TRUE(IsUnlocked(ACHVType::_100_BEEF));
-  EXPECT_EQ(SteamAchievements::Instance()->countBeef, 4);
-
-  // Every deed done, the last of them brings the seventeenth.
+  EXPECT_FALSE(IsUnlocked(ACHVType::I_am_Vandrel));
+  Earns(ACHVType::_100_BEEF, [&] {
+    for (int cow = 0; cow < 4; ++cow) {
+      EXPECT_FALSE(IsUnlocked(ACHVType::_100_BEEF)) << cow;
+      const Object& dragon = *FindNamed("Dragon");
+      const Vec3 ahead = Flat(dragon.Position() + dragon.Forward() * 12) + kUp * 0.3f;
+      const Ref<EnemyController> big = Spawn(EnemyType::Cow_Big_Future, ahead, fmt::format("Big Cow {}", cow));
+      game.Do("pad RightTrigger 1");
+      EXPECT_TRUE(game.WaitUntil([&] { return !big || big->HP <= 0; }, 20)) << cow;
+      game.Do("pad RightTrigger 0");
+      game.Wait(1);
+    }
+    EXPECT_EQ(SteamAchievements::Instance()->countBeef, 4);
+  });
   for (const ACHVType type : EnumValues<ACHVType>()) {
     if (type == ACHVType::Other) continue;
     EXPECT_TRUE(IsUnlocked(type)) << EnumName(type);
