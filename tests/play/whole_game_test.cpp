@@ -540,7 +540,7 @@ TEST_F(WholeGame, FromAnEmptyDataDirectoryThroughEveryStageToTheCredits) {
     EXPECT_TRUE(IsUnlocked(type)) << EnumName(type);
   }
   EXPECT_TRUE(SteamAchievements::Instance()->popupAll->IsActive());
-  fmt::print("The whole game took {:.0f} s of play.\n", Time::Real() - start);
+  RecordProperty("secondsOfPlay", static_cast<int>(Time::Real() - start));
 }
 
 }  // namespace
