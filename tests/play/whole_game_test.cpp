@@ -4,29 +4,25 @@
 #include "content/scenes/city/sites.h"
 #include "drive/brawler.h"
 #include "engine/physics/collider.h"
-#include "engine/ui/text.h"
-#include "framework/save/save_data_manager.h"
-#include "framework/ui/ui_animation.h"
 #include "framework/ui/menu/selectable_button_parent.h"
+#include "framework/ui/ui_animation.h"
 #include "packages/timeline/timeline.h"
-#include "player/human/avatar/ui_controller_demo.h"
 #include "play/cube_solver.h"
 #include "play/fights.h"
 #include "player/equipment/v_equip_checker.h"
+#include "player/human/avatar/ui_controller_demo.h"
+#include "world/city_timeline_manager.h"
+#include "world/ending/credit_scroller2.h"
 #include "world/enemy_manager.h"
-#include "world/minigames/animal_puzzle_manager.h"
+#include "world/era_manager.h"
 #include "world/minigames/othello.h"
 #include "world/minigames/othello_manager.h"
 #include "world/minigames/othello_select.h"
 #include "world/rhino_has_health_bar.h"
-#include "world/city_timeline_manager.h"
-#include "world/ending/credit_scroller2.h"
-#include "world/era_manager.h"
 #include "world/space_manager.h"
 #include "world/steam_achievements.h"
 #include "world/thrill_manager.h"
 #include "world/zone_manager.h"
-#include "world/zones/switch_watchers.h"
 
 namespace vandrel {
 namespace {
@@ -103,11 +99,13 @@ class WholeGame : public testing::Test {
     ASSERT_TRUE(SkipCutScene("E"));
     Invulnerable();
     BossDeerManager& fight = *BossDeerManager::Instance();
-    ASSERT_TRUE(fights::KickDeerUntil(game, [&] { return fight.IsPlayed_Stand; }, 240))
-        << game.State().ToJson() << " " << fight.deer1->HP << " " << fight.deer1->object.IsActive() << " "
-        << fmt::format("{}", fight.deer1->object.Position());
+    ASSERT_TRUE(fights::KickDeerUntil(
+        game, [&] { return fight.IsPlayed_Stand; }, 240))
+        << game.State().ToJson() << " with the first deer at " << fight.deer1->HP;
     ASSERT_TRUE(SkipCutScene("BossDeerStand"));
-    ASSERT_TRUE(fights::KickDeerUntil(game, [&] { return fight.IsPlayed_End; }, 400)) << game.State().ToJson();
+    ASSERT_TRUE(fights::KickDeerUntil(
+        game, [&] { return fight.IsPlayed_End; }, 400))
+        << game.State().ToJson();
     ASSERT_TRUE(SkipCutScene("BossDeerEnd"));
     ASSERT_TRUE(Reaches("City Future BossDeer 2", 10));
   }
@@ -181,9 +179,12 @@ class WholeGame : public testing::Test {
         const auto edge = [&](int i) { return i == 0 || i == size - 1; };
         const auto nextToEdge = [&](int i) { return i == 1 || i == size - 2; };
         int value = board.CountStone(x, y);
-        if (edge(x) && edge(y)) value += 100;
-        else if ((nextToEdge(x) || edge(x)) && (nextToEdge(y) || edge(y))) value -= 50;
-        else if (edge(x) || edge(y)) value += 10;
+        if (edge(x) && edge(y))
+          value += 100;
+        else if ((nextToEdge(x) || edge(x)) && (nextToEdge(y) || edge(y)))
+          value -= 50;
+        else if (edge(x) || edge(y))
+          value += 10;
         return value;
       };
       glm::ivec2 best{-1, -1};
@@ -269,8 +270,8 @@ class WholeGame : public testing::Test {
     game.Wait(0.3);
     game.Do("key E");
     if (!game.WaitUntil([] { return VandrelManager::StateEquals(VSTATE::Ride); }, 2)) {
-      return testing::AssertionFailure() << "not on " << thing.Name() << " at " << fmt::format("{}", thing.Position()) << " but "
-                                         << EnumName(VandrelManager::CurrentSTATEValue()) << " at "
+      return testing::AssertionFailure() << "not on " << thing.Name() << " at " << fmt::format("{}", thing.Position())
+                                         << " but " << EnumName(VandrelManager::CurrentSTATEValue()) << " at "
                                          << fmt::format("{}", VandrelManager::VPosition());
     }
     return testing::AssertionSuccess();
@@ -280,7 +281,6 @@ class WholeGame : public testing::Test {
     game.Do("key E");
     game.WaitUntil([] { return !VandrelManager::StateEquals(VSTATE::Ride); }, 2);
     game.Wait(0.5);
-
   }
 
   /// The deer on one plate and the cow, led there, on the other call the robot.
@@ -296,8 +296,7 @@ class WholeGame : public testing::Test {
   }
 
   Ref<EnemyController> Spawn(EnemyType type, Vec3 at, std::string name) {
-    const Ref<EnemyController> enemy =
-        EnemyManager::EnemyPrefabFromType(type).Instantiate({at}).Get<EnemyController>();
+    const Ref<EnemyController> enemy = EnemyManager::EnemyPrefabFromType(type).Instantiate({at}).Get<EnemyController>();
     enemy->object.SetName(std::move(name));
     return enemy;
   }
@@ -471,8 +470,7 @@ TEST_F(WholeGame, FromAnEmptyDataDirectoryThroughEveryStageToTheCredits) {
   game.Do(fmt::format("warp {} {} {}", deerPlate.x, deerPlate.y + 0.3f, deerPlate.z));
   ASSERT_TRUE(SkipCutScene("TimeTravel"));
   ASSERT_TRUE(UseZone(ZoneType::TimeTravel, "Zone TimeTravel"));
-  ASSERT_TRUE(game.WaitUntil([] { return EraManager::Instance() && EraManager::CurrentEra() == EraType::Future; },
-                             15));
+  ASSERT_TRUE(game.WaitUntil([] { return EraManager::Instance() && EraManager::CurrentEra() == EraType::Future; }, 15));
   game.Wait(1);
 
   // The future's level A opens the way to the two deer.
@@ -487,9 +485,9 @@ TEST_F(WholeGame, FromAnEmptyDataDirectoryThroughEveryStageToTheCredits) {
   WinTheCommandBattle();
   if (HasFatalFailure()) return;
   ASSERT_TRUE(Press("Spare"));
-  ASSERT_TRUE(game.WaitUntil([] { return BigBossFighterManager::Instance()->currentTimeline ==
-                                         BigBossFighterManager::Instance()->dontShot; },
-                             3));
+  ASSERT_TRUE(game.WaitUntil(
+      [] { return BigBossFighterManager::Instance()->currentTimeline == BigBossFighterManager::Instance()->dontShot; },
+      3));
   game.Wait(1);
   game.Do("key Escape");
   ASSERT_TRUE(Reaches("Space", 10));
