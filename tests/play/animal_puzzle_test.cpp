@@ -16,8 +16,8 @@
 #include "world/minigames/cube_cell.h"
 #include "world/minigames/cube_manager.h"
 #include "world/minigames/rotaion_to_shader.h"
-#include "world/zone_type.h"
 #include "world/steam_achievements.h"
+#include "world/zone_type.h"
 #include "world/zones.h"
 
 namespace vandrel {

@@ -10,8 +10,8 @@
 #include "engine/render/camera.h"
 #include "packages/graph/behaviour_graph.h"
 #include "play/play_through.h"
-#include "world/zones/switch.h"
 #include "player/vandrel_manager.h"
+#include "world/zones/switch.h"
 
 namespace vandrel::fights {
 
@@ -78,13 +78,15 @@ inline testing::AssertionResult BeatTheDog(Driver& game) {
     if (!atTheFoot && Distance(Flat(foot), Flat(VandrelManager::VPosition())) < 1.5f) atTheFoot = true;
     Step(game, atTheFoot ? plate.object.Position() : foot, 0.3f, false);
   };
-  if (!PlayUntil(game, [] { return Dog().BothArmBroken(); }, 300, climb)) {
+  if (!PlayUntil(
+          game, [] { return Dog().BothArmBroken(); }, 300, climb)) {
     return testing::AssertionFailure() << "its arms stay whole";
   }
 
   const Ref<EnemyController> boss = Dog().EnemyController();
   const Ref<BossDogHitBox> dog = DogPart(BossDogHitType::Dog);
-  if (!PlayUntil(game, [&] { return boss->HP <= 0; }, 120, [&] { Step(game, dog->object.Position(), 2.4f); })) {
+  if (!PlayUntil(
+          game, [&] { return boss->HP <= 0; }, 120, [&] { Step(game, dog->object.Position(), 2.4f); })) {
     return testing::AssertionFailure() << "the dog stands with " << boss->HP;
   }
   return testing::AssertionSuccess();
@@ -99,8 +101,11 @@ inline bool KickDeerUntil(Driver& game, const std::function<bool()>& done, doubl
       if (deer->HP > 0 && (!nearest || distance < Distance(nearest->object.Position(), VandrelManager::VPosition())))
         nearest = deer;
     }
-    if (nearest) Step(game, nearest->object.Position(), 2.2f);
-    else game.Wait(0.1);
+    // Its body may keep the deer a little further off than its kick reaches at the closest.
+    if (nearest)
+      Step(game, nearest->object.Position(), 2.8f);
+    else
+      game.Wait(0.1);
   };
   return PlayUntil(game, done, seconds, kickTheNearest);
 }

@@ -137,7 +137,7 @@ TEST_F(OthelloGame, TheKeyboardBeatsTheCowInAWholeGame) {
   EXPECT_GT(Board().black_count, Board().white_count);
   EXPECT_TRUE(Front().TextObj_YouWin->ActiveSelf());
   EXPECT_TRUE(SteamAchievements::IsUnlocked(ACHVType::The_Divine_Move));
-  EXPECT_TRUE(SteamAchievements::Instance()->popup->IsActive());
+  EXPECT_TRUE(SteamAchievements::Instance() && SteamAchievements::Instance()->popup->IsActive());
   EXPECT_FALSE(Front().TextObj_Player1Win->ActiveSelf());
   EXPECT_TRUE(Front().ResultObject->IsOpen());
   ExpectCountsShown();
