@@ -67,10 +67,13 @@ class WholeGame : public testing::Test {
     return testing::AssertionSuccess();
   }
 
-  /// Wrecks its way to level A in one go, and skips the police's arrival.
+  /// Wrecks its way to level A, kicking with the gamepad as a player would, and skips the police's arrival there.
   testing::AssertionResult RaiseToLevelA() {
-    ThrillManager& thrill = *ThrillManager::Instance();
-    game.Do(fmt::format("thrill {}", thrill.NecessaryThrill[ToInt(DisasterLevel::A) - 1] - thrill.CurrentThrill));
+    constexpr double kLongestWreck = 1500;
+    const auto reached = [] { return ThrillManager::Instance()->CurrentDisasterLV >= DisasterLevel::A; };
+    if (!Brawler(game).PlayUntil(reached, kLongestWreck)) {
+      return testing::AssertionFailure() << "still at level " << EnumName(ThrillManager::Instance()->CurrentDisasterLV);
+    }
     return SkipCutScene("A");
   }
 
