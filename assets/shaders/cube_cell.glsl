@@ -1,28 +1,9 @@
 // One cell of the cube puzzle: the whole animal, of which only the cell's eighth is drawn. Three planes through
 // "_Center", with normals "_Normal1" to "_Normal3", cut it; "_Plane1Reverse" to "_Plane3Reverse" pick the side of each
 // that the cell keeps. Where the cut opens the body, its inside shows in "_CutColor".
-#include "surface.glsl"
-#include "shadows.glsl"
+#include "cut_surface.glsl"
 
-VARYING vec4 shadedAndFog;
-VARYING vec3 sunlit;
-VARYING vec3 worldPlace;
-
-#ifdef VERTEX
-uniform vec3 emission;
-
-void main() {
-  vec4 world = WorldPosition();
-  vec3 n = WorldNormal();
-  vec3 own = color.rgb * tint.rgb * _Color.rgb;
-  shadedAndFog = vec4(own * Ambient(n) + emission, FogDepth(world));
-  sunlit = own * Sunlight(n);
-  worldPlace = world.xyz;
-  PlaceInShadowMap(world, n);
-  gl_Position = worldToClip * world;
-}
-
-#else
+#ifndef VERTEX
 uniform vec4 _Center, _Normal1, _Normal2, _Normal3, _CutColor;
 uniform float _Plane1Reverse, _Plane2Reverse, _Plane3Reverse;
 

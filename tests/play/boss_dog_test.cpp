@@ -9,6 +9,7 @@
 #include "framework/ui/ui_animation.h"
 #include "framework/ui/ui_manager.h"
 #include "packages/graph/behaviour_graph.h"
+#include "play/fights.h"
 #include "play/play_through.h"
 #include "player/vandrel_manager.h"
 #include "world/city_timeline_manager.h"
@@ -18,36 +19,10 @@
 namespace vandrel {
 namespace {
 
+using namespace fights;
 using enum BossDog::ArmSTATE;
 
 bool InCutScene() { return CityTimelineManager::Instance()->IsTimelinePlaying(); }
-BossDog& Dog() { return *Find<BossDog>(Inactive::Include); }
-Ref<BossDogHitBox> Part(BossDogHitType type) {
-  for (const Ref<BossDogHitBox>& part : FindAll<BossDogHitBox>(Inactive::Include)) {
-    if (part->hitType == type) return part;
-  }
-  return nullptr;
-}
-
-/// Steers the player, with the gamepad, toward `target`; kicks when it is within `reach`.
-void Step(Driver& game, Vec3 target, float reach, bool kick = true) {
-  const Vec3 way = Flat(target - VandrelManager::VPosition());
-  const Vec3 stick = AngleAxis(-Yaw(Camera::Main()->object.Forward()), kUp) * Normalized(way);
-  const bool near = Length(way) < reach;
-  game.Do(fmt::format("pad LeftStick {} {}", near ? stick.x * 0.2f : stick.x, near ? stick.z * 0.2f : stick.z));
-  const char* button = VandrelManager::StateEquals(VSTATE::Ragdoll) ? "Action1" : "RightTrigger";
-  game.Do(fmt::format("pad {} {}", button, (near && kick) || button[0] == 'A' ? 1 : 0));
-  game.Wait(0.1);
-  game.Do(fmt::format("pad {} 0", button));
-  game.Wait(0.1);
-}
-
-bool PlayUntil(Driver& game, const std::function<bool()>& done, double seconds, const std::function<void()>& turn) {
-  for (const double end = Time::Real() + seconds; Time::Real() < end && !done();) turn();
-  game.Do("pad LeftStick 0 0");
-  return done();
-}
-
 /// Saves that level A has been reached before, and walks into the arena's south gate.
 void EnterTheGate(Driver& game) {
   game.Do("save ReachedLV_A true");
@@ -103,50 +78,18 @@ TEST(BossDog, BreakingTheCarsClimbingTheArmsAndKickingTheDogWinsTheFight) {
   const Ref<EnemyController> boss = Dog().EnemyController();
 
   // The sheep in its belly knocks it down, and its fists come within reach.
-  const auto kickTheCars = [&] {
-    const Ref<BossDogHitBox> sheep = Part(BossDogHitType::Sheep);
-    const std::string_view state = Dog().Graph().CurrentState();
-    Ref<BossDogHitBox> car;
-    for (const BossDogHitType type : {BossDogHitType::PoliceCarR, BossDogHitType::PoliceCarL}) {
-      const Ref<BossDogHitBox> part = Part(type);
-      if (part->canDestroy && part->object.Position().y < 2.5f) car = part;
-    }
-    if (car && state != "Idle Far") return Step(game, car->object.Position(), 2.2f);
-    Step(game, sheep->object.Position(), 2.6f);
-  };
-  ASSERT_TRUE(PlayUntil(
-      game, [] { return Dog().ArmSTATE_R == CarBroken && Dog().ArmSTATE_L == CarBroken; }, 240, kickTheCars))
-      << EnumName(Dog().ArmSTATE_R) << " " << EnumName(Dog().ArmSTATE_L) << " " << game.State().ToJson();
+  ASSERT_TRUE(KickTheCarsOff(game)) << game.State().ToJson();
   EXPECT_NEAR(boss->HP, 60, 0.5f) << "each car passes on a fifth of the boss";
 
   // Each long punch lays a walkway up to the switch on that shoulder.
-  // It lies from the shoulder down past the fist, which lands where the player stood: so back off, then run up.
-  bool atTheFoot = false;
-  const auto climb = [&] {
-    const bool right = Dog().ArmSTATE_R == CarBroken && Dog().Graph().CurrentState() != "Punch L Long";
-    const Switch& plate = right ? *Dog().switch_R : *Dog().switch_L;
-    const Object& fist = right ? *Dog().BearSpine_R : *Dog().BearSpine_L;
-    if (!Dog().wayCube->IsActive()) {
-      atTheFoot = false;
-      return Step(game, Dog().object.Position() + Dog().object.Forward() * 14, 1, false);
-    }
-    const Vec3 foot = fist.Position() + Normalized(Flat(fist.Position() - plate.object.Position())) * 7;
-    if (!atTheFoot && Distance(Flat(foot), Flat(VandrelManager::VPosition())) < 1.5f) atTheFoot = true;
-    Step(game, atTheFoot ? plate.object.Position() : foot, 0.3f, false);
-  };
-  ASSERT_TRUE(PlayUntil(
-      game, [] { return Dog().BothArmBroken(); }, 300, climb))
-      << EnumName(Dog().ArmSTATE_R) << " " << EnumName(Dog().ArmSTATE_L) << " " << game.State().ToJson();
+  ASSERT_TRUE(ClimbBothArms(game)) << game.State().ToJson();
   EXPECT_NEAR(boss->HP, 20, 0.5f);
   EXPECT_EQ(Dog().Graph().CurrentState(), "Dead");
   EXPECT_FALSE(Dog().DogHead->IsActive());
   EXPECT_TRUE(Dog().dogOnly->IsActive());
 
   // The dog on its own spins, and is kicked until it drops.
-  const Ref<BossDogHitBox> dog = Part(BossDogHitType::Dog);
-  ASSERT_TRUE(PlayUntil(
-      game, [&] { return boss->HP <= 0; }, 120, [&] { Step(game, dog->object.Position(), 2.4f); }))
-      << boss->HP;
+  ASSERT_TRUE(KickTheDogDown(game));
   game.Wait(3);
   EXPECT_FALSE(Find<BossHPManager>()->BossHPObject->IsActive());
   EXPECT_FALSE(Dog().dogOnly->IsActive()) << "it falls, and leaves its body";

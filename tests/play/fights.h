@@ -6,6 +6,7 @@
 #include "combat/command_battle/big_boss_fighter_manager.h"
 #include "combat/enemies/enemy_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/core/enum.h"
 #include "engine/core/find.h"
 #include "engine/render/camera.h"
 #include "packages/graph/behaviour_graph.h"
@@ -45,9 +46,9 @@ inline Ref<BossDogHitBox> DogPart(BossDogHitType type) {
   return nullptr;
 }
 
-/// Beats the giant dog as a player does: kicks the police cars off its fists and the sheep in its belly, climbs each
-/// long punch's walkway to the switch on that shoulder, and kicks the dog on its own until it drops.
-inline testing::AssertionResult BeatTheDog(Driver& game) {
+/// The first stage of the dog fight: kicks the sheep in its belly until its fists come low, and the police cars off
+/// them.
+inline testing::AssertionResult KickTheCarsOff(Driver& game) {
   using enum BossDog::ArmSTATE;
   const auto kickTheCars = [&] {
     const Ref<BossDogHitBox> sheep = DogPart(BossDogHitType::Sheep);
@@ -61,10 +62,16 @@ inline testing::AssertionResult BeatTheDog(Driver& game) {
   };
   if (!PlayUntil(
           game, [] { return Dog().ArmSTATE_R == CarBroken && Dog().ArmSTATE_L == CarBroken; }, 240, kickTheCars)) {
-    return testing::AssertionFailure() << "the cars stay on its fists";
+    return testing::AssertionFailure() << "the cars stay on its fists: " << EnumName(Dog().ArmSTATE_R) << " "
+                                       << EnumName(Dog().ArmSTATE_L);
   }
+  return testing::AssertionSuccess();
+}
 
-  // The walkway lies from the shoulder down past the fist, which lands where the player stood: so back off, then run.
+/// The second: climbs each long punch's walkway to the switch on that shoulder. The walkway lies from the shoulder
+/// down past the fist, which lands where the player stood: so it backs off, then runs up.
+inline testing::AssertionResult ClimbBothArms(Driver& game) {
+  using enum BossDog::ArmSTATE;
   bool atTheFoot = false;
   const auto climb = [&] {
     const bool right = Dog().ArmSTATE_R == CarBroken && Dog().Graph().CurrentState() != "Punch L Long";
@@ -80,14 +87,27 @@ inline testing::AssertionResult BeatTheDog(Driver& game) {
   };
   if (!PlayUntil(
           game, [] { return Dog().BothArmBroken(); }, 300, climb)) {
-    return testing::AssertionFailure() << "its arms stay whole";
+    return testing::AssertionFailure() << "its arms stay whole: " << EnumName(Dog().ArmSTATE_R) << " "
+                                       << EnumName(Dog().ArmSTATE_L);
   }
+  return testing::AssertionSuccess();
+}
 
+/// The last: kicks the dog that is left on its own until it drops.
+inline testing::AssertionResult KickTheDogDown(Driver& game) {
   const Ref<EnemyController> boss = Dog().EnemyController();
   const Ref<BossDogHitBox> dog = DogPart(BossDogHitType::Dog);
   if (!PlayUntil(
           game, [&] { return boss->HP <= 0; }, 120, [&] { Step(game, dog->object.Position(), 2.4f); })) {
     return testing::AssertionFailure() << "the dog stands with " << boss->HP;
+  }
+  return testing::AssertionSuccess();
+}
+
+/// Beats the giant dog as a player does, stage by stage.
+inline testing::AssertionResult BeatTheDog(Driver& game) {
+  for (const auto stage : {KickTheCarsOff, ClimbBothArms, KickTheDogDown}) {
+    if (const testing::AssertionResult done = stage(game); !done) return done;
   }
   return testing::AssertionSuccess();
 }
