@@ -1,15 +1,19 @@
 #include "engine/animation/animator.h"
 #include "engine/core/resources.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/projector.h"
 #include "play/play_through.h"
+#include "player/vandrel_manager.h"
 #include "world/arc_ball.h"
 #include "world/effects/hyper_cube_projector.h"
 #include "world/effects/master_cube.h"
 #include "world/effects/shader_feeds.h"
 #include "world/environment_props.h"
+#include "world/followers.h"
 #include "world/gimmicks/head_scale_changer.h"
 #include "world/gimmicks/prop_gimmicks.h"
 #include "world/gimmicks/zebra_skin.h"
@@ -95,6 +99,94 @@ TEST_F(WorldPropsTest, RandomChildrenSpeedLimitsAndSleep) {
   game.Wait(0.6);
   EXPECT_TRUE(body.IsSleeping());
   EXPECT_FALSE(ball.Get<RigidbodySleep>());
+}
+
+TEST_F(WorldPropsTest, FollowersKeepTheirOffsetsAndGaps) {
+  // A shadow holder goes with its body at a fixed world offset, and never turns with it.
+  Object& body = Create("Body", {0, 1, 40});
+  Object& holder = body.AddChild("Shadow", kUp * 0.3f, LookRotation(kDown, kForward));
+  auto& shadow = holder.Add<Projector>();
+  auto& hold = holder.Add<ProjectorsDirection>();
+  hold.ignoreLayers = LayerMask::Of(Layer::Water);
+  game.RunFrame();
+  EXPECT_EQ(shadow.ignoreLayers, LayerMask::Of(Layer::Water));
+  body.SetPositionAndRotation({5, 1, 40}, Euler(30, 90, 0));
+  game.RunFrame();
+  EXPECT_TRUE(Near(holder.Position(), {5, 1.3f, 40}));
+  EXPECT_TRUE(Near(holder.Forward(), kDown));
+
+  // A flyer within its distance stays put however long; further off, it is back on its target in a step.
+  Object& target = Create("Target", {0, 5, 50});
+  Object& flyer = Create("Flyer", {1.5f, 5, 50});
+  flyer.Add<FlyFollower>().target = target;
+  game.Wait(0.5);
+  EXPECT_TRUE(Near(flyer.Position(), {1.5f, 5, 50}, 1e-6f));
+  target.SetPosition({0, 5, 60});
+  game.Wait(0.05);
+  EXPECT_TRUE(Near(flyer.Position(), target.Position()));
+
+  Object& rail = Create("Rail", {0, 2, 3});
+  rail.Add<FollowX>().t = target;
+  game.RunFrame();
+  EXPECT_TRUE(Near(rail.Position(), {0, 2, 3}));
+  target.SetPosition({7, 5, 60});
+  game.RunFrame();
+  EXPECT_TRUE(Near(rail.Position(), {7, 2, 3}));
+
+  // The tracker's speed is scaled down by each frame's time, so it trails well behind and still arrives.
+  Object& tracker = Create("Tracker", {7, 5, 50});
+  tracker.Add<SmoothTracker>().m_target = target;
+  for (int frame = 0; frame < 3 && tracker.Position() == Vec3(7, 5, 50); ++frame) game.RunFrame();
+  const float firstStep = Distance(tracker.Position(), {7, 5, 50});
+  EXPECT_NEAR(firstStep, 10 * 5 * 0.5f * Time::Delta(), 0.01f);
+  game.Wait(3);
+  EXPECT_TRUE(Near(tracker.Position(), target.Position(), 0.05f));
+}
+
+TEST_F(WorldPropsTest, PropsMirrorByChanceFlyAndScrapeAndTheGroundStaysUnderThePlayer) {
+  int mirrored = 0;
+  std::vector<Ref<Object>> props;
+  for (int i = 0; i < 40; ++i) {
+    Object& prop = Create("Prop");
+    prop.SetLocalScale({2, 3, 4});
+    prop.Add<RandomMirror>();
+    props.push_back(prop);
+  }
+  game.RunFrame();
+  for (const Ref<Object>& prop : props) {
+    const Vec3 scale = prop->LocalScale();
+    EXPECT_TRUE(Near(scale, {2, 3, 4}) || Near(scale, {-2, 3, 4})) << scale.x;
+    mirrored += scale.x < 0;
+  }
+  EXPECT_GT(mirrored, 5);
+  EXPECT_LT(mirrored, 35);
+
+  Object& bird = Create("Bird");
+  auto& wings = bird.Add<Animator>();
+  bird.Add<Fly>();
+  game.RunFrame();
+  EXPECT_TRUE(wings.GetBool("isFlying"));
+
+  // A box dropped on the lawn throws sparks where it lies, until it leaves the ground.
+  Object& box = Create("Box", {20, 0.6f, 20});
+  box.Add<BoxCollider>(Vec3(1));
+  auto& falling = box.Add<RigidBody>();
+  auto& scrape = box.Add<FlyEffect>();
+  game.Wait(0.6);
+  ASSERT_TRUE(scrape.particle);
+  EXPECT_TRUE(scrape.particle->IsPlaying());
+  EXPECT_NEAR(scrape.particle->object.Position().y, 0, 0.1f);
+  EXPECT_NEAR(scrape.particle->object.Position().x, 20, 0.6f);
+  falling.SetUseGravity(false);
+  box.SetPosition({20, 10, 20});
+  game.Wait(0.2);
+  EXPECT_FALSE(scrape.particle->IsPlaying());
+
+  Object& ground = Create("Under", {30, -3, -20});
+  ground.Add<UnderGround>();
+  game.Wait(0.1);
+  const Vec3 player = VandrelManager::VPosition();
+  EXPECT_TRUE(Near(ground.Position(), {player.x, -3, player.z}));
 }
 
 TEST_F(WorldPropsTest, AHeadGrowsInStepsUpToItsLimitAndANeckStretchesInTwenty) {

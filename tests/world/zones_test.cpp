@@ -135,6 +135,22 @@ TEST_F(PlateTest, AZoneVolumeTagsItselfWhenItStarts) {
   EXPECT_TRUE(volume.HasTag(ConstantScriptable::Tag_Zone));
 }
 
+TEST_F(PlateTest, AnEventScriptActsWhenItWakesEachTimeItIsEnabledAndWhenItStarts) {
+  std::vector<std::string> moments;
+  Object& holder = Scenes::Active().Create("Events");
+  WakeTogether([&] {
+    auto& events = holder.Add<EventScript>();
+    events.event_Awake.Add([&] { moments.push_back("wake"); });
+    events.event_OnEnable.Add([&] { moments.push_back("enable"); });
+    events.event_Start.Add([&] { moments.push_back("start"); });
+  });
+  RunFrames();
+  holder.SetActive(false);
+  holder.SetActive(true);
+  RunFrames();
+  EXPECT_EQ(moments, (std::vector<std::string>{"wake", "enable", "start", "enable"}));
+}
+
 using EraManagerTest = EngineTest;
 
 TEST_F(EraManagerTest, AWorldWithoutAManagerIsTheNormalEraAndNeverTravelling) {

@@ -13,6 +13,7 @@
 #include "player/body/body_parts.h"
 #include "player/body/gravity_controller.h"
 #include "player/head_controller.h"
+#include "world/followers.h"
 
 namespace vandrel {
 namespace {
@@ -50,7 +51,10 @@ void AddWalking(PlayerRig& player) {
   auto& shadow = deer.AddChild("Shadow", kUp * 0.3f, LookRotation(kDown, kForward)).Add<Projector>();
   shadow.radius = 0.6f;
   shadow.color = kBlack.WithAlpha(0.25f);
-  shadow.ignoreLayers = ~LayerMask::Of(Layer::Default, Layer::Ground, Layer::Ledge, Layer::Vehicle);
+  // The holder keeps the shadow at its offset from the deer and pointing straight down, however the deer tumbles.
+  auto& holder = shadow.object.Add<ProjectorsDirection>();
+  holder.ignoreLayers = ~LayerMask::Of(Layer::Default, Layer::Ground, Layer::Ledge, Layer::Vehicle);
+  shadow.ignoreLayers = holder.ignoreLayers;
   player.manager.ProjectorScript = shadow;
 }
 
