@@ -96,7 +96,7 @@ class SpeedLimitter : public UpdateFromEx {
 };
 
 /// A piece of ground that stays under the player, at its own height.
-class UnderGround : public UpdateFromEx {
+class UnderGround : public UpdateFromExSerialized {
  public:
   void UpdateMe() override;
 };
