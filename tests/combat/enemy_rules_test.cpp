@@ -70,6 +70,27 @@ TEST_F(EnemyRules, AHitIsDividedByBothDurabilitiesRateLimitedAndAbsorbedByInvinc
   EXPECT_EQ(bear.HP, 80);
 }
 
+TEST_F(EnemyRules, AHitBoxWithFacesChangesTheLookAtEveryHitEvenARefusedOne) {
+  EnemyController& bear = Spawn(EnemyType::Car_Panda);
+  auto& skin = bear.object.Add<MeshRenderer>();
+  const std::vector<std::shared_ptr<Material>> looks = {Material::Lit(), Material::Lit(), Material::Lit()};
+  auto& face = Object::Create("Face").Add<HitMaterialChangerWithFace>();
+  face.object.SetParent(bear.object);
+  face.skinnedMesh = skin;
+  face.materials = looks;
+  face.Faces = {Object::Create("Calm"), Object::Create("Hurt")};
+  game.RunFrame();
+
+  const float hp = bear.HP;
+  for (const auto& [accepted, look, shownFace] : {std::tuple(true, 1, 1), {false, 2, 0}, {false, 0, 1}}) {
+    EXPECT_EQ(face.GetDamage(10, 0.5f, false), accepted);
+    EXPECT_EQ(skin.SharedMaterial(), looks[look]);
+    EXPECT_TRUE(face.Faces[shownFace]->ActiveSelf());
+    EXPECT_FALSE(face.Faces[1 - shownFace]->ActiveSelf());
+  }
+  EXPECT_LT(bear.HP, hp);
+}
+
 TEST_F(EnemyRules, ADeathCountsOnceAndGivesThrillOnlyWhenAskedTo) {
   EnemyController &killed = Spawn(EnemyType::Sheep), &evicted = Spawn(EnemyType::Sheep);
   EnemyManager::Instance()->EnemyCount = 5;
