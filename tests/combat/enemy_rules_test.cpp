@@ -1,6 +1,8 @@
 #include "combat/bosses/boss_dog.h"
 #include "combat/enemies/character_distance_checker.h"
 #include "combat/enemies/enemy_hit_box.h"
+#include "combat/enemies/random_looks.h"
+#include "combat/enemies/remains.h"
 #include "combat/enemies/states/boss_states.h"
 #include "combat/enemies/states/movement_states.h"
 #include "combat/enemies/tv_man.h"
@@ -89,6 +91,45 @@ TEST_F(EnemyRules, AHitBoxWithFacesChangesTheLookAtEveryHitEvenARefusedOne) {
     EXPECT_FALSE(face.Faces[1 - shownFace]->ActiveSelf());
   }
   EXPECT_LT(bear.HP, hp);
+}
+
+TEST_F(EnemyRules, LooseBitsShowByChanceWearOneSkinAndAreThrownBackAndUpThenHidden) {
+  Refs<Object> sometimes, always;
+  for (int start = 0; start < 1000; ++start) {
+    sometimes.push_back(Object::Create("Sometimes"));
+    sometimes.back()->Add<RandomAppearance>().percent = 0;
+    always.push_back(Object::Create("Always"));
+    always.back()->Add<RandomAppearance>();
+  }
+  game.RunFrame();
+  const auto shown = [](const Refs<Object>& objects) {
+    return std::ranges::count_if(objects, [](const Ref<Object>& object) { return object->ActiveSelf(); });
+  };
+  EXPECT_EQ(shown(always), 1000);
+  EXPECT_GT(shown(sometimes), 0) << "even 0 shows about once in a hundred";
+  EXPECT_LT(shown(sometimes), 30);
+
+  Object& dressed = Object::Create("Dressed");
+  auto& wardrobe = dressed.Add<RandomSkinnedMesh>();
+  for (int skin = 0; skin < 3; ++skin) {
+    Object& part = Object::Create("Skin");
+    part.SetParent(dressed);
+    wardrobe.Skins.push_back(part.Add<SkinnedMeshRenderer>());
+  }
+  game.RunFrame();
+  EXPECT_EQ(std::ranges::count_if(wardrobe.Skins, [](const auto& skin) { return skin->object.ActiveSelf(); }), 1);
+
+  Object& debris = Object::Create("Debris");
+  debris.SetPosition(Vec3(40, 20, 40));
+  auto& body = debris.Add<RigidBody>();
+  auto& thrown = debris.Add<BodyAddForceCustom>();
+  game.RunFrame();
+  EXPECT_LT(body.Velocity().z, 0) << "back";
+  EXPECT_GT(body.Velocity().y, 0) << "up";
+  EXPECT_GT(Length(body.AngularVelocity()), 0);
+  game.Wait(thrown.destroyTime + 0.1);
+  EXPECT_FALSE(debris.ActiveSelf());
+  EXPECT_FALSE(debris.IsDestroyed());
 }
 
 TEST_F(EnemyRules, ADeathCountsOnceAndGivesThrillOnlyWhenAskedTo) {
