@@ -6,16 +6,20 @@
 #include "combat/enemies/states/boss_states.h"
 #include "combat/enemies/states/movement_states.h"
 #include "combat/enemies/tv_man.h"
+#include "combat/enemy_editor_manager.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "framework/data/data_asset_manager.h"
+#include "framework/ui/menu/selectable_button_group.h"
 #include "packages/puppet/puppet.h"
 #include "play/play_through.h"
 #include "vehicles/car_path.h"
 #include "world/enemy_manager.h"
+#include "world/era_manager.h"
 #include "world/thrill_manager.h"
 
 namespace vandrel {
@@ -130,6 +134,38 @@ TEST_F(EnemyRules, LooseBitsShowByChanceWearOneSkinAndAreThrownBackAndUpThenHidd
   game.Wait(thrown.destroyTime + 0.1);
   EXPECT_FALSE(debris.ActiveSelf());
   EXPECT_FALSE(debris.IsDestroyed());
+}
+
+TEST_F(EnemyRules, TheFutureCountPanelSwitchesHalvesFreelyAndItsOverridesHoldInTheNormalEraOnly) {
+  Object& panel = Object::Create("Future Editor");
+  auto& editor = panel.Add<EnemyEditorManagerFuture>();
+  editor.CanvasGroup = panel.AddChild("Dialog").Add<CanvasGroup>();
+  editor.EnemyEditorMenuGroup = panel.AddChild("Menu").Add<SelectableButtonGroup>();
+  editor.EnemyEditorContentsGroup = panel.AddChild("Grid").Add<SelectableButtonGroup>();
+  game.RunFrame();
+
+  editor.PanelOpen();
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(editor.EnemyEditorMenuGroup->IsOpen());
+  editor.ChangeSettings(false);
+  EXPECT_TRUE(editor.EnemyEditorMenuGroup->IsOpen()) << "back to the menu, which was open already";
+  EXPECT_FALSE(editor.EnemyEditorContentsGroup->IsOpen());
+  editor.ChangeSettings(true);
+  EXPECT_TRUE(editor.EnemyEditorContentsGroup->IsOpen());
+  EXPECT_TRUE(EnemyEditorManagerFuture::IsOpen());
+
+  editor.ValueChanged(DisasterLevel::C, EnemyType::Rabbit, 0);
+  EXPECT_EQ(editor.Count(7, DisasterLevel::C, EnemyType::Rabbit), 0);
+  EXPECT_EQ(editor.Count(7, DisasterLevel::D, EnemyType::Rabbit), 7);
+  Object::Create("Era").Add<EraManager>();
+  EraManager::SetCurrentEra(EraType::Future);
+  EXPECT_EQ(editor.Count(7, DisasterLevel::C, EnemyType::Rabbit), 7);
+
+  editor.PanelClose();
+  EXPECT_FALSE(EnemyEditorManagerFuture::IsOpen());
+  EXPECT_EQ(Time::Scale(), 1);
+  editor.ChangeSettings(true);
+  EXPECT_TRUE(editor.EnemyEditorContentsGroup->IsOpen()) << "it does not ask whether the menu half was open";
 }
 
 TEST_F(EnemyRules, ADeathCountsOnceAndGivesThrillOnlyWhenAskedTo) {
