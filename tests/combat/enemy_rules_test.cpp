@@ -1,12 +1,19 @@
 #include "combat/bosses/boss_dog.h"
+#include "combat/bosses/koala_beam.h"
+#include "combat/bosses/sheep_missile.h"
 #include "combat/enemies/character_distance_checker.h"
+#include "combat/enemies/enemy_agent_controller.h"
+#include "combat/enemies/enemy_attacks.h"
 #include "combat/enemies/enemy_hit_box.h"
 #include "combat/enemies/random_looks.h"
 #include "combat/enemies/remains.h"
 #include "combat/enemies/states/boss_states.h"
 #include "combat/enemies/states/movement_states.h"
+#include "combat/enemies/states/show_states.h"
 #include "combat/enemies/tv_man.h"
 #include "combat/enemy_editor_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -15,6 +22,7 @@
 #include "engine/ui/canvas.h"
 #include "framework/data/data_asset_manager.h"
 #include "framework/ui/menu/selectable_button_group.h"
+#include "packages/graph/agent_controller.h"
 #include "packages/puppet/puppet.h"
 #include "play/play_through.h"
 #include "vehicles/car_path.h"
@@ -256,6 +264,85 @@ TEST_F(EnemyRules, AgentGetDamageLeavesOnTheCountedHitOrAfterAQuietSpell) {
   graph.GoTo("Idle");
   game.Wait(listener.duration + 0.1);
   EXPECT_EQ(graph.CurrentState(), "Bored");
+}
+
+TEST_F(EnemyRules, TheGraphsOwnStatesTakeTurnsWalkAttackAndGrow) {
+  BehaviourGraph& graph = MakeGraph({"A", "B", "C"});
+  Object& body = graph.object;
+  auto& animator = body.Add<Animator>();
+  auto& agent = body.Add<NavAgent>();
+  graph.State("Choose").Add<OrderTransition>().States = {"A", "B", "C"};
+  graph.State("Walk").Add<AgentAnimation>();
+  graph.State("Walk").Add<AgentApproach>().speed = 2;
+  graph.State("Strike").Add<AgentAttack>();
+  Object& horns = Object::Create("Horns");
+  auto& grow = graph.State("Strike").Add<DoChangeState>();
+  grow.target = horns;
+  grow.toScale = Vec3(3);
+  grow.duration = 0.2f;
+  game.RunFrame();
+
+  std::vector<std::string> visits;
+  for (int visit = 0; visit < 5; ++visit) {
+    graph.GoTo("Choose");
+    visits.emplace_back(graph.CurrentState());
+  }
+  EXPECT_EQ(visits, (std::vector<std::string>{"A", "B", "C", "A", "B"}));
+
+  agent.SetEnabled(false);
+  agent.SetVelocity(Vec3(2, 0, 0));
+  graph.GoTo("Walk");
+  game.RunFrame();
+  const Vec3 start = body.Position();
+  game.Wait(1);
+  EXPECT_FLOAT_EQ(animator.GetFloat("MoveSpeed"), 4) << "the square of the speed";
+  EXPECT_NEAR(Distance(body.Position(), start + body.Forward() * 2), 0, 0.05f) << "straight ahead at its speed";
+
+  graph.GoTo("Strike");
+  game.Wait(0.3);
+  EXPECT_TRUE(animator.GetBool("isAttacking"));
+  EXPECT_TRUE(animator.applyRootMotion);
+  EXPECT_NEAR(horns.LocalScale().x, 3, 1e-3);
+  graph.GoTo("Idle");
+  game.Wait(0.3);
+  EXPECT_FALSE(animator.GetBool("isAttacking"));
+  EXPECT_FALSE(animator.applyRootMotion);
+  EXPECT_NEAR(horns.LocalScale().x, 1, 1e-3);
+}
+
+TEST_F(EnemyRules, AnimatorHooksMoveTheGraphHoldTheAgentAndPutThingsBack) {
+  BehaviourGraph& graph = MakeGraph({"Dodge", "LaserStart"});
+  Object& body = graph.object;
+  auto& animator = body.Add<Animator>();
+  body.Add<NavAgent>();
+  auto& walker = body.Add<AgentController>();
+  auto& koala = body.Add<YouKoala>();
+  koala.graph = graph;
+  game.RunFrame();
+
+  GraphStateChanger("Dodge").OnStateEnter(animator);
+  EXPECT_EQ(graph.CurrentState(), "Dodge");
+  GraphStateChanger("Nowhere").OnStateEnter(animator);
+  EXPECT_EQ(graph.CurrentState(), "Dodge") << "a missing state is ignored";
+  koala.LaserStart();
+  EXPECT_EQ(graph.CurrentState(), "LaserStart");
+  koala.LaserFinish();
+  EXPECT_EQ(graph.CurrentState(), "Idle");
+
+  const AgentStopBehavior stop;
+  const StateHook& hold = stop;
+  hold.OnStateEnter(animator);
+  EXPECT_TRUE(walker.agent->stopped);
+  hold.OnStateExit(animator);
+  EXPECT_FALSE(walker.agent->stopped);
+
+  const SheepMissileState missile;
+  const StateHook& sway = missile;
+  body.SetPosition(Vec3(1, 2, 3));
+  sway.OnStateEnter(animator);
+  body.SetPosition(Vec3(9, 9, 9));
+  sway.OnStateExit(animator);
+  EXPECT_EQ(body.Position(), Vec3(1, 2, 3));
 }
 
 TEST_F(EnemyRules, TheBossesChooseTheirAttacksByDistanceAndByTheirArms) {
