@@ -13,6 +13,7 @@
 #include "combat/enemies/tv_man.h"
 #include "combat/enemy_editor_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/core/enum.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -308,6 +309,30 @@ TEST_F(EnemyRules, TheGraphsOwnStatesTakeTurnsWalkAttackAndGrow) {
   EXPECT_FALSE(animator.GetBool("isAttacking"));
   EXPECT_FALSE(animator.applyRootMotion);
   EXPECT_NEAR(horns.LocalScale().x, 1, 1e-3);
+}
+
+TEST_F(EnemyRules, TheGiantsCloseInOnThePlayerInTheFutureOnly) {
+  Object::Create("Era").Add<EraManager>();
+  const Vec3 player = PlayerTarget()->Position();
+  for (const EraType era : {EraType::Normal, EraType::Future}) {
+    EraManager::SetCurrentEra(era);
+    BehaviourGraph& monkey = MakeGraph({"Close In"});
+    monkey.object.SetPosition(player + Vec3(30, 0, 0));
+    auto& approach = monkey.State("Close In").Add<AgentApproachSaru>();
+    approach.speed = 10;
+    approach.minDistance = 5;
+    BehaviourGraph& koala = MakeGraph({"Close In"});
+    koala.object.SetPosition(player + Vec3(-30, 0, 0));
+    koala.State("Close In").Add<AgentApproachKoala>().speed = 10;
+    game.RunFrame();
+    monkey.GoTo("Close In");
+    koala.GoTo("Close In");
+    game.Wait(4);
+
+    const bool future = era == EraType::Future;
+    EXPECT_NEAR(Distance(monkey.object.Position(), player), future ? 5 : 30, 0.3f) << EnumName(era);
+    EXPECT_NEAR(Distance(koala.object.Position(), player), future ? 0 : 30, 0.3f) << EnumName(era);
+  }
 }
 
 TEST_F(EnemyRules, AnimatorHooksMoveTheGraphHoldTheAgentAndPutThingsBack) {
