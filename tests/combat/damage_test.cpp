@@ -96,6 +96,12 @@ TEST_F(DamageTest, VariantsRaiseTheirEventOrTakeOthersAlong) {
   keystone.ExplodeObjects = {FindNamed("Wall")};
   keystone.GetDamage(100.f);
   EXPECT_FALSE(FindNamed("Wall"));
+
+  Object& wreck = AddBlock(Scenes::Active(), "Wreck", {10, 0, 20}, kOne);
+  wreck.Add<DestroyOnStart>();
+  game.RunFrame();
+  EXPECT_FALSE(wreck.ActiveSelf());
+  EXPECT_GT(Count("Piece of Wreck"), 2u) << "in pieces from its first frame";
 }
 
 TEST_F(DamageTest, ARagdollAttackThrowsALooseBodyAwayFromThePlayer) {

@@ -1,19 +1,34 @@
 #include "combat/bosses/boss_dog.h"
+#include "combat/bosses/koala_beam.h"
+#include "combat/bosses/sheep_missile.h"
 #include "combat/enemies/character_distance_checker.h"
+#include "combat/enemies/enemy_agent_controller.h"
+#include "combat/enemies/enemy_attacks.h"
 #include "combat/enemies/enemy_hit_box.h"
+#include "combat/enemies/random_looks.h"
+#include "combat/enemies/remains.h"
 #include "combat/enemies/states/boss_states.h"
 #include "combat/enemies/states/movement_states.h"
+#include "combat/enemies/states/show_states.h"
 #include "combat/enemies/tv_man.h"
+#include "combat/enemy_editor_manager.h"
+#include "engine/animation/animator.h"
+#include "engine/core/enum.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/canvas.h"
 #include "framework/data/data_asset_manager.h"
+#include "framework/ui/menu/selectable_button_group.h"
+#include "packages/graph/agent_controller.h"
 #include "packages/puppet/puppet.h"
 #include "play/play_through.h"
 #include "vehicles/car_path.h"
 #include "world/enemy_manager.h"
+#include "world/era_manager.h"
 #include "world/thrill_manager.h"
 
 namespace vandrel {
@@ -68,6 +83,98 @@ TEST_F(EnemyRules, AHitIsDividedByBothDurabilitiesRateLimitedAndAbsorbedByInvinc
   bear.isInvincible = true;
   EXPECT_TRUE(weakSpot.GetDamage(20, false));
   EXPECT_EQ(bear.HP, 80);
+}
+
+TEST_F(EnemyRules, AHitBoxWithFacesChangesTheLookAtEveryHitEvenARefusedOne) {
+  EnemyController& bear = Spawn(EnemyType::Car_Panda);
+  auto& skin = bear.object.Add<MeshRenderer>();
+  const std::vector<std::shared_ptr<Material>> looks = {Material::Lit(), Material::Lit(), Material::Lit()};
+  auto& face = Object::Create("Face").Add<HitMaterialChangerWithFace>();
+  face.object.SetParent(bear.object);
+  face.skinnedMesh = skin;
+  face.materials = looks;
+  face.Faces = {Object::Create("Calm"), Object::Create("Hurt")};
+  game.RunFrame();
+
+  const float hp = bear.HP;
+  for (const auto& [accepted, look, shownFace] : {std::tuple(true, 1, 1), {false, 2, 0}, {false, 0, 1}}) {
+    EXPECT_EQ(face.GetDamage(10, 0.5f, false), accepted);
+    EXPECT_EQ(skin.SharedMaterial(), looks[look]);
+    EXPECT_TRUE(face.Faces[shownFace]->ActiveSelf());
+    EXPECT_FALSE(face.Faces[1 - shownFace]->ActiveSelf());
+  }
+  EXPECT_LT(bear.HP, hp);
+}
+
+TEST_F(EnemyRules, LooseBitsShowByChanceWearOneSkinAndAreThrownBackAndUpThenHidden) {
+  Refs<Object> sometimes, always;
+  for (int start = 0; start < 1000; ++start) {
+    sometimes.push_back(Object::Create("Sometimes"));
+    sometimes.back()->Add<RandomAppearance>().percent = 0;
+    always.push_back(Object::Create("Always"));
+    always.back()->Add<RandomAppearance>();
+  }
+  game.RunFrame();
+  const auto shown = [](const Refs<Object>& objects) {
+    return std::ranges::count_if(objects, [](const Ref<Object>& object) { return object->ActiveSelf(); });
+  };
+  EXPECT_EQ(shown(always), 1000);
+  EXPECT_GT(shown(sometimes), 0) << "even 0 shows about once in a hundred";
+  EXPECT_LT(shown(sometimes), 30);
+
+  Object& dressed = Object::Create("Dressed");
+  auto& wardrobe = dressed.Add<RandomSkinnedMesh>();
+  for (int skin = 0; skin < 3; ++skin) {
+    Object& part = Object::Create("Skin");
+    part.SetParent(dressed);
+    wardrobe.Skins.push_back(part.Add<SkinnedMeshRenderer>());
+  }
+  game.RunFrame();
+  EXPECT_EQ(std::ranges::count_if(wardrobe.Skins, [](const auto& skin) { return skin->object.ActiveSelf(); }), 1);
+
+  Object& debris = Object::Create("Debris");
+  debris.SetPosition(Vec3(40, 20, 40));
+  auto& body = debris.Add<RigidBody>();
+  auto& thrown = debris.Add<BodyAddForceCustom>();
+  game.RunFrame();
+  EXPECT_LT(body.Velocity().z, 0) << "back";
+  EXPECT_GT(body.Velocity().y, 0) << "up";
+  EXPECT_GT(Length(body.AngularVelocity()), 0);
+  game.Wait(thrown.destroyTime + 0.1);
+  EXPECT_FALSE(debris.ActiveSelf());
+  EXPECT_FALSE(debris.IsDestroyed());
+}
+
+TEST_F(EnemyRules, TheFutureCountPanelSwitchesHalvesFreelyAndItsOverridesHoldInTheNormalEraOnly) {
+  Object& panel = Object::Create("Future Editor");
+  auto& editor = panel.Add<EnemyEditorManagerFuture>();
+  editor.CanvasGroup = panel.AddChild("Dialog").Add<CanvasGroup>();
+  editor.EnemyEditorMenuGroup = panel.AddChild("Menu").Add<SelectableButtonGroup>();
+  editor.EnemyEditorContentsGroup = panel.AddChild("Grid").Add<SelectableButtonGroup>();
+  game.RunFrame();
+
+  editor.PanelOpen();
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(editor.EnemyEditorMenuGroup->IsOpen());
+  editor.ChangeSettings(false);
+  EXPECT_TRUE(editor.EnemyEditorMenuGroup->IsOpen()) << "back to the menu, which was open already";
+  EXPECT_FALSE(editor.EnemyEditorContentsGroup->IsOpen());
+  editor.ChangeSettings(true);
+  EXPECT_TRUE(editor.EnemyEditorContentsGroup->IsOpen());
+  EXPECT_TRUE(EnemyEditorManagerFuture::IsOpen());
+
+  editor.ValueChanged(DisasterLevel::C, EnemyType::Rabbit, 0);
+  EXPECT_EQ(editor.Count(7, DisasterLevel::C, EnemyType::Rabbit), 0);
+  EXPECT_EQ(editor.Count(7, DisasterLevel::D, EnemyType::Rabbit), 7);
+  Object::Create("Era").Add<EraManager>();
+  EraManager::SetCurrentEra(EraType::Future);
+  EXPECT_EQ(editor.Count(7, DisasterLevel::C, EnemyType::Rabbit), 7);
+
+  editor.PanelClose();
+  EXPECT_FALSE(EnemyEditorManagerFuture::IsOpen());
+  EXPECT_EQ(Time::Scale(), 1);
+  editor.ChangeSettings(true);
+  EXPECT_TRUE(editor.EnemyEditorContentsGroup->IsOpen()) << "it does not ask whether the menu half was open";
 }
 
 TEST_F(EnemyRules, ADeathCountsOnceAndGivesThrillOnlyWhenAskedTo) {
@@ -158,6 +265,109 @@ TEST_F(EnemyRules, AgentGetDamageLeavesOnTheCountedHitOrAfterAQuietSpell) {
   graph.GoTo("Idle");
   game.Wait(listener.duration + 0.1);
   EXPECT_EQ(graph.CurrentState(), "Bored");
+}
+
+TEST_F(EnemyRules, TheGraphsOwnStatesTakeTurnsWalkAttackAndGrow) {
+  BehaviourGraph& graph = MakeGraph({"A", "B", "C"});
+  Object& body = graph.object;
+  auto& animator = body.Add<Animator>();
+  auto& agent = body.Add<NavAgent>();
+  graph.State("Choose").Add<OrderTransition>().States = {"A", "B", "C"};
+  graph.State("Walk").Add<AgentAnimation>();
+  graph.State("Walk").Add<AgentApproach>().speed = 2;
+  graph.State("Strike").Add<AgentAttack>();
+  Object& horns = Object::Create("Horns");
+  auto& grow = graph.State("Strike").Add<DoChangeState>();
+  grow.target = horns;
+  grow.toScale = Vec3(3);
+  grow.duration = 0.2f;
+  game.RunFrame();
+
+  std::vector<std::string> visits;
+  for (int visit = 0; visit < 5; ++visit) {
+    graph.GoTo("Choose");
+    visits.emplace_back(graph.CurrentState());
+  }
+  EXPECT_EQ(visits, (std::vector<std::string>{"A", "B", "C", "A", "B"}));
+
+  agent.SetEnabled(false);
+  agent.SetVelocity(Vec3(2, 0, 0));
+  graph.GoTo("Walk");
+  game.RunFrame();
+  const Vec3 start = body.Position();
+  game.Wait(1);
+  EXPECT_FLOAT_EQ(animator.GetFloat("MoveSpeed"), 4) << "the square of the speed";
+  EXPECT_NEAR(Distance(body.Position(), start + body.Forward() * 2), 0, 0.05f) << "straight ahead at its speed";
+
+  graph.GoTo("Strike");
+  game.Wait(0.3);
+  EXPECT_TRUE(animator.GetBool("isAttacking"));
+  EXPECT_TRUE(animator.applyRootMotion);
+  EXPECT_NEAR(horns.LocalScale().x, 3, 1e-3);
+  graph.GoTo("Idle");
+  game.Wait(0.3);
+  EXPECT_FALSE(animator.GetBool("isAttacking"));
+  EXPECT_FALSE(animator.applyRootMotion);
+  EXPECT_NEAR(horns.LocalScale().x, 1, 1e-3);
+}
+
+TEST_F(EnemyRules, TheGiantsCloseInOnThePlayerInTheFutureOnly) {
+  Object::Create("Era").Add<EraManager>();
+  const Vec3 player = PlayerTarget()->Position();
+  for (const EraType era : {EraType::Normal, EraType::Future}) {
+    EraManager::SetCurrentEra(era);
+    BehaviourGraph& monkey = MakeGraph({"Close In"});
+    monkey.object.SetPosition(player + Vec3(30, 0, 0));
+    auto& approach = monkey.State("Close In").Add<AgentApproachSaru>();
+    approach.speed = 10;
+    approach.minDistance = 5;
+    BehaviourGraph& koala = MakeGraph({"Close In"});
+    koala.object.SetPosition(player + Vec3(-30, 0, 0));
+    koala.State("Close In").Add<AgentApproachKoala>().speed = 10;
+    game.RunFrame();
+    monkey.GoTo("Close In");
+    koala.GoTo("Close In");
+    game.Wait(4);
+
+    const bool future = era == EraType::Future;
+    EXPECT_NEAR(Distance(monkey.object.Position(), player), future ? 5 : 30, 0.3f) << EnumName(era);
+    EXPECT_NEAR(Distance(koala.object.Position(), player), future ? 0 : 30, 0.3f) << EnumName(era);
+  }
+}
+
+TEST_F(EnemyRules, AnimatorHooksMoveTheGraphHoldTheAgentAndPutThingsBack) {
+  BehaviourGraph& graph = MakeGraph({"Dodge", "LaserStart"});
+  Object& body = graph.object;
+  auto& animator = body.Add<Animator>();
+  body.Add<NavAgent>();
+  auto& walker = body.Add<AgentController>();
+  auto& koala = body.Add<YouKoala>();
+  koala.graph = graph;
+  game.RunFrame();
+
+  GraphStateChanger("Dodge").OnStateEnter(animator);
+  EXPECT_EQ(graph.CurrentState(), "Dodge");
+  GraphStateChanger("Nowhere").OnStateEnter(animator);
+  EXPECT_EQ(graph.CurrentState(), "Dodge") << "a missing state is ignored";
+  koala.LaserStart();
+  EXPECT_EQ(graph.CurrentState(), "LaserStart");
+  koala.LaserFinish();
+  EXPECT_EQ(graph.CurrentState(), "Idle");
+
+  const AgentStopBehavior stop;
+  const StateHook& hold = stop;
+  hold.OnStateEnter(animator);
+  EXPECT_TRUE(walker.agent->stopped);
+  hold.OnStateExit(animator);
+  EXPECT_FALSE(walker.agent->stopped);
+
+  const SheepMissileState missile;
+  const StateHook& sway = missile;
+  body.SetPosition(Vec3(1, 2, 3));
+  sway.OnStateEnter(animator);
+  body.SetPosition(Vec3(9, 9, 9));
+  sway.OnStateExit(animator);
+  EXPECT_EQ(body.Position(), Vec3(1, 2, 3));
 }
 
 TEST_F(EnemyRules, TheBossesChooseTheirAttacksByDistanceAndByTheirArms) {

@@ -1,4 +1,6 @@
 #include "combat/projectiles/projectile.h"
+#include "combat/attack_volumes.h"
+#include "combat/effects/effect_components.h"
 #include "combat/effects/effect_manager.h"
 #include "combat/effects/impact_manager.h"
 #include "combat/object_has_health_bar.h"
@@ -7,6 +9,8 @@
 #include "combat/projectiles/projectile_manager.h"
 #include "combat/projectiles/shell.h"
 #include "content/scenes/test/yard.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "framework/data/data_asset_manager.h"
 #include "play/play_through.h"
@@ -166,6 +170,62 @@ TEST_F(ProjectileTest, ALaserSightHoldsItsLockUntilItMeetsNothing) {
   EXPECT_TRUE(lockedAfterAiming(kDown + kRight));
   EXPECT_FALSE(lockedAfterAiming(kForward));
   EXPECT_TRUE(Near(laser.lineRenderer->points[1], {0, 0, 30}));
+}
+
+TEST_F(ProjectileTest, SmallEffectPartsAppearOnCueRecolourOnceAndAnswerOnlyTheirTag) {
+  const Template spark("Test/Spark", [](Object& object) { object.Add<ParticleSystem>(); });
+  Object& hoof = Scenes::Active().Create("Hoof", {0, 1, 20});
+  auto& cues = hoof.Add<AnimationEventEffects>();
+  cues.Effects = {{.Effect = spark, .StartPositionRotation = hoof, .DestroyAfter = 0.5f}};
+  cues.InstantiateEffect(0);
+  cues.InstantiateEffect(1);
+  ASSERT_EQ(hoof.ChildCount(), 1) << "a number without an entry makes nothing";
+  const Ref<Object> made = hoof.Child(0);
+  game.Wait(0.6);
+  EXPECT_FALSE(made) << "gone after its time";
+
+  auto& placed = hoof.Add<ParticleSystem>();
+  placed.looping = false;
+  auto& played = hoof.Add<AnimationEventEffectsOpt>();
+  played.Effects = {{.Effect = placed}};
+  played.PlayEffect(0);
+  EXPECT_TRUE(placed.IsPlaying());
+
+  auto& tint = Object::Create("Tint").Add<particleColorChanger>();
+  const Gradient red{{0, Color{1, 0, 0, 1}}}, blue{{0, Color{0, 0, 1, 1}}};
+  tint.colorChangeList = {{.Name = "Fire", .systems = {placed}, .Gradient_custom = red}};
+  tint.applyChanges = true;
+  game.Wait(0.1);
+  EXPECT_EQ(placed.colorOverLife.Evaluate(0), red.Evaluate(0));
+  EXPECT_FALSE(tint.applyChanges);
+  placed.colorOverLife = blue;
+  game.Wait(0.1);
+  EXPECT_EQ(placed.colorOverLife.Evaluate(0), blue.Evaluate(0)) << "once only";
+  tint.Keep_applyChanges = true;
+  game.Wait(0.1);
+  EXPECT_EQ(placed.colorOverLife.Evaluate(0), red.Evaluate(0)) << "every frame when kept";
+
+  Object& puddle = AddBlock(Scenes::Active(), "Puddle", {10, 0, 20}, {2, 1, 2});
+  puddle.Get<Collider>()->SetTrigger(true);
+  auto& splash = puddle.Add<TouchAndEffect>();
+  splash.effectObj = spark;
+  splash.targetTag = "Player";
+  const auto splashes = [] {
+    return std::ranges::count_if(Scenes::Active().Roots(),
+                                 [](const Ref<Object>& root) { return root->Name() == "Spark"; });
+  };
+  const auto walkIn = [&](std::string_view tag, float x) {
+    Object& walker = AddBlock(Scenes::Active(), "Walker", {x, 5, 20}, Vec3(0.5f));
+    walker.SetTag(std::string(tag));
+    walker.Add<RigidBody>().SetKinematic(true);
+    game.RunFrame();
+    walker.SetPosition({10, 0.5f, 20});
+    game.Wait(0.1);
+  };
+  walkIn("Untagged", 9);
+  EXPECT_EQ(splashes(), 0);
+  walkIn("Player", 11);
+  EXPECT_EQ(splashes(), 1);
 }
 
 }  // namespace

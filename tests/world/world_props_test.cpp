@@ -12,6 +12,7 @@
 #include "world/effects/hyper_cube_projector.h"
 #include "world/effects/master_cube.h"
 #include "world/effects/shader_feeds.h"
+#include "world/ending/time_controls.h"
 #include "world/environment_props.h"
 #include "world/followers.h"
 #include "world/gimmicks/head_scale_changer.h"
@@ -359,6 +360,27 @@ TEST_F(WorldPropsTest, RegionalLooksChangeWhatTheyFindAndStopAtWhatTheyDoNot) {
   RegionalLookFix::FixRagdoll(&dead, EnemyType::Sheep);
   EXPECT_FALSE(dead.FindChild("PoliceCap0")->Get<MeshRenderer>()->Enabled());
   EXPECT_TRUE(dead.FindChild("Baton Rotate Parent/Baton/default")->Get<MeshRenderer>()->SharedMaterial() == nullptr);
+}
+
+TEST_F(WorldPropsTest, ATimelineScrubsAMoveOnlyOnceItHasBeenSetUp) {
+  Object& sign = Create("Sign", {0, 1, 30});
+  auto& settings = sign.Add<TweenTarget>();
+  settings.ToMovePosision = {0, 5, 30};
+  settings.ToMoveDuration = 2;
+  auto& control = sign.Add<SampleTimeControl>();
+  control.tweenTarget = settings;
+
+  control.SetTime(1);
+  EXPECT_EQ(sign.LocalPosition(), Vec3(0, 1, 30)) << "nothing to scrub yet";
+  control.SetupAction();
+  for (const auto& [time, height] : {std::pair(1.0, 3.0f), {2.0, 5.0f}, {0.5, 2.0f}}) {
+    control.SetTime(time);
+    EXPECT_NEAR(sign.LocalPosition().y, height, 1e-3) << time;
+  }
+  control.SetupAction();
+  EXPECT_NEAR(sign.LocalPosition().y, 1, 1e-3) << "setting up again undoes the old move";
+  game.Wait(3);
+  EXPECT_NEAR(sign.LocalPosition().y, 1, 1e-3) << "the timeline drives it, not the clock";
 }
 
 }  // namespace

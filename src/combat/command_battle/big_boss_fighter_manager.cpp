@@ -46,8 +46,9 @@ void BigBossFighterManager::OnDisable() {
 
 void BigBossFighterManager::OnFrame() {
   if (const auto played = std::exchange(playedTimeline, nullptr)) TimelinePlayed_2(*played);
-  if (Check_Choice() || Check_Lost() || Check_Timeline() || Check_Achievements() || Check_Settings()) return;
-  Check_Menu();
+  if (Check_Choice() || Check_Lost() || Check_Timeline() || Check_Achievements() || Check_Settings() || Check_Menu()) {
+    return;
+  }
   EnemyAttackCheck();
   if (InputUtility::GetButtonDown("Mount")) ButtonDiscriptionChange();
   if (InputUtility::GetKeyDown(Key::Left) || InputUtility::GetKeyDown(Key::A)) {
@@ -86,13 +87,14 @@ bool BigBossFighterManager::Check_Settings() {
   return true;
 }
 
-void BigBossFighterManager::Check_Menu() {
-  if (!InputUtility::GetButtonDown("Menu")) return;
+bool BigBossFighterManager::Check_Menu() {
+  if (!InputUtility::GetButtonDown("Menu")) return false;
   const auto menu = MenuManagerWithoutUIManager::Instance();
-  if (!menu) return;
+  if (!menu) return true;
   const bool open = !MenuManagerWithoutUIManager::IsOpen();
   menu->DoMenu(open);
   if (open && HowToPlay) HowToPlay->SetActive(false);
+  return true;
 }
 
 void BigBossFighterManager::CommandInput(int index) {

@@ -99,7 +99,8 @@ class BigBossFighterManager : public SingletonBehaviour<BigBossFighterManager> {
   bool Check_Timeline();
   bool Check_Achievements();
   bool Check_Settings();
-  void Check_Menu();
+  /// Whether "Menu" was pressed, which takes the whole frame.
+  bool Check_Menu();
 };
 
 }  // namespace vandrel

@@ -28,14 +28,14 @@ bool HitMaterialChanger::GetDamage(float damage, float damageInterval, bool acti
 
 void HitMaterialChanger::MaterialChange() {
   if (++currentIndex >= std::ssize(materials)) currentIndex = 0;
-  skinnedMesh->SetMaterial(materials.at(currentIndex));
+  if (skinnedMesh && !materials.empty()) skinnedMesh->SetMaterial(materials[currentIndex]);
 }
 
 void HitMaterialChangerWithFace::MaterialChange() {
   HitMaterialChanger::MaterialChange();
   index = 1 - index;
-  Faces[index]->SetActive(true);
-  Faces[1 - index]->SetActive(false);
+  if (Faces[index]) Faces[index]->SetActive(true);
+  if (Faces[1 - index]) Faces[1 - index]->SetActive(false);
 }
 
 void EnemyBlowOff::OnTriggerEnter(Collider& other) {

@@ -57,8 +57,8 @@ Ref<Object> PoolManager::GetOrLoad(const std::string& aPath, const std::string& 
 void PoolManager::ReturnObjectToPool(std::string_view name, Object& object) {
   if (PoolData* pool = FindPool(name)) return pool->ReturnObject(object);
   if (IsDebugging()) {
-    Log("[PoolManager] ReturnObjectToPool. This is a last resort fallback! There is no pool with this name: {}. This "
-        "object will be destroyed instead.",
+    Log("[PoolManager] ReturnObjectToPool. This is a last resort fallback! There is no pool with this name: {}"
+        ". This object will be destroyed instead.",
         name);
   }
   object.Destroy();

@@ -45,12 +45,13 @@ void AgentModeTransition::OnStateBegin() {
 }
 
 void OrderTransition::OnStateBegin() {
+  if (States.empty()) return;
   Transition(States.at(currentIndex));
   if (++currentIndex >= std::ssize(States)) currentIndex = 0;
 }
 
 void AgentGetDamage::OnStateBegin() {
-  enemyController->Attacked.Add(*this, &AgentGetDamage::Attacked);
+  if (enemyController) enemyController->Attacked.Add(*this, &AgentGetDamage::Attacked);
   lastAttackedTime = Time::Now();
 }
 
