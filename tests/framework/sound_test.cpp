@@ -5,6 +5,7 @@
 #include "framework/ui/bgm_manager.h"
 #include "framework/ui/sound_manager.h"
 #include "play/play_through.h"
+#include "player/v_checkers.h"
 #include "support/sound_measures.h"
 #include "world/enemy_manager.h"
 #include "world/era_manager.h"
@@ -150,6 +151,34 @@ TEST_F(Sound, OnlyLevelTracksFadeAndANewTrackEndsTheFade) {
   BGMManager::ChangeBGMVolume_Zero();
   game.Wait(3.1);
   EXPECT_EQ(Source().volume, 0);
+}
+
+TEST_F(Sound, WithoutThePoliceAboutTheMusicFadesOnceUnlessTheLevelIsA) {
+  BGMManager::InitBGM_Normal();
+  const float original = Source().volume;
+  ThrillManager::Instance()->CurrentDisasterLV = DisasterLevel::D;
+  auto& checker = Scenes::Active().Create("Police sense").Add<VEnemyChecker>();
+  checker.waitTime = 2;
+  BGMManager::PlayBGM(DisasterLevel::D);  // A new track starts the wait again.
+  game.Wait(1.5);
+  EXPECT_EQ(Source().volume, original);
+  game.Wait(1.6);
+  EXPECT_EQ(Source().volume, 0.03f);
+
+  BGMManager::Instance()->ChangeBGMVolume_Original();
+  game.Wait(3);
+  EXPECT_EQ(Source().volume, original) << "once in each quiet spell";
+
+  game.Wait(0.5);
+  checker.EnemyIn();
+  EXPECT_NEAR(checker.RemainTime(), 2, 0.02f);
+  game.Wait(3.1);
+  EXPECT_EQ(Source().volume, 0.03f) << "an enemy's hit starts a new spell";
+
+  ThrillManager::Instance()->CurrentDisasterLV = DisasterLevel::A;
+  checker.EnemyIn();
+  game.Wait(3.1);
+  EXPECT_EQ(Source().volume, original) << "never at the top level";
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "combat/projectiles/projectile_manager.h"
 #include "drive/brawler.h"
 #include "framework/save/save_data_manager.h"
 #include "packages/bars/value_bar.h"
@@ -99,6 +100,39 @@ TEST(Space, OnceTheEndingHasBeenSeenTheLastCutSceneCanBeSkipped) {
   game.Wait(0.5);
   game.Do("key Escape");
   ASSERT_TRUE(game.WaitUntil([&] { return game.State()["scene"].Text() == "Hospital"; }, 3));
+}
+
+TEST(Space, AHeldBeamChargesForASecondAndFiresItsBigShotOnlyWhenLetGo) {
+  PlayThrough game{{.scene = "Space"}};
+  game.Wait(0.5);
+  game.Do("key Escape");
+  game.Wait(2);
+  VandrelManager::Instance()->IsNoDamage = true;
+  const auto shown = [](const char* beam) { return !FindAllNamed(beam).empty(); };
+  const auto bigShots = [] { return FindAllNamed("Shot2_Prefab").size(); };
+  const struct {
+    double held;
+    bool jumpMeanwhile;
+    size_t big;
+  } table[] = {{0.6, false, 0}, {1.3, false, 1}, {1.3, true, 1}};
+  for (const auto& row : table) {
+    const int before = ProjectileManager::projectileCounter();
+    game.Do("mouse 0.5 0.4 left down");
+    game.Wait(row.held);
+    EXPECT_TRUE(shown("Charging"));
+    EXPECT_EQ(shown("Charged"), row.held > 1) << row.held;
+    EXPECT_GE(ProjectileManager::projectileCounter() - before, 3) << "small shots while it is held";
+    if (row.jumpMeanwhile) {
+      game.Do("key Space");
+      EXPECT_EQ(bigShots(), 0u) << "a jump does not let the beam go";
+      EXPECT_TRUE(shown("Charged"));
+    }
+    game.Do("mouse 0.5 0.4 left up");
+    game.Wait(0.05);
+    EXPECT_EQ(bigShots(), row.big) << row.held;
+    EXPECT_FALSE(shown("Charging") || shown("Charged"));
+    game.Wait(3);  // Until the shots are spent.
+  }
 }
 
 struct Attempt {

@@ -42,7 +42,8 @@ void XPrefsSaveModel::LoadFromData(const std::string& directory, const std::stri
 }
 
 void XPrefsSaveModel::LoadFromBackup(const std::string& name) try {
-  TakeOver(FromBase64(Preferences().Load(BackupKey(name), std::string())).value_or(""));
+  // With no copy this reads "%7B%7D", which is too short to be a file: the store stays empty.
+  TakeOver(FromBase64(Preferences().Load(BackupKey(name), std::string("JTdCJTdE"))).value_or(""));
 } catch (const DataError&) {
   // There is nothing else to fall back on: the store stays empty.
 }

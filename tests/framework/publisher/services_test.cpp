@@ -204,5 +204,20 @@ TEST_F(Desktop, APortraitDesignIsLetterboxedOnAWideScreen) {
   EXPECT_FALSE(camera.object.Get<CameraAspectComponents>());
 }
 
+TEST_F(Desktop, AnOrthographicViewWidensOnlyOnAScreenNarrowerThanItsDesign) {
+  const struct {
+    PixelSize screen;
+    float size, alpha;
+  } table[] = {{{1920, 1080}, 5, 1}, {{1080, 1920}, 5, 1}, {{1080, 2400}, 2400.f / 1080 * 640 / 2, 0.1f}};
+  for (const auto& row : table) {
+    host.size = row.screen;
+    auto& camera = Make<Camera>();
+    camera.orthographicSize = 1;
+    camera.object.Add<CameraAspectComponents2>();
+    EXPECT_NEAR(camera.orthographicSize, row.size, 1e-3f) << row.screen.height;
+    EXPECT_NEAR(camera.background.a, row.alpha, 1e-6f) << row.screen.height;
+  }
+}
+
 }  // namespace
 }  // namespace vandrel

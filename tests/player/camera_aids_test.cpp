@@ -1,0 +1,112 @@
+#include "player/camera/camera_aids.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
+#include "framework/layers.h"
+#include "framework/update_manager.h"
+#include "player/body/body_parts.h"
+#include "player/riding/vehicle_tire.h"
+#include "support/engine_test.h"
+
+namespace vandrel {
+namespace {
+
+class CameraAids : public EngineTest {
+ protected:
+  /// A solid box that can be seen.
+  static MeshRenderer& Block(const char* name, Vec3 at, int layer = Layer::Default) {
+    Object& block = Scenes::Active().Create(name, at);
+    block.SetLayer(layer);
+    block.Add<BoxCollider>(Vec3(3, 3, 0.5f));
+    return block.Add<MeshRenderer>();
+  }
+
+  UpdateManager& updates = Make<UpdateManager>();
+};
+
+TEST_F(CameraAids, CoverBetweenCameraAndSubjectIsHiddenOnlyWhileItStandsThere) {
+  MeshRenderer& subject = Block("Deer", {0, 0, 10});
+  MeshRenderer& wall = Block("Wall", {0, 0, 5});
+  MeshRenderer& passer = Block("Passer-by", {0, 0, 7}, Layer::Actors);
+  auto& cover = Make<SCCameraCoverTransparent>();
+  cover.subject_ = subject.object;
+  cover.layerMask_ = LayerMask::Of(Layer::Default);
+  RunFrames(3);
+  EXPECT_FALSE(wall.Enabled());
+  EXPECT_TRUE(subject.Enabled()) << "the subject is never hidden from its own camera";
+  EXPECT_TRUE(passer.Enabled()) << "only the cover layers are hidden";
+
+  wall.object.SetPosition({20, 0, 5});
+  RunFrames(3);
+  EXPECT_TRUE(wall.Enabled()) << "shown again once it is out of the way";
+  wall.SetEnabled(false);  // As something else might, for its own reasons.
+  RunFrames(2);
+  EXPECT_FALSE(wall.Enabled()) << "what it did not hide it leaves alone";
+}
+
+TEST_F(CameraAids, TheMouseCameraSwingsRoundItsTargetAndQuitsWithoutOne) {
+  Make<TPVCamera>();
+  RunFrames();
+  EXPECT_EQ(log.Count("ターゲットが設定されていない"), 1);
+  EXPECT_TRUE(application->QuitRequested());
+
+  Launch({.runLaunchHooks = false});
+  Object& target = Scenes::Active().Create("Target", {3, 0, 3});
+  Object& lens = Scenes::Active().Create("Lens", {3, 1.2f, 0});
+  auto& camera = lens.Add<TPVCamera>();
+  camera.Target = target;
+  camera.SlideDistanceM = 0.5f;
+  for (int frame = 0; frame < 3; ++frame) {
+    host.Post(MouseMoveEvent{{}, {100, 0}});
+    RunFrames();
+  }
+  const Vec3 pivot = target.Position() + kUp * camera.HeightM;
+  EXPECT_NEAR(Distance(lens.Position() - lens.Right() * camera.SlideDistanceM, pivot), camera.DistanceToPlayerM, 1e-3f);
+  EXPECT_TRUE(Near(Normalized(pivot - (lens.Position() - lens.Right() * camera.SlideDistanceM)), lens.Forward()));
+  EXPECT_GT(Distance(lens.Forward(), kForward), 0.1f) << "the mouse turned it";
+  EXPECT_FALSE(application->QuitRequested());
+}
+
+TEST_F(CameraAids, ASegwaysWheelsTurnWithTheSticksAndItsBodyLeansForward) {
+  Object& segway = Scenes::Active().Create("Segway");
+  auto& ride = segway.Add<SegwayRide>();
+  ride.tire_l = segway.AddChild("Left wheel");
+  ride.tire_r = segway.AddChild("Right wheel");
+  ride.segwayBody = segway.AddChild("Body");
+  RunFrames();  // Joins the update lists.
+
+  const struct {
+    Vec2 stick;
+    float left, right, lean;
+  } table[] = {{{0, 1}, 1, 1, 20}, {{1, 0}, 1, -1, 0}, {{1, 1}, 2, 0, 20}, {{0, -1}, -1, -1, -20}};
+  for (const auto& row : table) {
+    ride.tire_l->SetLocalRotation({});
+    ride.tire_r->SetLocalRotation({});
+    Input::TouchDevice().SetStick(Stick::Left, row.stick);
+    RunFrames();
+    const float degrees = ride.tire_speed / static_cast<float>(fps);
+    EXPECT_NEAR(Angle(ride.tire_l->LocalRotation(), AngleAxis(row.left * degrees, kUp)), 0, 0.05f)
+        << row.stick.x << "," << row.stick.y;
+    EXPECT_NEAR(Angle(ride.tire_r->LocalRotation(), AngleAxis(row.right * degrees, kUp)), 0, 0.05f)
+        << row.stick.x << "," << row.stick.y;
+    EXPECT_NEAR(Angle(ride.segwayBody->LocalRotation(), Euler(-180, 90 - row.lean, 90)), 0, 0.05f)
+        << row.stick.x << "," << row.stick.y;
+  }
+}
+
+TEST_F(CameraAids, RightShiftPutsARespawningBodyBackAtRest) {
+  Object& crate = Scenes::Active().Create("Crate", {2, 5, 0});
+  auto& body = crate.Add<RigidBody>();
+  crate.Add<BoxCollider>();
+  crate.Add<VRespawn>();
+  RunFrames(30);
+  ASSERT_LT(crate.Position().y, 4.5f) << "it fell";
+  host.Post(KeyEvent{Key::RightShift, true});
+  RunFrames();
+  EXPECT_TRUE(Near(crate.Position(), {2, 5, 0}, 0.05f));
+  EXPECT_LT(Length(body.Velocity()), 0.5f);
+}
+
+}  // namespace
+}  // namespace vandrel
