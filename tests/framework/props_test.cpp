@@ -1,8 +1,10 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "framework/physics_extentsion.h"
+#include "framework/platform_switches.h"
 #include "framework/props/auto_rotate.h"
 #include "framework/props/deer_warp.h"
+#include "framework/props/scene_props.h"
 #include "framework/title/promotional_video.h"
 #include "framework/transform_extension.h"
 #include "framework/ui/credits_sort.h"
@@ -102,6 +104,51 @@ TEST_F(Props, AnyInputButTheLeftStickPutsOffThePromotionalVideo) {
     game.Wait(2);
     game.Do(input);
     EXPECT_EQ(timer.pvRemainingTimeText->text, "60") << input;
+  }
+}
+
+TEST_F(Props, TheFollowerClosesAThirdOfTheGapEachFrameAtItsOwnHeight) {
+  Object& target = Object::Create("Target");
+  Object& follower = Scenes::Active().Create("Follower", {0, 5, -10});
+  WakeTogether([&] { follower.Add<CameraFollow>().target = target; });
+  target.SetPosition({9, 3, 0});
+  for (int frame = 1; frame <= 3; ++frame) {
+    game.RunFrame();
+    const float gap = 9 * std::pow(2.f / 3, static_cast<float>(frame));
+    EXPECT_TRUE(Near(follower.Position(), {9 - gap, 5, -10})) << frame;
+  }
+}
+
+TEST_F(Props, TheStepperStopsAtItsGoalAndTheWheelTurnsBackwards) {
+  Move2& stepper = Object::Create("Stepper").Add<Move2>();
+  for (const char* key : {"key A", "key A", "wait 2"}) game.Do(key);
+  EXPECT_TRUE(Near(stepper.object.Position(), {2, 0, 0})) << "it does not overshoot";
+  for (const char* key : {"key D", "wait 1"}) game.Do(key);
+  EXPECT_TRUE(Near(stepper.object.Position(), {1, 0, 0}));
+
+  BucketWheelRotation& wheel = Object::Create("Wheel").Add<BucketWheelRotation>();
+  wheel.speed = 2;
+  game.Wait(1);
+  EXPECT_NEAR(wheel.angle, -50, 0.5f);
+  EXPECT_TRUE(Near(wheel.object.Forward(), Euler(wheel.angle, 0, 0) * kForward));
+}
+
+TEST_F(Props, OnlyThePCFlagSwitchesThingsOnThisPlatform) {
+  for (const bool pc : {false, true}) {
+    Object& holder = Object::Create("Holder");
+    Object& console = Object::Create("Console Only");
+    Object& playStation = Object::Create("PlayStation Only");
+    WakeTogether([&] {
+      ActiveBehaviour& behaviour = holder.Add<ActiveBehaviour>();
+      behaviour.behaviour = holder.Add<AutoRotate>();
+      behaviour.PC = pc;
+      console.Add<ActivePlatform>().PC = pc;
+      playStation.Add<PlayStationSetActive>().activePS = !pc;
+    });
+    game.RunFrame();
+    EXPECT_EQ(holder.Get<AutoRotate>()->Enabled(), pc);
+    EXPECT_EQ(console.ActiveSelf(), pc);
+    EXPECT_EQ(playStation.ActiveSelf(), pc);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/scene_managers.h"
 #include "framework/selectable.h"
+#include "framework/singleton_behaviour.h"
 #include "support/engine_test.h"
 
 namespace vandrel {
@@ -13,6 +14,8 @@ struct Service : SingletonComponent<Service> {
 };
 
 struct Careless : Singleton<Careless> {};
+
+struct Keeper : InstantiateSingletonBehaviour<Keeper> {};
 
 class Careful : public Singleton<Careful> {
  public:
@@ -47,6 +50,17 @@ TEST_F(SingletonTest, AServiceIsFoundOrElseMadeOnceAndKept) {
     EXPECT_EQ(Service::Instance()->inits++, load + 1);
   }
   EXPECT_EQ(FindAllNamed("[Singleton]Service").size(), 1u);
+}
+
+TEST_F(SingletonTest, AnInstantiatedOneIsMadeOnDemandOutlivesScenesAndRefusesASecond) {
+  const Ref<Keeper> made = Keeper::Instance();
+  EXPECT_EQ(FindAllNamed("Keeper").size(), 1u);
+  const Ref<Keeper> second = Make<Keeper>();
+  Scenes::Load("Test/Empty");
+  RunFrames();
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(made);
+  EXPECT_EQ(Keeper::Instance(), made);
 }
 
 TEST_F(SingletonTest, APlainOneNeedsAPrivateConstructorAndLastsUntilDisposed) {

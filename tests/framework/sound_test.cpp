@@ -1,8 +1,10 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_system.h"
 #include "framework/scene_changer.h"
 #include "framework/time_scale_manager.h"
 #include "framework/ui/bgm_manager.h"
+#include "framework/ui/se_behavior.h"
 #include "framework/ui/sound_manager.h"
 #include "play/play_through.h"
 #include "player/v_checkers.h"
@@ -179,6 +181,30 @@ TEST_F(Sound, WithoutThePoliceAboutTheMusicFadesOnceUnlessTheLevelIsA) {
   checker.EnemyIn();
   game.Wait(3.1);
   EXPECT_EQ(Source().volume, original) << "never at the top level";
+}
+
+TEST_F(Sound, AnimatorStatesAndCutScenesSoundThroughTheSharedManagers) {
+  auto moves = std::make_shared<AnimatorController>();
+  moves->State("Idle");
+  moves->Action("Roll", Share(AnimationClip{.length = 0.5f})).Hook<SEBehavior>(SoundNumber::Roll);
+  Animator& animator = Object::Create("Body").Add<Animator>(moves);
+  const auto roll = [&] { animator.SetTrigger("Roll"); };
+  SoundManager::VolumeChange("SE", 1);
+  EXPECT_GT(Hear(roll), 0.03f);
+  game.Wait(1);
+  SoundManager::VolumeChange("SE", 0);
+  EXPECT_EQ(Hear(roll), 0) << "it follows the effects slider";
+
+  EraManager::Instance()->_CurrentEra = EraType::Future;
+  PlayableBGMController& signals = Object::Create("Cut-scene").Add<PlayableBGMController>();
+  signals.disasterLevel = DisasterLevel::D;
+  signals.PlayBGM();
+  EXPECT_EQ(Music().Text(), "FutureD");
+  signals.StopBGM();
+  game.Wait(1);
+  signals.ResumeBGM();
+  EXPECT_TRUE(Source().IsPlaying());
+  EXPECT_NEAR(Source().Time(), 0, 0.05);
 }
 
 }  // namespace

@@ -77,6 +77,13 @@ TEST(PromotionalVideo, AnIdleTitleShowsTheTourAndMenuLeavesItForTheCity) {
   ASSERT_TRUE(game.WaitUntil([&] { return game.State()["scene"].Text() == "City Future"; }, 15));
 }
 
+TEST(PromotionalVideo, AFingerLeavesItForTheCityToo) {
+  PlayThrough game{{.scene = "PV Scene"}};
+  game.Wait(1);
+  game.Do("click \"Pause Button\"");
+  ASSERT_TRUE(game.WaitUntil([&] { return game.State()["scene"].Text() == "City Future"; }, 15));
+}
+
 TEST(PromotionalVideo, TheTourEndsBackAtTheTitle) {
   PlayThrough game{{.scene = "PV Scene"}};
   ASSERT_TRUE(game.WaitUntil([&] { return game.State()["scene"].Text() == "Title"; }, 75));

@@ -2,6 +2,7 @@
 
 #include "content/scenes/city/city_feature.h"
 #include "content/scenes/city/sites.h"
+#include "content/screens/hud/touch_layer.h"
 #include "content/screens/kit/kit.h"
 #include "content/screens/kit/prompts.h"
 #include "content/screens/title/logo.h"
@@ -39,6 +40,8 @@ void AddOverlay(Scene& scene) {
   logos.simplified.SetActive(false);
   AddPrompt(screen, "Play", {{PromptAction::Menu, "title.start"}}, Anchor::BottomRight,
             {-Theme::Margin, Theme::Margin});
+  // What the prompt shows a finger.
+  AddPauseButton(AddScreen(scene.Create("PV Controls"), CanvasOrder::TouchControls));
 }
 
 void PromotionalVideo(Scene& scene) {
