@@ -4,6 +4,7 @@
 #include "combat/enemies/enemy_hit_box.h"
 #include "combat/health_bar_manager.h"
 #include "combat/object_has_health_bar.h"
+#include "combat/projectiles/particle_homing.h"
 #include "content/scenes/test/yard.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -192,6 +193,25 @@ TEST_F(DamageTest, TheBossBarNamesOneBossAndHidesAtNoHealth) {
   for (const auto& [type, plate] : boss.BossNameList) EXPECT_EQ(plate->IsActive(), type == EnemyType::BossDog);
   BossHPManager::DisplayHealthBar(0, EnemyType::BossDog);
   EXPECT_FALSE(boss.BossHPObject->IsActive());
+}
+
+TEST_F(DamageTest, AHomingParticleTurnsTowardItsTargetAndHurtsItAsTheDeersRocket) {
+  ObjectHasHealthBar& crate = Crate({0, 0, 20}, 4);
+  Object& middle = Scenes::Active().Create("Crate middle", {0, 0.5f, 20});
+  // Launched sideways, so only the homing can bring it to the crate.
+  Object& launcher = Scenes::Active().Create("Launcher", {0, 0.5f, 8});
+  launcher.SetRotation(Euler(0, 90, 0));
+  auto& rockets = launcher.Add<ParticleSystem>();
+  rockets.playOnWake = false;
+  rockets.speed = 5;
+  rockets.lifetime = 6;
+  auto& homing = launcher.Add<particleHoming>();
+  homing.target = middle;
+  rockets.Emit(1);
+
+  game.Wait(1);
+  EXPECT_LT(crate.HP, 100);
+  EXPECT_EQ(rockets.ParticleCount(), 1) << "a hit does not spend the particle";
 }
 
 }  // namespace

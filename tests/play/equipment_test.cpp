@@ -9,6 +9,7 @@
 #include "combat/projectiles/projectile_manager.h"
 #include "combat/projectiles/sushi_bomb.h"
 #include "content/items/equipment/item_models.h"
+#include "engine/animation/animator.h"
 #include "engine/core/enum.h"
 #include "engine/core/find.h"
 #include "engine/storage/store.h"
@@ -223,6 +224,23 @@ TEST(Equipment, AGunTakenOffWhileFiringDoesNotFireByItselfWhenWornAgain) {
   const int shots = ProjectileManager::projectileCounter();
   game.Wait(1);
   EXPECT_EQ(ProjectileManager::projectileCounter(), shots);
+}
+
+TEST(Equipment, OnlyAWornGunTakesThePlaceOfTheDeersOwnAttack) {
+  PlayThrough game({.scene = kArmoury});
+  game.Wait(0.5);
+  Animator& deer = *VandrelManager::Instance()->Animator_Normal;
+  const auto item = [](VEquipType type) -> const VEquipment& { return *Holder().VEquipments.at(type).Equipment; };
+  for (const VEquipType type : {T::Boots, T::AK47}) {
+    Take(game, type);
+    game.Do("pad RightTrigger 1");
+    game.Wait(0.1);
+    EXPECT_TRUE(item(T::Boots).IsUsing && item(type).IsUsing) << EnumName(type);
+    EXPECT_EQ(deer.GetBool("IsAttacking"), type == T::Boots) << "the deer kicks unless a gun is worn";
+    game.Do("pad RightTrigger 0");
+    game.Wait(0.1);
+    EXPECT_FALSE(item(T::Boots).IsUsing || item(type).IsUsing);
+  }
 }
 
 TEST(Equipment, WornItemsOutlastAQuitAndAnAdPaidRetryButNotAPlainOne) {

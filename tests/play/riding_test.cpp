@@ -13,6 +13,7 @@
 #include "packages/animal/animal_controller.h"
 #include "packages/puppet/puppet.h"
 #include "play/play_through.h"
+#include "player/equipment/v_equip_checker.h"
 #include "player/head_controller.h"
 #include "player/vandrel_manager.h"
 #include "vehicles/car_audio.h"
@@ -100,6 +101,23 @@ TEST_P(EveryVehicle, IsBoardedDrivenAndLeft) {
   if (DesignOf(GetParam()).wings.IsEmpty()) {
     EXPECT_LT(DeerPosition().y, 0.3f) << "stands beside it";
   }
+}
+
+TEST(Riding, WornItemsHideWhileRidingAndComeBackOnTheDeer) {
+  PlayThrough game({.scene = kCarPark});
+  game.Do("save EquipedItemIndex [3]");
+  game.Do(fmt::format("load \"{}\"", kCarPark));
+  game.Wait(1);
+  const VEquipChecker& holder = *VandrelManager::Instance()->VEquipCheckerScript;
+  ASSERT_EQ(holder.CurrentEquipTypes, std::vector{VEquipType::AK47});
+  Board(game, CityVehicleType::Car_Small);
+  ASSERT_EQ(State(), VSTATE::Ride);
+  EXPECT_FALSE(holder.EquipParent->ActiveSelf());
+  game.Do("key E");
+  game.Wait(1);
+  ASSERT_EQ(State(), VSTATE::Normal);
+  EXPECT_TRUE(holder.EquipParent->ActiveSelf());
+  EXPECT_EQ(holder.EquipParent->Parent(), holder.EquipTransform_Head_Normal.at(SkinType::Deer));
 }
 
 std::vector<CityVehicleType> RealTypes() {

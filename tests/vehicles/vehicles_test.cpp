@@ -1,5 +1,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "framework/update_manager.h"
 #include "support/physics_test.h"
 #include "vehicles/car_path.h"
 #include "vehicles/dashel/input_manager.h"
@@ -7,6 +8,7 @@
 #include "vehicles/dashel/skidmarks_manager.h"
 #include "vehicles/dashel/solid_controller.h"
 #include "vehicles/deformation/mesh_deformer.h"
+#include "vehicles/vehicle_aids.h"
 
 namespace vandrel {
 
@@ -168,6 +170,34 @@ TEST_F(Kit, CheckpointsCountInOrderAndAnEmptyRaceIsHarmless) {
   EXPECT_TRUE(Near(car.object.Position(), kRight * 10));
   race.OnCameraChange();
   RunSeconds(3);
+}
+
+TEST_F(Kit, AVehiclesPartsSetItsWeightFollowItAndGoBackWhereTheyStarted) {
+  Make<UpdateManager>();
+  RigidBody& body = FloatingCrate(kZero);
+  body.SetMass(2);
+  auto& weight = body.object.Add<CenterOfMass>();
+  weight.forceUp = 4;
+  Object& hatch = body.object.AddChild("Hatch", {0, 0.5f, 0});
+  auto& parts = body.object.Add<VehiclePostionSetter>();
+  parts.Targets = {hatch};
+  auto& lamp = At({5, 0, 0}).Add<TransformUpdater>();
+  lamp.target = body.object;
+  RunSeconds(1);
+  EXPECT_TRUE(Near(body.CenterOfMass(), {0, -0.2f, 0}));
+  EXPECT_NEAR(body.Velocity().y, 2, 0.05f) << "lifted by its own force, whatever its weight";
+  EXPECT_TRUE(Near(lamp.object.Position(), body.object.Position(), 0.1f));
+
+  hatch.SetLocal({1, 1, 1}, Euler(0, 90, 0), kOne);
+  parts.PositionInit();
+  EXPECT_TRUE(Near(hatch.LocalPosition(), {0, 0.5f, 0}));
+  EXPECT_TRUE(Near(hatch.LocalEulerAngles(), kZero));
+  EXPECT_EQ(log.Count("PositionInit"), 1);
+  // A part added since the start has no place to go back to, so none is moved.
+  parts.Targets.push_back(body.object.AddChild("Aerial"));
+  hatch.SetLocalPosition(kOne);
+  parts.PositionInit();
+  EXPECT_EQ(hatch.LocalPosition(), kOne);
 }
 
 TEST_F(Kit, SkidMarksJoinUpWrapAndAreWiped) {
