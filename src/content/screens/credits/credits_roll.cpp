@@ -8,7 +8,6 @@
 namespace vandrel {
 namespace {
 
-constexpr float kPageWidth = 540;
 constexpr float kRollSeconds = 50;
 /// The first and last cards are a screen high, so that each stands alone when the page is at rest.
 constexpr float kCardHeight = 720;
@@ -82,7 +81,7 @@ void FillPage(Object& page, CreditScroller2& roll) {
 }
 
 void AddPage(Object& root, CreditScroller2& roll) {
-  Object& sheet = AddPlate(root, "Sheet", Theme::Glass, Place::At(Anchor::Right, {}, {kPageWidth, 0}), 0).object;
+  Object& sheet = AddPlate(root, "Sheet", Theme::Glass, Place::At(Anchor::Right, {}, {kCreditsPageWidth, 0}), 0).object;
   sheet.Add<CanvasGroup>().blocksPointer = false;
   const ScrollView& list = AddScrollList(sheet, "Page", Place::Inset(Theme::Margin, 0, 8, 0));
   list.bar->object.Add<CanvasGroup>().alpha = 0;
