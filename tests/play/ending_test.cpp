@@ -1,3 +1,6 @@
+#include "engine/core/find.h"
+#include "engine/ui/text.h"
+#include "packages/localization/localization.h"
 #include "packages/timeline/timeline.h"
 #include "play/play_through.h"
 #include "world/ending/credit_scroller2.h"
@@ -66,6 +69,13 @@ TEST(Credits, TheRollStartsByItselfWithoutATitleCard) {
 namespace vandrel {
 namespace {
 
+/// The words of the tour's only prompt and the key that it names.
+std::pair<std::string, std::string> TourPrompt() {
+  const Ref<Object> prompt = FindNamed("PV Overlay")->FindChild("Play");
+  return {prompt->FindChild("Label")->Get<Text>()->text,
+          prompt->FindDescendant("Key")->FindChild("Label")->Get<Text>()->text};
+}
+
 TEST(PromotionalVideo, AnIdleTitleShowsTheTourAndMenuLeavesItForTheCity) {
   PlayThrough game;
   game.Wait(59);
@@ -73,6 +83,11 @@ TEST(PromotionalVideo, AnIdleTitleShowsTheTourAndMenuLeavesItForTheCity) {
   ASSERT_TRUE(game.WaitUntil([&] { return game.State()["scene"].Text() == "PV Scene"; }, 8));
   game.Wait(10);
   EXPECT_TRUE(Find<Timeline>()->IsPlaying());
+  // The prompt says where its key leads, and not what the title's own start button says.
+  const auto [words, key] = TourPrompt();
+  EXPECT_EQ(key, "Esc");
+  EXPECT_EQ(words, Localization::Translate("title.playInTown"));
+  EXPECT_NE(words, Localization::Translate("title.start"));
   game.Do("key Escape");
   ASSERT_TRUE(game.WaitUntil([&] { return game.State()["scene"].Text() == "City Future"; }, 15));
 }

@@ -38,7 +38,7 @@ void AddOverlay(Scene& scene) {
   const Logos logos = AddLogos(corner);
   logos.traditional.SetActive(false);
   logos.simplified.SetActive(false);
-  AddPrompt(screen, "Play", {{PromptAction::Menu, "title.start"}}, Anchor::BottomRight,
+  AddPrompt(screen, "Play", {{PromptAction::Menu, "title.playInTown"}}, Anchor::BottomRight,
             {-Theme::Margin, Theme::Margin});
   // What the prompt shows a finger.
   AddPauseButton(AddScreen(scene.Create("PV Controls"), CanvasOrder::TouchControls));
