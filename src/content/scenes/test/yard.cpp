@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/layers.h"
 #include "world/thrill_manager.h"
+#include "world/time_manager.h"
 
 namespace vandrel {
 namespace {
@@ -28,6 +29,7 @@ Hud AddYard(Scene& scene) {
   const Hud hud = AddHud(scene, {.showTutorial = false});
   AddPlayer(scene, kZero);
   AddBattleManagers(scene, hud);
+  scene.Create("TimeManager").Add<TimeManager>().timeDisplay = hud.clock;
   // Thrill is counted here, but no level is ever reached.
   ThrillManager& thrill = *Find<ThrillManager>();
   thrill.SetEnabled(false);
