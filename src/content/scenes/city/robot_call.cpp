@@ -16,7 +16,7 @@ namespace {
 
 using namespace Palette;
 
-constexpr float kDropHeight = 45, kDropSeconds = 1.6f;
+constexpr float kDropHeight = 45, kDropSeconds = 1.6f, kTrackSeconds = 1.15f;
 
 AudioClipPtr Clip(const std::string& path) { return AudioClip::At("Audio/" + path); }
 
@@ -36,9 +36,14 @@ void Script(Object& stage, Storyboard& board) {
   board.Loop(Clip("Ambience/Wind"), 2.6f, 0.6f).Play(deer, "Startle");
   for (const Vec3& plate : kPlates) CueEffect(board, stage, EffectType::CowSummon_Blue, plate + kUp * 0.3f);
 
-  board.Shot(3.4f, {.from = {14, 2, 9}, .look = {0, 18, 0}, .lookTo = {{0, 2.5f, 0}}, .fieldOfView = 58});
+  // Followed down the sky as it falls, then seen whole as it lands.
+  board.Shot(kTrackSeconds,
+             {.from = {-12, 32, 15}, .to = {{-11, 14, 13}}, .subject = robot, .look = kUp * 2.5f, .fieldOfView = 32});
   board.Show(thrusters).Sound(Clip("Vehicles/Jet"), 0.9f, 0.7f);
-  board.Move(robot, kZero, kDropSeconds, Ease::InQuad).Later(kDropSeconds).Hide(thrusters);
+  board.Move(robot, kZero, kDropSeconds, Ease::InQuad);
+  board.Shot(3.4f - kTrackSeconds,
+             {.from = {10, 1.6f, 7}, .to = {{8.5f, 2.2f, 6}}, .look = {0, 3, 0}, .fieldOfView = 60});
+  board.Later(kDropSeconds - kTrackSeconds).Hide(thrusters);
   board.Sound(Clip("Hits/HeavyImpact")).Sound(Clip("Steps/Giant")).Shake({.strength = 0.5f, .seconds = 0.8f});
   CueEffect(board, stage, EffectType::Explosion_L, kUp * 0.2f, 0.6f);
   board.Play(robot, "Startle", 0.05f).Later(0.5f).Play(robot, "Move", 0.3f);
