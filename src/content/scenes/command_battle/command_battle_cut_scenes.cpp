@@ -17,6 +17,8 @@ constexpr float kEndSeconds = 9;
 constexpr float kCreditsStart = BigBossFighterManager::kShotCreditsTime;
 /// Where the deer stands to aim at its kneeling rival.
 constexpr Vec3 kAimFrom = kEnemyCorner + Vec3(-5, 0, -0.6f);
+/// Where the deer waits before it walks into its corner.
+constexpr Vec3 kDeerEntrance = kPlayerCorner + Vec3(-9, 0, -3);
 
 void Pistol(Model& pistol) {
   pistol.Box({0, 0.03f, 0.08f}, {0.05f, 0.06f, 0.22f}, Palette::Charcoal, 0.01f);
@@ -45,7 +47,7 @@ Cast AddCast(Object& stage) {
   return {deer.owner, deer, rival};
 }
 
-/// The future deer drops out of the dusk onto the ring.
+/// The deer waits alone in the ring; the future deer drops out of the dusk onto it.
 void Intro1(Object& stage, Storyboard& board) {
   const Cast cast = AddCast(stage);
   Object& dust = stage.AddChild("Dust", kEnemyCorner);
@@ -53,13 +55,23 @@ void Intro1(Object& stage, Storyboard& board) {
   Fx::Shockwave(dust, Palette::Cyan, 14);
   dust.SetActive(false);
   cast.rival.SetLocalPosition(kEnemyCorner + kUp * 40);
+  // Where the next cut-scene walks it from.
+  cast.deer.SetLocalPosition(kDeerEntrance);
 
-  board.Hide(cast.deer)
-      .Shot(3.5f, {.from = {-40, 30, -60}, .to = {{-22, 16, -34}}, .look = {0, 2, 0}, .fieldOfView = 45})
+  board
+      .Shot(3.5f, {.from = {-34, 16, -44},
+                   .to = {{-20, 5, -16}},
+                   .look = kDeerEntrance + kUp * 2.5f,
+                   .lookTo = {kDeerEntrance + Vec3(4, 5, 1)},
+                   .fieldOfView = 45})
       .Sound(AudioClip::At("Audio/Ambience/Wind"))
-      .Shot(
-          2.2f,
-          {.from = {14, 2, -14}, .look = kEnemyCorner + kUp * 30, .lookTo = kEnemyCorner + kUp * 3, .fieldOfView = 55})
+      .Later(2.6f)
+      .Play(cast.deer, "Startle")
+      .Shot(2.2f, {.from = kDeerEntrance + Vec3(-4, 1.5f, -6),
+                   .subject = cast.rival,
+                   .look = kUp * 3,
+                   .fieldOfView = 24,
+                   .zoomTo = 40})
       .Play(cast.rival, "Leap")
       .Move(cast.rival, kEnemyCorner, 1.6f, Ease::InQuad)
       .Later(1.6f)
@@ -80,7 +92,7 @@ void Intro1(Object& stage, Storyboard& board) {
 /// The deer walks into its corner and the two take each other's measure.
 void Intro2(Object& stage, Storyboard& board) {
   const Cast cast = AddCast(stage);
-  cast.deer.SetLocalPosition(kPlayerCorner + Vec3(-9, 0, -3));
+  cast.deer.SetLocalPosition(kDeerEntrance);
   board.Shot(3, {.from = {-2, 1.5f, -12}, .to = {{-4, 2.5f, -10}}, .subject = cast.deer, .look = kUp * 3.5f})
       .Walk(cast.deer, kPlayerCorner, 2.6f)
       .Later(2.6f)
