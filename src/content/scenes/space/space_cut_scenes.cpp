@@ -60,6 +60,11 @@ void Arrival(Object& stage, Storyboard& board) {
 void Departure(Object& stage, Storyboard& board) {
   SetStage(stage, kCentre, kMoonRadius + 30);
   const Vec3 edge = kEarthWard * (kMoonRadius - 6) * Vec3(1, 0, 1);
+  const Vec3 launch = edge + kEarthWard * 40;
+  // Just short of the earth's face.
+  const Vec3 fall = kEarthWard * 240;
+  const Vec3 chase = -kEarthWard * 9 + Normalized(Cross(kUp, kEarthWard)) * 3 + kUp * 2;
+  constexpr float kFallSeconds = 4.5f;
   Object& deer = AddActor(stage, DeerLook(), kSpaceStart, 0).owner;
   Object& trail = deer.AddChild("Trail");
   Fx::Continuous(Fx::Stars(trail, Palette::Butter, 0.6f, 0), 40).unscaledTime = true;
@@ -69,20 +74,32 @@ void Departure(Object& stage, Storyboard& board) {
       .Shot(3, {.from = kSpaceStart + Vec3(3, 1.5f, -4), .look = kSpaceStart + kUp, .fieldOfView = 45})
       .Play(deer, "Bellow")
       .Sound(AudioClip::At("Audio/UI/Fanfare"))
-      .Shot(4, {.from = kSpaceStart + Vec3(-4, 2, -8), .subject = deer, .look = kUp, .fieldOfView = 50})
+      .Shot(4, {.from = kSpaceStart + Vec3(-4, 2, -8),
+                .to = {edge + Vec3(-5, 2.5f, -8)},
+                .subject = deer,
+                .look = kUp,
+                .fieldOfView = 50})
       .Walk(deer, edge, 3.6f)
-      .Shot(2.5f, {.from = edge + Vec3(-3, 1.2f, -4), .look = kEarthWard * 200, .fieldOfView = 35})
+      .Shot(2.5f, {.from = edge + Vec3(-3, 1.2f, -4),
+                   .to = {launch + chase * 1.4f},
+                   .subject = deer,
+                   .look = kEarthWard * 6,
+                   .fieldOfView = 50,
+                   .zoomTo = 42})
       .Play(deer, "Leap")
       .Sound(AudioClip::At("Audio/Actions/Boing"))
-      .Leap(deer, edge + kEarthWard * 40, 6, 2.5f)
-      .Shot(4.5f, {.from = edge + Vec3(0, 3, -6),
-                   .subject = deer,
-                   .look = kZero,
-                   .lookTo = kEarthWard * 300,
-                   .fieldOfView = 40,
-                   .zoomTo = 20})
+      .Leap(deer, launch, 6, 2.5f)
+      // The camera chases it, a little slower, so that it pulls away into the growing earth with the moon falling
+      // behind.
+      .Shot(kFallSeconds, {.from = launch + chase,
+                           .to = {launch + chase + (fall - launch) * 0.75f},
+                           .subject = deer,
+                           .look = kZero,
+                           .fieldOfView = 42,
+                           .zoomTo = 30,
+                           .ease = Ease::InQuad})
       .Show(trail)
-      .Move(deer, kEarthWard * 420, 4.5f, Ease::InQuad)
+      .Move(deer, fall, kFallSeconds, Ease::InQuad)
       .Sound(AudioClip::At("Audio/Actions/Warp"))
       .Later(3.5f)
       .Sound(AudioClip::At("Audio/Explosions/Firework"));
