@@ -36,7 +36,7 @@ const SceneRecipe kOrbitView("Test/Orbit View", [](Scene& scene) {
   Object& lawn = AddBlock(scene, "Lawn", kDown * 4, {300, 4, 300});
   lawn.SetLayer(Layer::Ground);
   lawn.Get<MeshRenderer>()->tint = Palette::Grass;
-  AddBattleManagers(scene, AddHud(scene, {.showTutorial = false}));
+  AddBattleManagers(scene, AddHud(scene, {.showClock = false, .showTutorial = false}));
   AddPlayer(scene, {0, 0, -6});
   AddHyperCube(scene);
   Object& viewer = scene.Create("Orbit Viewer");
