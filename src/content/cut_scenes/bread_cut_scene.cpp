@@ -30,16 +30,29 @@ void Script(Object& stage, Storyboard& board) {
   SetStage(stage, Sites::kBreadZone, 14);
   Object& deer = AddActor(stage, DeerLook(), {0.6f, 0, 3}, 180).owner;
   Object& loaf = AddStageProp(stage, "Loaf", kDoor, Loaf);
-  Object& flour = stage.AddChild("Flour", kDoor + kUp * 1.2f);
-  Fx::Continuous(Fx::Puffs(flour, Cream, 0.8f, 2), 25).unscaledTime = true;
+  Object& flour = stage.AddChild("Flour", kDoor + Vec3(0.6f, 1.2f, 3));
+  Fx::Continuous(Fx::Puffs(flour, White, 1.1f, 2), 25).unscaledTime = true;
+  // The oven roars: smoke pours off the roof and the shop glows.
+  Object& chimney = stage.AddChild("Chimney", kDoor + Vec3(1.5f, 8.5f, -3));
+  Fx::Continuous(Fx::Smoke(chimney, 2.4f, 2), 16).unscaledTime = true;
+  Object& oven = stage.AddChild("Oven", kDoor + Vec3(0, 1.4f, 2.6f));
+  Fx::Flash(oven, Orange, 2.6f).unscaledTime = true;
+  for (Object* effect : {&flour, &chimney, &oven}) effect->SetActive(false);
 
   board.Shot(2.6f, {.from = {2.5f, 1.4f, 6.5f}, .to = {{1.5f, 1.6f, 5}}, .look = {0, 1, -3}, .fieldOfView = 48});
-  board.Hide(loaf).Hide(flour).Walk(deer, kDoor + kForward * 0.4f, 2.2f).Later(2.2f).Hide(deer);
+  board.Hide(loaf)
+      .Hide(flour)
+      .Hide(chimney)
+      .Hide(oven)
+      .Walk(deer, kDoor + kForward * 0.4f, 2.2f)
+      .Later(2.2f)
+      .Hide(deer);
   board.Sound(Clip("Actions/Door"));
 
-  board.Shot(2.4f, {.from = {-3, 2.2f, 2}, .look = {0, 2.5f, -6}, .fieldOfView = 52});
-  board.Show(flour, 2.4f).Loop(Clip("Ambience/Fire"), 2.4f, 0.6f).Shake({.strength = 0.05f, .seconds = 2});
-  board.Later(1.8f).Sound(Clip("UI/Tick"), 1, 1.4f);
+  board.Shot(2.4f, {.from = {4.5f, 1.8f, 4}, .to = {{3.5f, 2.2f, 2.5f}}, .look = {-0.3f, 4.4f, -6}, .fieldOfView = 60});
+  board.Show(flour, 2.4f).Show(chimney, 2.4f).Loop(Clip("Ambience/Fire"), 2.4f, 0.6f);
+  board.Shake({.strength = 0.05f, .seconds = 2});
+  board.Later(0.6f).Show(oven, 0.4f).Later(1.2f).Sound(Clip("UI/Tick"), 1, 1.4f).Show(oven, 0.3f);
 
   board.Shot(2.8f, {.from = {1.2f, 0.5f, 3.2f}, .to = {{1.6f, 0.7f, 4.2f}}, .look = {0, 0.7f, -3}, .fieldOfView = 44});
   board.Show(loaf).Sound(Clip("Actions/Door")).Leap(loaf, {0, 0, -2.5f}, 1.2f, 0.6f).Later(0.6f);
