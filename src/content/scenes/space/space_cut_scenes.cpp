@@ -30,14 +30,20 @@ Refs<Object> AddWatchers(Object& stage) {
 
 void Arrival(Object& stage, Storyboard& board) {
   SetStage(stage, kCentre, kMoonRadius + 5);
-  Object& deer = AddActor(stage, DeerLook(), kSpaceStart + kUp * 30, 0).owner;
+  // It comes down out of the earth's direction, so that it is seen against it.
+  Object& deer = AddActor(stage, DeerLook(), kSpaceStart + kEarthWard * 18, 0).owner;
   Object& dust = stage.AddChild("Dust", kSpaceStart);
   Fx::Puffs(dust, Palette::Silver, 3, 20);
   Fx::Shockwave(dust, Palette::White, 8);
   dust.SetActive(false);
   const Refs<Object> watchers = AddWatchers(stage);
 
-  board.Shot(3, {.from = {6, 3, -20}, .look = kEarthWard * 100, .lookTo = kSpaceStart + kUp * 6, .fieldOfView = 50})
+  board
+      .Shot(3, {.from = {6, 3, -20},
+                .look = kEarthWard * 100,
+                .lookTo = kSpaceStart + kUp * 4,
+                .fieldOfView = 30,
+                .zoomTo = 44})
       .Sound(AudioClip::At("Audio/Ambience/Wind"), 0.4f)
       .Later(1.2f)
       .Play(deer, "Leap")
