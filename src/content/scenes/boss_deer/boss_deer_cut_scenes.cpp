@@ -36,7 +36,7 @@ void BossDeerOpening(Object& stage, Storyboard& board) {
       .Loop(Clip("Audio/Ambience/Wind"), 8, 0.5f);
   board
       .Shot(2.4f,
-            {.from = kDeer1Local + Vec3(-5, 1.5f, -7), .subject = deer, .look = kUp, .fieldOfView = 34, .zoomTo = 50})
+            {.from = kDeer1Local + Vec3(-5, 1.5f, -7), .subject = deer, .look = kUp, .fieldOfView = 24, .zoomTo = 48})
       .Later(0.3f)
       .Play(deer, "Leap")
       .Sound(Clip("Audio/Voices/Deer/Attack"))
@@ -64,7 +64,7 @@ void BossDeerStand(Object& stage, Storyboard& board, Ref<Object> second) {
       .Play(first, "Doze", 0.6f);
   board
       .Shot(2.6f,
-            {.from = kDeer2Local + Vec3(-6, 1.5f, -7), .subject = helper, .look = kUp, .fieldOfView = 34, .zoomTo = 50})
+            {.from = kDeer2Local + Vec3(-6, 1.5f, -7), .subject = helper, .look = kUp, .fieldOfView = 24, .zoomTo = 48})
       .Sound(Clip("Audio/Voices/Deer/Attack"))
       .Play(helper, "Leap")
       .Leap(helper, kDeer2Local, 6, 1.5f)
