@@ -31,7 +31,7 @@ void Script(Object& stage, Storyboard& board) {
   Object& thrusters = robot.AddChild("Thrusters", kUp * 0.2f);
   Fx::Continuous(Fx::Fireball(thrusters, 0.9f, 1, Orange), 40).unscaledTime = true;
 
-  board.Shot(2.6f, {.from = {-6.5f, 1.5f, -7.5f}, .to = {{-6, 2.2f, -3}}, .look = kPlates[0], .lookTo = {kPlates[1]}});
+  board.Shot(2.6f, {.from = {7, 11, -1}, .to = {{4.5f, 9, -0.5f}}, .look = {-9, 0, 0}, .fieldOfView = 55});
   board.Sound(Clip("Actions/SwitchOn")).Shake({.strength = 0.04f, .seconds = 2.4f, .frequency = 20});
   board.Loop(Clip("Ambience/Wind"), 2.6f, 0.6f).Play(deer, "Startle");
   for (const Vec3& plate : kPlates) CueEffect(board, stage, EffectType::CowSummon_Blue, plate + kUp * 0.3f);
