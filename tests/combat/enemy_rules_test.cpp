@@ -143,6 +143,14 @@ TEST_F(EnemyRules, LooseBitsShowByChanceWearOneSkinAndAreThrownBackAndUpThenHidd
   game.Wait(thrown.destroyTime + 0.1);
   EXPECT_FALSE(debris.ActiveSelf());
   EXPECT_FALSE(debris.IsDestroyed());
+
+  Object& shard = Object::Create("Shard");
+  shard.SetPosition(Vec3(-40, 20, 40));
+  auto& spun = shard.Add<RigidBody>();
+  shard.Add<BodyAddForce>();
+  game.RunFrame();
+  EXPECT_GT(Length(spun.AngularVelocity()), 0);
+  EXPECT_LT(Length(Flat(spun.Velocity())), 1e-4f) << "spun, not pushed";
 }
 
 TEST_F(EnemyRules, TheFutureCountPanelSwitchesHalvesFreelyAndItsOverridesHoldInTheNormalEraOnly) {
@@ -309,6 +317,41 @@ TEST_F(EnemyRules, TheGraphsOwnStatesTakeTurnsWalkAttackAndGrow) {
   EXPECT_FALSE(animator.GetBool("isAttacking"));
   EXPECT_FALSE(animator.applyRootMotion);
   EXPECT_NEAR(horns.LocalScale().x, 1, 1e-3);
+}
+
+TEST_F(EnemyRules, AgentStatesPassOnATargetSetTheTurnRateAndRootMotionAndTellNearFromFar) {
+  BehaviourGraph& graph = MakeGraph({"Set", "Measure", "Near", "Far"});
+  Object& body = graph.object;
+  auto& animator = body.Add<Animator>();
+  body.Add<NavAgent>();
+  auto& walker = body.Add<AgentController>();
+  Object& prey = Object::Create("Prey");
+  GraphState& set = graph.State("Set");
+  auto& pass = set.Add<OutputTargetTransform>();
+  pass.target = prey;
+  const Slot<Ref<Object>> passed = pass.output;
+  auto& turning = set.Add<AgentAngularSpeed>();
+  turning.speed = 45;
+  set.Add<AgentRootMovement>();
+  graph.State("Measure").Add<DeerDistanceTransition>(5.f, "Near", "Far");
+  game.RunFrame();
+
+  animator.applyRootMotion = false;
+  graph.GoTo("Set");
+  EXPECT_EQ(passed.Get().Get(), &prey);
+  EXPECT_EQ(walker.agent->turnRate, 45);
+  EXPECT_FLOAT_EQ(walker.agent->baseOffset, -0.2f);
+  EXPECT_TRUE(animator.applyRootMotion) << "its own object's animator, found by itself";
+  graph.GoTo("Idle");
+  EXPECT_FALSE(animator.applyRootMotion);
+
+  const Vec3 player = PlayerTarget()->Position();
+  for (const auto& [away, state] : {std::pair(3.f, "Near"), {12.f, "Far"}}) {
+    body.SetPosition(player + kRight * away);
+    graph.GoTo("Measure");
+    game.RunFrame();
+    EXPECT_EQ(graph.CurrentState(), state) << "measured from the player, " << away << " m away";
+  }
 }
 
 TEST_F(EnemyRules, TheGiantsCloseInOnThePlayerInTheFutureOnly) {

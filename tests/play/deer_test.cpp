@@ -11,6 +11,7 @@
 #include "framework/ui/ui_manager.h"
 #include "packages/animal/animal_controller.h"
 #include "play/controls.h"
+#include "player/body/body_parts.h"
 #include "player/camera/v_free_look_camera.h"
 #include "player/head_controller.h"
 #include "player/ray_controller.h"
@@ -174,6 +175,25 @@ TEST_F(InTheYard, TheHeadFollowsAMovingTargetAndLetsGoWhenItMust) {
     EXPECT_EQ(State(), VSTATE::Ragdoll);
     game.Do("key F up");
   }
+}
+
+TEST_F(InTheYard, AnAnimatorStateRaisesItsEventsAndLeavingItFinishesGettingUp) {
+  game.Do("face Tower");
+  Stick();
+  AnimStateBehavior getUp;
+  std::vector<std::string> heard;
+  getUp.EnterEvents.Add([&] { heard.emplace_back("enter"); });
+  getUp.UpdateEvents.Add([&] { heard.emplace_back("update"); });
+  getUp.ExitEvents.Add([&] { heard.emplace_back(Head().IsStuck() ? "exit, still stuck" : "exit, let go"); });
+  const StateHook& hook = getUp;
+  Animator& animator = *Head().object.Get<Animator>();
+  hook.OnStateEnter(animator);
+  hook.OnStateUpdate(animator, {});
+  hook.OnStateUpdate(animator, {});
+  EXPECT_TRUE(Head().IsStuck()) << "only leaving the state gets the deer up";
+  hook.OnStateExit(animator);
+  EXPECT_EQ(heard, (std::vector<std::string>{"enter", "update", "update", "exit, still stuck"}));
+  EXPECT_FALSE(Head().IsStuck()) << "getting up lets go of what the antlers held";
 }
 
 TEST_F(InTheYard, ASecondThrowRemovesTheFirstMarkerAndAFlightOfNoLengthSticks) {

@@ -6,6 +6,7 @@
 #include "framework/layers.h"
 #include "framework/update_manager.h"
 #include "player/body/body_parts.h"
+#include "player/camera/v_photo.h"
 #include "player/riding/vehicle_tire.h"
 #include "support/engine_test.h"
 
@@ -106,6 +107,31 @@ TEST_F(CameraAids, RightShiftPutsARespawningBodyBackAtRest) {
   RunFrames();
   EXPECT_TRUE(Near(crate.Position(), {2, 5, 0}, 0.05f));
   EXPECT_LT(Length(body.Velocity()), 0.5f);
+}
+
+/// Stands for one of the camera's effects: it counts the frames it runs.
+class FrameCounter : public UpdateFromEx {
+ public:
+  int frames = 0;
+  void UpdateMe() override { ++frames; }
+};
+
+TEST_F(CameraAids, TheQualityButtonsStopAndRestartEveryCameraEffect) {
+  auto& quality = Make<CamQ>();
+  FrameCounter& bloom = Make<FrameCounter>();
+  FrameCounter& blur = Make<FrameCounter>();
+  quality.CamEffectList = {bloom, blur};
+  quality.OnClick_Low();
+  RunFrames(3);
+  EXPECT_EQ(bloom.frames + blur.frames, 0);
+  quality.OnClick_HighQ();
+  RunFrames(3);
+  EXPECT_GT(bloom.frames, 0);
+  EXPECT_GT(blur.frames, 0);
+  quality.OnClick_Low();
+  const int before = bloom.frames + blur.frames;
+  RunFrames(3);
+  EXPECT_EQ(bloom.frames + blur.frames, before);
 }
 
 }  // namespace

@@ -136,5 +136,15 @@ TEST(DeveloperToolsTest, EachProbeActsOnlyOnWhatItIsMeantFor) {
   EXPECT_EQ(fired, "ja en ");
 }
 
+TEST(DeveloperToolsTest, ThePadProbeNamesAPressOnceNotEachFrameItIsHeld) {
+  PlayThrough game({.scene = "Test/Workbench"});
+  Object::Create("Pad probe").Add<GamepadInputExample>();
+  game.RunFrame();  // It is stepped from the next frame on.
+  for (const char* step : {"pad Action2 1", "wait 0.2", "pad Action2 0", "pad DPadLeft 1", "wait 0.1"}) game.Do(step);
+  EXPECT_EQ(std::ranges::count(game.lines, std::string("A")), 1);
+  EXPECT_EQ(std::ranges::count(game.lines, std::string("十字ボタンの左")), 1);
+  EXPECT_GT(game.Count("LeftStick x 0 y 0"), 10) << "and the sticks every frame";
+}
+
 }  // namespace
 }  // namespace vandrel

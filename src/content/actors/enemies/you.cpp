@@ -1,6 +1,9 @@
 // In space the player fights copies of their own avatar, each dressed as one of the police it met on the way.
 
+#include "combat/enemies/enemy_attacks.h"
+#include "combat/enemies/states/boss_states.h"
 #include "content/actors/avatar/avatar.h"
+#include "content/actors/bosses/beam_emitter.h"
 #include "content/actors/enemies/enemy_rig.h"
 #include "content/art/model.h"
 #include "content/cut_scenes/cast.h"
@@ -171,17 +174,25 @@ const EnemyRecipe kYouKoala(
       });
     },
     [](EnemyRig& you) {
-      you.AddSpray({.name = "Spit",
-                    .nearest = 2,
-                    .furthest = 9,
-                    .warning = 0.9f,
-                    .active = 1.4f,
-                    .recovery = 0.8f,
-                    .cooldown = 4,
-                    .windUp = Pose().Turn("Head", {-20, 0, 0}),
-                    .strike = Pose().Turn("Head", {10, 0, 0}),
-                    .sound = "Audio/Beams/Laser"},
-                   {0, 1.55f, 0.2f}, Palette::Magenta);
+      // Like the giant koalas it copies, it fires a beam from its eyes that closes in on the player.
+      const MoveStates beam = you.AddMove({.name = "Eye beam",
+                                           .nearest = 2,
+                                           .furthest = 12,
+                                           .warning = 0.9f,
+                                           .active = 1.6f,
+                                           .recovery = 0.8f,
+                                           .cooldown = 4,
+                                           .windUp = Pose().Turn("Head", {-20, 0, 0}),
+                                           .strike = Pose().Turn("Head", {10, 0, 0}),
+                                           .sound = "Audio/Beams/Laser"});
+      Object& eyes = you.body.Bone("Head").AddChild("Eye beam", {0, 0.04f, 0.12f});
+      KoalaBeam& emitter = AddBeamEmitter(eyes, Palette::Magenta, 0.08f, [](Object& shot) {
+        auto& harm = shot.Add<EnemyHitColliderSpecial>();
+        harm.enemyType = EnemyType::You_Koala;
+        harm.attackIndex = 0;
+      });
+      emitter.speed = 2;
+      beam.strike.Add<AgentYouBeam>().koalaBeam = emitter;
       you.Hunt(4);
     });
 
