@@ -111,8 +111,9 @@ StreetViews MostFromAnyStreet(Driver& driver) {
 void ReportStreets(const StreetViews& most, const std::string& where) {
   Report(fmt::format("most draws from any street{}", where), most.dry.draws, "", "300");
   Report(fmt::format("most triangles from any street{}", where), most.dry.triangles, "", "120000");
-  Report(fmt::format("most draws from any street{}, the water in view", where), most.mirrored.draws, "", "");
-  Report(fmt::format("most triangles from any street{}, the water in view", where), most.mirrored.triangles, "", "");
+  Report(fmt::format("most draws from any street{}, the water in view", where), most.mirrored.draws, "", "300");
+  Report(fmt::format("most triangles from any street{}, the water in view", where), most.mirrored.triangles, "",
+         "120000");
 }
 
 const Benchmark kStreets("city streets", [] {

@@ -12,6 +12,8 @@ namespace vandrel {
 namespace {
 constexpr char kReflectionTex[] = "_ReflectionTex";
 constexpr char kProjMatrix[] = "_ProjMatrix";
+/// Ripples break the mirrored picture up, so small and far things can go from it sooner than from the view itself.
+constexpr float kReflectionDetail = 0.5f;
 
 float SignOrZero(float value) { return value > 0 ? 1.f : value < 0 ? -1.f : 0.f; }
 }  // namespace
@@ -111,6 +113,9 @@ void WaterReflection::OnWillRender(Camera& camera) {
   CopyModes(camera, mirror);
   mirror.pointLights = pointLights && !m_DisablePixelLights;
   mirror.shadows = false;
+  mirror.detail = kReflectionDetail;
+  // The water samples its picture where the camera sees the water, so only what mirrors into there need be drawn.
+  mirror.shownPart = camera.ViewportRectOf(renderer->WorldBounds());
 
   const Vec4 plane{normal, -glm::dot(normal, position) - m_ClipPlaneOffset};
   const Mat4 reflection = ReflectionMatrix(plane);

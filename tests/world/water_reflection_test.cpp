@@ -72,6 +72,32 @@ TEST_F(WaterReflectionTest, ItDrawsForTheWaterInViewAndRemakesItsPictureWhenResi
   EXPECT_EQ(mirror->LastDrawnFrame(), before) << "nothing is drawn for water out of view";
 }
 
+TEST_F(WaterReflectionTest, ItDrawsOnlyWhatMirrorsIntoTheWaterInView) {
+  struct Mirrored : Component {
+    int times = 0;
+    void OnWillRender(Camera& camera) override { times += camera.targetTexture != nullptr; }
+  };
+  // Only its bounds count here.
+  auto cube = std::make_shared<Mesh>();
+  cube->positions = {{-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}};
+  cube->slots = {{0, 1, 1}};
+  cube->RecalculateBounds();
+  const auto block = [&](Vec3 position, float size) -> Mirrored& {
+    Object& object = Scenes::Active().Create("Block", position + kUp * (size / 2));
+    object.SetLocalScale(Vec3(size));
+    object.Add<MeshRenderer>(cube);
+    return object.Add<Mirrored>();
+  };
+  // Just beyond the water, and so far beyond it that its picture in the water would lie above the water's far edge.
+  Mirrored& near = block({0, 0, 50}, 10);
+  Mirrored& far = block({0, 0, 300}, 20);
+  game.Do("view 0 6 0 0 6 20");
+  Draw();
+  ASSERT_EQ(mirror->LastDrawnFrame(), Time::FrameCount());
+  EXPECT_EQ(near.times, 1);
+  EXPECT_EQ(far.times, 0);
+}
+
 TEST_F(WaterReflectionTest, TheLowLoadSettingLeavesOnlyItsOtherLayers) {
   mirror->SetIsEnabled(false);
   EXPECT_FALSE(mirror->IsEnabled());

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 
+#include <array>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/animation/animator.h"
@@ -21,6 +22,9 @@ Ref<Camera> ChooseMain(const Cameras& cameras) {
   }
   return oldest;
 }
+
+/// Nearer than this in front of the camera, a point is taken to lie on its plane.
+constexpr float kLeastDepth = 1e-4f;
 
 }  // namespace
 
@@ -86,6 +90,35 @@ Ray Camera::ScreenPointToRay(Vec2 point) const {
 
 bool Camera::Sees(const Bounds& bounds) const {
   return !bounds.IsEmpty() && Frustum(Projection() * WorldToCamera()).Touches(bounds);
+}
+
+std::optional<Rect> Camera::ViewportRectOf(const Bounds& bounds) const {
+  if (bounds.IsEmpty()) return std::nullopt;
+  const Mat4 toClip = Projection() * WorldToCamera();
+  std::array<Vec4, 8> corners;
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 corner(i & 1 ? bounds.max.x : bounds.min.x, i & 2 ? bounds.max.y : bounds.min.y,
+                      i & 4 ? bounds.max.z : bounds.min.z);
+    corners[i] = toClip * Vec4(corner, 1);
+  }
+  std::optional<Rect> rect;
+  const auto include = [&](Vec4 clip) {
+    const Vec2 point = glm::clamp(Vec2(clip) / clip.w * 0.5f + 0.5f, 0.f, 1.f);
+    rect = rect ? Rect{glm::min(rect->min, point), glm::max(rect->max, point)} : Rect{point, point};
+  };
+  // The corners in front of the camera, and where the box's edges cross into view.
+  for (int i = 0; i < 8; ++i) {
+    const Vec4 from = corners[i];
+    if (from.w > kLeastDepth) include(from);
+    for (int axis : {1, 2, 4}) {
+      if (i & axis) continue;
+      const Vec4 to = corners[i | axis];
+      if ((from.w > kLeastDepth) != (to.w > kLeastDepth)) {
+        include(glm::mix(from, to, (kLeastDepth - from.w) / (to.w - from.w)));
+      }
+    }
+  }
+  return rect;
 }
 
 }  // namespace vandrel

@@ -38,6 +38,12 @@ class Camera : public Listed<Camera> {
   bool shadows = true;
   bool pointLights = true;
   bool fog = true;
+  /// Scales, on top of the quality level, the distances at which things are simplified and dropped: a picture that
+  /// nobody looks at closely, such as a reflection, can do with less.
+  float detail = 1;
+  /// Of a camera that draws into a texture: the only part of its picture, in fractions from the bottom left, that will
+  /// be shown. What lies wholly outside it is left out.
+  std::optional<Rect> shownPart;
   /// A `Texture::Format::Target` to draw into instead of the screen.
   std::shared_ptr<Texture> targetTexture;
   std::optional<float> customAspect;
@@ -58,6 +64,9 @@ class Camera : public Listed<Camera> {
   /// Starts on the near plane.
   Ray ScreenPointToRay(Vec2 point) const;
   bool Sees(const Bounds& bounds) const;
+  /// The part of the picture, in fractions from the bottom left, that `bounds` may cover; nothing when it lies wholly
+  /// behind the camera.
+  std::optional<Rect> ViewportRectOf(const Bounds& bounds) const;
 
   /// Draws into `targetTexture` now, enabled or not. It only does so from `OnWillRender`.
   void Render();

@@ -30,6 +30,21 @@ constexpr float kShadowDepth = 250;
 /// The shadowed area grows with the camera's height, in steps so that it does not shimmer.
 constexpr float kShadowGrowthStep = 16, kMostShadowGrowth = 160;
 constexpr float kLowestShadowSun = 0.15f;
+constexpr float kLeastDetail = 0.05f;
+
+/// The least half-size of a shown part, so that a sliver of a picture still makes a sound frustum.
+constexpr float kLeastShownHalf = 1e-3f;
+
+/// Stretches clip space so that `part`, in fractions of the picture, fills it.
+Mat4 ClipOfPart(const Rect& part) {
+  const Vec2 half = glm::max(part.Size(), kLeastShownHalf), center = part.Center() * 2.f - 1.f;
+  Mat4 stretch(1);
+  stretch[0][0] = 1 / half.x;
+  stretch[1][1] = 1 / half.y;
+  stretch[3][0] = -center.x / half.x;
+  stretch[3][1] = -center.y / half.y;
+  return stretch;
+}
 
 Vec3 LightOf(const Light& light) { return Vec3(light.color.r, light.color.g, light.color.b) * light.intensity; }
 
@@ -43,9 +58,11 @@ View::View(const Camera& camera)
     : worldToCamera(camera.WorldToCamera()),
       projection(camera.Projection()),
       worldToClip(projection * worldToCamera),
+      worldToShown(camera.shownPart ? ClipOfPart(*camera.shownPart) * worldToClip : worldToClip),
       fog(camera.fog && !camera.orthographic),
       mask(camera.cullingMask),
-      orthographic(camera.orthographic) {
+      orthographic(camera.orthographic),
+      reach(QualityTier::Current().reach * Max(camera.detail, kLeastDetail)) {
   const Mat4 cameraToWorld = glm::inverse(worldToCamera);
   eye = {Vec3(cameraToWorld[3]), Vec3(cameraToWorld[0]), Vec3(cameraToWorld[1])};
   forward = -Vec3(cameraToWorld[2]);
@@ -98,11 +115,11 @@ float View::ApparentDistance(const Bounds& bounds) const {
   const float widening = kNormalLensZoom / projection[1][1];
   const float distance =
       orthographic ? widening : Distance(eye.position, bounds.ClosestPoint(eye.position)) * Min(widening, 1);
-  return distance / QualityTier::Current().reach;
+  return distance / reach;
 }
 
 std::vector<View::Member> View::Cull() const {
-  const Frustum picture(worldToClip), shadowMap(worldToShadow.value_or(Mat4()));
+  const Frustum picture(worldToShown), shadowMap(worldToShadow.value_or(Mat4()));
   const Occlusion occlusion(worldToClip, eye.position, orthographic ? LayerMask() : mask);
   std::vector<Member> members;
   for (Renderer* renderer : Renderer::AllEnabled()) {

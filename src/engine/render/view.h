@@ -42,6 +42,8 @@ class View {
 
   const Air& air = Atmosphere::Current();
   Mat4 worldToCamera, projection, worldToClip;
+  /// To the clip space of only the part of the picture that will be shown.
+  Mat4 worldToShown;
   DrawList::Eye eye;
   Vec3 forward;
   bool fog;
@@ -70,6 +72,8 @@ class View {
 
   LayerMask mask;
   bool orthographic;
+  /// The quality level's reach times the camera's detail.
+  float reach;
 };
 
 }  // namespace vandrel

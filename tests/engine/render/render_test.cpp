@@ -54,6 +54,39 @@ TEST_F(RenderTest, AnOccluderDropsOnlyWhatItWhollyHidesAndOnlyWhileItShows) {
   EXPECT_EQ(Draw().draws, 3);
 }
 
+TEST_F(RenderTest, ACameraLeavesOutWhatLiesBeyondItsShownPartOrItsDetail) {
+  Show(Square(), {-3, 0, 0});
+  Show(Square(), {3, 0, 0});
+  Show(Square(), {0, 0, 70});
+  EXPECT_EQ(Draw().triangles, 6);
+
+  // The left half of the picture; x grows to the right.
+  camera.shownPart = Rect{{0, 0}, {0.5f, 1}};
+  EXPECT_EQ(Draw().triangles, 4);
+  camera.shownPart.reset();
+  camera.detail = 0.5f;
+  EXPECT_EQ(Draw().triangles, 4);
+}
+
+TEST_F(RenderTest, TheViewportRectOfABoxIsClippedToThePictureAndToWhatLiesInFront) {
+  const auto rect = [&](Vec3 center, Vec3 size) { return camera.ViewportRectOf(Bounds::Around(center, size)); };
+  // The camera is at z = -10 and looks along +z.
+  const std::optional<Rect> middle = rect(kZero, {2, 2, 0});
+  ASSERT_TRUE(middle);
+  EXPECT_TRUE(Near(Vec3(middle->Center(), 0), {0.5f, 0.5f, 0}));
+  EXPECT_GT(middle->Size().x, 0.05f);
+  EXPECT_LT(middle->Size().x, 0.5f);
+
+  const std::optional<Rect> around = rect({0, -5, -10}, {40, 2, 40});
+  ASSERT_TRUE(around) << "a floor that reaches behind the camera";
+  EXPECT_TRUE(Near(Vec3(around->min, 0), kZero));
+  EXPECT_NEAR(around->max.x, 1, 1e-4f);
+  EXPECT_LT(around->max.y, 0.5f);
+
+  EXPECT_FALSE(rect({0, 0, -20}, {2, 2, 2}));
+  EXPECT_FALSE(rect(kZero, {-1, 0, 0}));
+}
+
 TEST_F(RenderTest, OnlyFrontFacesShowAlsoWhenMirrored) {
   const auto square = Square(kRed);
   Show(square, {-3, 0, 0}, Material::Unlit()).object.SetEulerAngles({0, 180, 0});
