@@ -10,11 +10,13 @@
 namespace vandrel {
 namespace {
 
+// Without a graphics card, shadows cost most in the casters' triangles, drawn a second time, and in the wait while the
+// map is filled; the levels below the finest cast from nearer things only, into a smaller map.
 constexpr QualityTier kTiers[QualitySettings::kLevels] = {
-    {.samples = 4, .shadowMapSize = 2048, .reach = 1},
-    {.samples = 0, .shadowMapSize = 1536, .reach = 1},
-    {.samples = 0, .shadowMapSize = 1024, .reach = 0.85f},
-    {.samples = 0, .shadowMapSize = 0, .reach = 0.7f},
+    {.samples = 4, .shadowMapSize = 2048, .shadowRadii = 32, .reach = 1},
+    {.samples = 0, .shadowMapSize = 1024, .shadowRadii = 20, .reach = 1},
+    {.samples = 0, .shadowMapSize = 1024, .shadowRadii = 20, .reach = 0.85f},
+    {.samples = 0, .shadowMapSize = 0, .shadowRadii = 0, .reach = 0.7f},
 };
 
 constexpr Vec3 kStockToSun{-0.42f, 0.76f, -0.5f};
@@ -23,8 +25,8 @@ constexpr Vec3 kStockSunColor{1, 0.9f, 0.66f};
 constexpr float kSunShare = 0.43f;
 
 constexpr float kNormalLensZoom = 1.732f;
-/// A thing is drawn up to this many times its radius away, and casts a shadow up to the second.
-constexpr float kDrawnRadii = 75, kShadowRadii = 32;
+/// A thing is drawn up to this many times its radius away.
+constexpr float kDrawnRadii = 75;
 constexpr float kLeastDrawDistance = 40, kLeastShadowDistance = 14;
 constexpr float kShadowDepth = 250;
 /// The shadowed area grows with the camera's height, in steps so that it does not shimmer.
@@ -119,6 +121,7 @@ float View::ApparentDistance(const Bounds& bounds) const {
 }
 
 std::vector<View::Member> View::Cull() const {
+  const float shadowRadii = QualityTier::Current().shadowRadii;
   const Frustum picture(worldToShown), shadowMap(worldToShadow.value_or(Mat4()));
   const Occlusion occlusion(worldToClip, eye.position, orthographic ? LayerMask() : mask);
   std::vector<Member> members;
@@ -131,7 +134,7 @@ std::vector<View::Member> View::Cull() const {
     if (distance > (limit > 0 ? limit : Max(radius * kDrawnRadii, kLeastDrawDistance))) continue;
 
     DrawList::Subject subject{distance, picture.Touches(bounds) && !occlusion.Hides(bounds)};
-    if (worldToShadow && renderer->castShadows && distance < Max(radius * kShadowRadii, kLeastShadowDistance)) {
+    if (worldToShadow && renderer->castShadows && distance < Max(radius * shadowRadii, kLeastShadowDistance)) {
       const float fall = Max(bounds.max.y, bounds.Size().y) / Max(toSun.y, kLowestShadowSun);
       subject.castsShadow = shadowMap.Touches(bounds) && (subject.seen || picture.Touches(bounds, -toSun * fall));
     }

@@ -19,6 +19,8 @@ struct QualityTier {
   int samples;
   /// 0 for no shadows.
   int shadowMapSize;
+  /// A thing casts a shadow up to this many times its radius away.
+  float shadowRadii;
   /// Scales the distances at which things are simplified and dropped.
   float reach;
 
