@@ -52,7 +52,9 @@ void SkinnedMeshRenderer::MeasureMesh() const {
   measuredMesh = mesh;
   measuredVersion = mesh->version;
   boneBounds.clear();
+  restVertices.clear();
   for (size_t vertex = 0; vertex < mesh->positions.size(); ++vertex) {
+    restVertices.push_back(Vertex::Of(*mesh, vertex));
     const Vec3 position = mesh->positions[vertex];
     Bounds reach{position, position};
     for (const Mesh::BlendShape& shape : mesh->blendShapes) reach.Include(position + shape.offsets.at(vertex));
@@ -74,12 +76,18 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
   return bounds;
 }
 
+std::vector<std::pair<const std::vector<Vec3>*, float>> SkinnedMeshRenderer::AppliedShapes() const {
+  std::vector<std::pair<const std::vector<Vec3>*, float>> applied;
+  for (size_t shape = 0; shape < std::min(weights.size(), mesh->blendShapes.size()); ++shape) {
+    if (weights[shape] != 0) applied.emplace_back(&mesh->blendShapes[shape].offsets, weights[shape] / kFullWeight);
+  }
+  return applied;
+}
+
 std::vector<Vec3> SkinnedMeshRenderer::ShapedPositions() const {
   std::vector<Vec3> positions = mesh->positions;
-  for (size_t shape = 0; shape < std::min(weights.size(), mesh->blendShapes.size()); ++shape) {
-    if (weights[shape] == 0) continue;
-    const std::vector<Vec3>& offsets = mesh->blendShapes[shape].offsets;
-    for (size_t i = 0; i < positions.size(); ++i) positions[i] += offsets[i] * (weights[shape] / kFullWeight);
+  for (const auto& [offsets, share] : AppliedShapes()) {
+    for (size_t i = 0; i < positions.size(); ++i) positions[i] += (*offsets)[i] * share;
   }
   return positions;
 }
@@ -103,14 +111,16 @@ std::vector<Vec3> SkinnedMeshRenderer::WorldPositions() const {
 // Skinning here, rather than in a shader, is done once for both picture and shadow and lets a crowd share one draw.
 void SkinnedMeshRenderer::Submit(DrawList& list) const {
   const std::vector<Mat4> matrices = BoneMatrices();
-  const std::vector<Vec3> positions = ShapedPositions();
+  const auto shapes = AppliedShapes();
   const uint32_t first = list.vertices.size();
-  for (size_t i = 0; i < positions.size(); ++i) {
+  list.vertices.resize(first + restVertices.size());
+  for (size_t i = 0; i < restVertices.size(); ++i) {
+    Vertex& vertex = list.vertices[first + i];
+    vertex = restVertices[i];
+    for (const auto& [offsets, share] : shapes) vertex.position += (*offsets)[i] * share;
     const Mat4 blended = BlendBones(matrices, WeightsOf(*mesh, i));
-    Vertex vertex = Vertex::Of(*mesh, i);
-    vertex.position = TransformPoint(blended, positions[i]);
+    vertex.position = TransformPoint(blended, vertex.position);
     vertex.normal = TransformVector(blended, vertex.normal);
-    list.vertices.push_back(vertex);
   }
   const bool mirrored = IsMirroring(matrices.at(0));
   for (size_t slot = 0; slot < mesh->slots.size(); ++slot) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/mesh.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 
 namespace vandrel {
@@ -32,11 +33,15 @@ class SkinnedMeshRenderer : public Renderer {
   Mat4 BoneMatrix(size_t bone) const;
   std::vector<Mat4> BoneMatrices() const;
   void MeasureMesh() const;
+  /// The offsets of the shapes that are applied, each with the share of it.
+  std::vector<std::pair<const std::vector<Vec3>*, float>> AppliedShapes() const;
   std::vector<Vec3> ShapedPositions() const;
 
   std::vector<float> weights;
   /// The box around the vertices that each bone moves, in the mesh's space.
   mutable std::vector<Bounds> boneBounds;
+  /// The mesh's vertices as drawn, before bones and shapes move them.
+  mutable std::vector<Vertex> restVertices;
   mutable std::weak_ptr<Mesh> measuredMesh;
   mutable uint32_t measuredVersion = 0;
 };
