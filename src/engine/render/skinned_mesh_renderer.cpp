@@ -1,5 +1,9 @@
 #include "engine/render/skinned_mesh_renderer.h"
 
+#include <algorithm>
+#include <functional>
+
+#include "engine/host/screen.h"
 #include "engine/render/draw_list.h"
 
 namespace vandrel {
@@ -22,6 +26,20 @@ inline Mat4 BlendBones(const std::vector<Mat4>& matrices, const Mesh::BoneWeight
     }
   }
   return blended;
+}
+
+/// Keeps the `most` heaviest bones of a vertex, their shares made whole again.
+Mesh::BoneWeights Heaviest(const Mesh::BoneWeights& weights, size_t most) {
+  std::array<size_t, 4> order{0, 1, 2, 3};
+  std::ranges::stable_sort(order, std::greater{}, [&](size_t k) { return weights.weights[k]; });
+  Mesh::BoneWeights kept{.bones = {}, .weights = {}};
+  float total = 0;
+  for (size_t k = 0; k < most; ++k) total += weights.weights[order[k]];
+  for (size_t k = 0; k < most; ++k) {
+    kept.bones[k] = weights.bones[order[k]];
+    kept.weights[k] = total > 0 ? weights.weights[order[k]] / total : (k == 0 ? 1.0f : 0.0f);
+  }
+  return kept;
 }
 
 }  // namespace
@@ -112,13 +130,16 @@ std::vector<Vec3> SkinnedMeshRenderer::WorldPositions() const {
 void SkinnedMeshRenderer::Submit(DrawList& list) const {
   const std::vector<Mat4> matrices = BoneMatrices();
   const auto shapes = AppliedShapes();
+  // The quality setting may let fewer bones bend each drawn vertex; where the skin stands for hits, all of them count.
+  const size_t most = std::clamp(Quality().skinWeights, 1, 4);
   const uint32_t first = list.vertices.size();
   list.vertices.resize(first + restVertices.size());
   for (size_t i = 0; i < restVertices.size(); ++i) {
     Vertex& vertex = list.vertices[first + i];
     vertex = restVertices[i];
     for (const auto& [offsets, share] : shapes) vertex.position += (*offsets)[i] * share;
-    const Mat4 blended = BlendBones(matrices, WeightsOf(*mesh, i));
+    const Mesh::BoneWeights& weights = WeightsOf(*mesh, i);
+    const Mat4 blended = BlendBones(matrices, most < 4 ? Heaviest(weights, most) : weights);
     vertex.position = TransformPoint(blended, vertex.position);
     vertex.normal = TransformVector(blended, vertex.normal);
   }

@@ -170,6 +170,28 @@ TEST_F(RenderTest, ASkinFollowsALooseBoneAndItsBlendShapes) {
   EXPECT_TRUE(Near(At({3.5f, 4.5f, 0}), kBlack));
 }
 
+TEST_F(RenderTest, AtTheQualitySettingsBoneLimitAVertexFollowsOnlyItsHeaviestBones) {
+  auto& skin = Make<SkinnedMeshRenderer>(kZero);
+  Object &light = Object::Create("Light"), &heavy = Object::Create("Heavy");
+  skin.mesh = Square();
+  skin.mesh->bindPoses.resize(2);
+  skin.mesh->boneWeights.assign(4, {.bones = {0, 1}, .weights = {0.25f, 0.75f}});
+  skin.bones = {light, heavy};
+  skin.SetMaterial(Material::Unlit());
+  heavy.SetPosition({0, 4, 0});
+  const auto drawnLift = [&](int bones) {
+    Quality().skinWeights = bones;
+    DrawList list;
+    skin.Submit(list);
+    return list.vertices.at(0).position.y - skin.mesh->positions[0].y;
+  };
+  EXPECT_NEAR(drawnLift(4), 3, 1e-4f);
+  EXPECT_NEAR(drawnLift(2), 3, 1e-4f);
+  EXPECT_NEAR(drawnLift(1), 4, 1e-4f) << "one bone: the heavier one, wholly";
+  EXPECT_NEAR(skin.WorldPositions()[0].y - skin.mesh->positions[0].y, 3, 1e-4f) << "hits still see every bone";
+  Quality() = {};
+}
+
 TEST_F(RenderTest, ACameraCanDrawIntoATextureJustBeforeItsScreenIsDrawn) {
   struct Monitor : Component {
     Ref<Camera> source;
