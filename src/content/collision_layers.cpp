@@ -18,6 +18,8 @@ void SetCollisionLayers() {
   for (const int layer : {UI, Minimap, Debris}) SetLayerContact(layer, LayerMask::All(), LayerContact::None);
   SetLayerContact(Greeting, ~LayerMask::Of(Player, PlayerRagdoll, DeerHitCollider, Volume), LayerContact::None);
   SetLayerContact(PlayerLift, ~LayerMask::Of(Player, PlayerRagdoll), LayerContact::None);
+  SetLayerContact(Grab, LayerMask::Of(Volume), LayerContact::TriggersOnly);
+  SetLayerContact(Grab, ~LayerMask::Of(Volume), LayerContact::None);
 
   const LayerMask scenery = LayerMask::Of(Default, Ground, Ledge, Ladder);
   const LayerMask obstacles = scenery | LayerMask::Of(Vehicle);

@@ -16,6 +16,9 @@ inline constexpr int Ragdoll = 10;
 inline constexpr int Debris = 11;
 /// Zones, pickups, attack volumes and other triggers that rays should not see.
 inline constexpr int Volume = 12;
+/// The volumes from which the player picks things up. They raise triggers only with those on `Volume`, among which is
+/// the player's reach: enemies in a crowd would otherwise keep thousands of pairs of them with each other's bodies.
+inline constexpr int Grab = 15;
 /// Triggers that only the player's body sets off: the tornado's lift, doors and plates that wait for the player.
 inline constexpr int PlayerLift = 14;
 /// Seen by the minimap's camera only.

@@ -37,7 +37,7 @@ const TemplateRecipe kCrate(kCratePath, [](Object& crate) {
 
 Object& AddGrabVolume(Object& parent, float radius) {
   Object& volume = parent.AddChild("Grab volume");
-  volume.SetLayer(Layer::Volume);
+  volume.SetLayer(Layer::Grab);
   volume.SetTag(ConstantScriptable::Tag_Grabbable);
   volume.Add<RigidBody>().SetKinematic(true);
   volume.Add<SphereCollider>(radius).SetTrigger(true);

@@ -70,7 +70,7 @@ void ThirdPersonAbility::DriveForward(float speed) {
 
 LayerMask ThirdPersonAbility::Surroundings() {
   using namespace Layer;
-  return ~LayerMask::Of(Player, PlayerRagdoll, DeerHitCollider, Volume, Greeting, Water, Debris, UI, Minimap);
+  return ~LayerMask::Of(Player, PlayerRagdoll, DeerHitCollider, Volume, Grab, Greeting, Water, Debris, UI, Minimap);
 }
 
 Routine ThirdPersonAbility::GlideTo(Vec3 target, float seconds, std::optional<Quat> facing) {
