@@ -7,7 +7,7 @@ namespace vandrel::Physics {
 
 using physics::Capsule;
 using physics::ColliderProxy;
-using physics::ColliderTree;
+using physics::LayeredColliderTrees;
 using physics::World;
 
 namespace {
@@ -16,15 +16,12 @@ constexpr float kLongestCast = 1e5f;
 
 enum class Wanted { Nearest, All, AllWithStart };
 
-/// Calls `search(tree, offer)` for each tree in question; what is offered and on the mask goes on to `visit`.
+/// Calls `search(trees, mask, visit)` for the solids and, if wanted, the triggers.
 void Search(LayerMask mask, Triggers triggers, auto search, auto visit) {
   World& world = World::Current();
   world.Sync();
-  const auto offer = [&](const ColliderProxy& collider) {
-    if (mask.Has(collider.layer)) visit(collider);
-  };
-  search(world.solids, offer);
-  if (triggers == Triggers::Hit) search(world.triggers, offer);
+  search(world.solids, mask, visit);
+  if (triggers == Triggers::Hit) search(world.triggers, mask, visit);
 }
 
 void Cast(const Capsule& capsule, Vec3 direction, float distance, LayerMask mask, Triggers triggers, Wanted wanted,
@@ -34,7 +31,9 @@ void Cast(const Capsule& capsule, Vec3 direction, float distance, LayerMask mask
   if (IsZero(direction) || !IsFinite(capsule.a + capsule.b + direction) || distance < 0) return;
   Search(
       mask, triggers,
-      [&](const ColliderTree& tree, auto offer) { tree.ForEachAlong(capsule.GetBounds(), direction, distance, offer); },
+      [&](const LayeredColliderTrees& trees, LayerMask mask, auto visit) {
+        trees.ForEachAlong(capsule.GetBounds(), direction, distance, mask, visit);
+      },
       [&](const ColliderProxy& collider) {
         const std::optional<physics::ShapeHit> hit = collider.Cast(capsule, direction, distance);
         if (!hit || (hit->startedInside && wanted != Wanted::AllWithStart)) return;
@@ -54,7 +53,8 @@ std::vector<RayHit> CastAll(const Capsule& capsule, Vec3 direction, float distan
 Refs<Collider> Overlap(const Bounds& bounds, LayerMask mask, Triggers triggers, auto touches) {
   Refs<Collider> found;
   Search(
-      mask, triggers, [&](const ColliderTree& tree, auto offer) { tree.ForEachIn(bounds, offer); },
+      mask, triggers,
+      [&](const LayeredColliderTrees& trees, LayerMask mask, auto visit) { trees.ForEachIn(bounds, mask, visit); },
       [&](const ColliderProxy& collider) {
         if (collider.bounds.Intersects(bounds) && touches(collider)) found.push_back(collider.owner);
       });

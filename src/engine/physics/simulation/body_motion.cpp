@@ -136,7 +136,8 @@ void BodyProxy::StopAtWalls(Pose& next) {
   const Vec3 direction = path / length;
   const Capsule point{from, from};
   float allowed = length;
-  world.solids.ForEachAlong(point.GetBounds(), direction, length + clearance, [&](const ColliderProxy& wall) {
+  const LayerMask walls = world.blocking[core->layer];
+  world.solids.ForEachAlong(point.GetBounds(), direction, length + clearance, walls, [&](const ColliderProxy& wall) {
     if (wall.IsOnDynamicBody() || !core->Blocks(wall)) return;
     const std::optional<ShapeHit> hit = wall.Cast(point, direction, length + clearance);
     if (!hit || hit->startedInside) return;

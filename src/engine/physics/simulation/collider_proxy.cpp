@@ -115,7 +115,7 @@ void ColliderProxy::SetScenery(bool value) {
   if (std::exchange(scenery, value) != value) world.sceneryChanged(layer, bounds);
 }
 
-ColliderTree& ColliderProxy::Tree() const { return trigger ? world.triggers : world.solids; }
+ColliderTree& ColliderProxy::Tree() const { return (trigger ? world.triggers : world.solids).Of(layer); }
 
 bool ColliderProxy::IsOnDynamicBody() const { return body && body->IsDynamic(); }
 

@@ -2,6 +2,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
+#include "engine/core/layer.h"
 #include "engine/physics/simulation/shape.h"
 
 namespace vandrel::physics {
@@ -57,6 +58,33 @@ class ColliderTree {
 
   btDbvt tree;
   TreeBalancer balancer;
+};
+
+/// A tree for each layer, so that a search never walks through the colliders of layers that it does not want: a ray
+/// for the ground passes by a crowd's hit boxes without looking at one.
+class LayeredColliderTrees {
+ public:
+  /// Where a collider on that layer belongs.
+  ColliderTree& Of(int layer) { return trees.at(layer); }
+  void Balance() {
+    for (ColliderTree& tree : trees) tree.Balance();
+  }
+
+  void ForEachIn(const Bounds& bounds, LayerMask mask, auto&& visit) const {
+    for (int layer = 0; layer < Layer::Count; ++layer) {
+      if (mask.Has(layer)) trees[layer].ForEachIn(bounds, visit);
+    }
+  }
+
+  /// As `ColliderTree::ForEachAlong`; a shortened `distance` holds for the layers that come after.
+  void ForEachAlong(const Bounds& bounds, Vec3 direction, const float& distance, LayerMask mask, auto&& visit) const {
+    for (int layer = 0; layer < Layer::Count; ++layer) {
+      if (mask.Has(layer)) trees[layer].ForEachAlong(bounds, direction, distance, visit);
+    }
+  }
+
+ private:
+  std::array<ColliderTree, Layer::Count> trees;
 };
 
 }  // namespace vandrel::physics

@@ -88,8 +88,9 @@ std::vector<ContactTracker::Pair> ContactTracker::FindOverlaps(World& world) con
     const auto test = [&](const ColliderProxy& other) {
       if (!other.stirred && one.RaisesTriggerWith(other)) found.emplace_back(one, other);
     };
-    if (one.IsPresent()) world.triggers.ForEachIn(one.bounds, test);
-    if (one.IsPresent() && one.trigger) world.solids.ForEachIn(one.bounds, test);
+    const LayerMask sensed = world.sensing[one.layer];
+    if (one.IsPresent()) world.triggers.ForEachIn(one.bounds, sensed, test);
+    if (one.IsPresent() && one.trigger) world.solids.ForEachIn(one.bounds, sensed, test);
     one.stirred = false;
   }
   world.stirredColliders.clear();

@@ -61,7 +61,8 @@ void World::Step() {
 
 void World::WakeUnsupported() {
   for (const Bounds& bounds : vacated) {
-    solids.ForEachIn({bounds.min - kRestingGap, bounds.max + kRestingGap}, [](const ColliderProxy& near) {
+    const Bounds around{bounds.min - kRestingGap, bounds.max + kRestingGap};
+    solids.ForEachIn(around, LayerMask::All(), [](const ColliderProxy& near) {
       if (near.body && !near.body->actor.isActive()) near.body->Wake();
     });
   }

@@ -28,8 +28,8 @@ class World {
   /// What a joint with no connected body hangs from.
   Actor ground;
   Dynamics dynamics;
-  ColliderTree solids;
-  ColliderTree triggers;
+  LayeredColliderTrees solids;
+  LayeredColliderTrees triggers;
   std::vector<JointProxy*> joints;
   uint32_t lastColliderId = 0;
   /// How many actors have been driven in this step.
