@@ -1,28 +1,39 @@
 #include "combat/bosses/boss_deer_manager.h"
 #include "combat/enemies/enemy_agent_controller.h"
+#include "combat/enemy_editor_manager.h"
 #include "content/items/equipment/item_models.h"
 #include "content/scenes/city/sites.h"
 #include "drive/brawler.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/widgets/input_field.h"
 #include "framework/ui/menu/selectable_button_parent.h"
 #include "framework/ui/ui_animation.h"
 #include "packages/timeline/timeline.h"
 #include "play/cube_solver.h"
 #include "play/fights.h"
+#include "play/reversi_search.h"
 #include "player/equipment/v_equip_checker.h"
 #include "player/human/avatar/ui_controller_demo.h"
+#include "vehicles/v_vehicle_controller.h"
+#include "vehicles/vehicle_changer.h"
 #include "world/city_timeline_manager.h"
 #include "world/ending/credit_scroller2.h"
 #include "world/enemy_manager.h"
 #include "world/era_manager.h"
+#include "world/hamster_has_health_bar.h"
 #include "world/minigames/othello.h"
+#include "world/minigames/othello_cell.h"
 #include "world/minigames/othello_manager.h"
 #include "world/minigames/othello_select.h"
+#include "world/power_plant.h"
 #include "world/rhino_has_health_bar.h"
+#include "world/slave_rotator.h"
 #include "world/space_manager.h"
 #include "world/steam_achievements.h"
 #include "world/thrill_manager.h"
 #include "world/zone_manager.h"
+#include "world/zones/switch.h"
+#include "world/zones/switch_watchers.h"
 
 namespace vandrel {
 namespace {
@@ -153,7 +164,7 @@ class WholeGame : public testing::Test {
 
   // The side activities, each ending where it began. Each is a player's deed that earns an achievement.
 
-  /// Plays Reversi against the cow, always turning the most stones, and goes back to the city.
+  /// Plays Reversi against the cow, each move chosen by looking ahead, and goes back to the city.
   void BeatTheCowAtReversi() {
     ASSERT_TRUE(UseZone(ZoneType::Othello, "Zone Othello"));
     ASSERT_TRUE(Reaches("Othello", 10));
@@ -177,29 +188,16 @@ class WholeGame : public testing::Test {
         game.WaitUntil([&] { return !board.IsCowTurn() || front.currentPhase != OthelloManager::Phase::Battle; }, 8);
         continue;
       }
-      // Corners first and the squares beside them last; among the rest, the most stones turned.
-      const auto worth = [&](int x, int y) {
-        const auto edge = [&](int i) { return i == 0 || i == size - 1; };
-        const auto nextToEdge = [&](int i) { return i == 1 || i == size - 2; };
-        int value = board.CountStone(x, y);
-        if (edge(x) && edge(y))
-          value += 100;
-        else if ((nextToEdge(x) || edge(x)) && (nextToEdge(y) || edge(y)))
-          value -= 50;
-        else if (edge(x) || edge(y))
-          value += 10;
-        return value;
-      };
-      glm::ivec2 best{-1, -1};
-      for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-          if (board.CountStone(x, y) > 0 && (best.x < 0 || worth(x, y) > worth(best.x, best.y))) best = {x, y};
-        }
+      std::vector<std::vector<Stone>> stones(size, std::vector<Stone>(size));
+      for (int x = 0; x < size; ++x) {
+        for (int y = 0; y < size; ++y) stones[x][y] = board.board[x][y]->stone;
       }
-      if (best.x < 0) {
+      const std::optional<ReversiSearch::Move> move = ReversiSearch(stones).Best();
+      if (!move) {
         game.Wait(0.2);
         continue;
       }
+      const glm::ivec2 best{move->x, move->y};
       const glm::ivec2 cursor = board.OthelloSelectScript->currentPosition;
       const int right = (best.y - cursor.x + size) % size, down = (best.x - cursor.y + size) % size;
       for (int i = 0; i < right; ++i) press("key Right");
@@ -286,11 +284,42 @@ class WholeGame : public testing::Test {
     game.Wait(0.5);
   }
 
-  /// The deer on one plate and the cow, led there, on the other call the robot.
+  /// Rides the cow from its pasture to its plate and gets off there, which sets the cow down on the plate, and it
+  /// stays down; then steps onto the deer's plate: the robot comes.
   void CallTheRobot() {
-    game.Do(fmt::format("warp {} 0.3 {}", Sites::kRobotSwitches[0].position.x, Sites::kRobotSwitches[0].position.z));
-    game.Wait(2.5);
-    FindNamed("Cow_Milk")->SetPosition(Sites::kRobotSwitches[1].position + kUp * 0.6f);
+    const Vec3 cowPlate = Sites::kRobotSwitches[1].position, deerPlate = Sites::kRobotSwitches[0].position;
+    Ref<VehicleChanger> ridden;
+    for (const Ref<VehicleChanger>& each : FindAll<VehicleChanger>(Inactive::Include)) {
+      if (each->newObj) ridden = each;
+    }
+    ASSERT_TRUE(ridden && ridden->object.Name() == "Cow_Milk") << "not on the cow";
+    VehicleChanger& cow = *ridden;
+    const Object& copy = *cow.newObj;
+    const Object& getOff = *copy.Get<VVehicleController>()->GetOffPosition;
+    // Steers so that the side the rider gets off on comes over the plate, slowing down at the end.
+    const bool there = game.WaitUntil(
+        [&] {
+          DeclineAnyGift();
+          const Vec3 way = Flat(cowPlate - getOff.Position()), ahead = Flat(copy.Forward());
+          if (Length(way) < 0.8f) return true;
+          const float turn = glm::degrees(std::atan2(Cross(ahead, way).y, Dot(ahead, way)));
+          game.Do(fmt::format("pad LeftStick {} {}", Clamp(turn / 30, -1.f, 1.f), Length(way) < 6 ? 0.3f : 1.f));
+          game.Wait(0.05);
+          return false;
+        },
+        60);
+    game.Do("pad LeftStick 0 0");
+    ASSERT_TRUE(there) << "the cow is at " << fmt::format("{}", copy.Position());
+    GetOff();
+    const Switch& plate = *Find<SwitchCallRobo>()->Switches[1];
+    ASSERT_TRUE(game.WaitUntil(
+        [&] {
+          DeclineAnyGift();
+          return plate.IsPressed();
+        },
+        3))
+        << "the cow is set down at " << fmt::format("{}", cow.object.Position());
+    game.Do(fmt::format("warp {} 0.3 {}", deerPlate.x, deerPlate.z));
     ASSERT_TRUE(SkipCutScene("Robo"));
     game.Do(fmt::format("warp {} 0.3 {}", Sites::kRobot.position.x, Sites::kRobot.position.z - 3));
     game.Wait(0.3);
@@ -298,74 +327,84 @@ class WholeGame : public testing::Test {
     ASSERT_TRUE(game.WaitUntil([] { return VandrelManager::StateEquals(VSTATE::Ride); }, 2));
   }
 
-  Ref<EnemyController> Spawn(EnemyType type, Vec3 at, std::string name) {
-    const Ref<EnemyController> enemy = EnemyManager::EnemyPrefabFromType(type).Instantiate({at}).Get<EnemyController>();
-    enemy->object.SetName(std::move(name));
-    return enemy;
+  /// The nearest of the scene's living enemies of those types.
+  static std::function<Ref<Object>()> Nearest(std::initializer_list<EnemyType> types) {
+    return [types = std::vector(types)] {
+      Ref<Object> nearest;
+      float best = 0;
+      for (const Ref<EnemyController>& enemy : FindAll<EnemyController>()) {
+        if (enemy->HP <= 0 || std::ranges::count(types, enemy->enemyType) == 0) continue;
+        const float distance = Distance(enemy->object.Position(), VandrelManager::VPosition());
+        if (!nearest || distance < best) nearest = enemy->object, best = distance;
+      }
+      return nearest;
+    };
   }
 
-  /// Runs at the enemy and kicks it until it dies.
-  testing::AssertionResult KickDown(const Ref<EnemyController>& enemy, double seconds = 20) {
-    if (fights::PlayUntil(
-            game, [&] { return !enemy || enemy->HP <= 0; }, seconds,
-            [&] {
-              DeclineAnyGift();
-              fights::Step(game, enemy->object.Position(), 2.4f);
-            })) {
+  /// Runs at what `target` names and kicks it, until `done`.
+  testing::AssertionResult KickUntil(const std::function<Ref<Object>()>& target, const std::function<bool()>& done,
+                                     double seconds) {
+    if (fights::PlayUntil(game, done, seconds, [&] {
+          DeclineAnyGift();
+          if (const Ref<Object> next = target()) return fights::Step(game, next->Position(), 2.4f);
+          game.Wait(0.2);
+        })) {
       return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << enemy->object.Name() << " stands with " << enemy->HP;
+    return testing::AssertionFailure() << "still standing: " << (target() ? target()->Name() : "nobody in sight");
   }
 
-  /// Each civilian, met face to face, is befriended with "Up".
+  /// In the editor's booth, sets how many of a type the wave of a level sends, as "Type at Level".
+  void EditTheWave(const std::string& field, int count) {
+    ASSERT_TRUE(UseZone(ZoneType::EnemyEditor, "Zone EnemyEditor"));
+    ASSERT_TRUE(game.WaitUntil([] { return EnemyEditorManager::IsOpen(); }, 2)) << "the booth stays shut";
+    ASSERT_TRUE(Press("Edit Counts"));
+    game.Wait(0.2);
+    ASSERT_TRUE(Press(field));
+    game.Do(fmt::format("type {}", count));
+    game.Do("key Return");
+    EXPECT_EQ(FindNamed(field)->Get<InputField>()->Value(), std::to_string(count));
+    ASSERT_TRUE(Press("Menu Cover"));  // Back to the menu half.
+    game.Wait(0.2);
+    ASSERT_TRUE(Press("Close Editor"));
+    ASSERT_TRUE(game.WaitUntil([] { return !EnemyEditorManager::IsOpen() && Time::Scale() == 1; }, 2));
+  }
+
+  /// Meets that many of the city's people face to face, nearest first, and befriends each with "Up".
   void Befriend(int civilians) {
     for (int i = 0; i < civilians; ++i) {
       DeclineAnyGift();
-      const Vec3 at = VandrelManager::VPosition() + Vec3(0, 0, 3);
-      const std::string name = fmt::format("Passer-by {}", i);
-      const Ref<EnemyController> civilian = Spawn(i % 2 ? EnemyType::CivilFemale : EnemyType::CivilMale, at, name);
-      game.Wait(0.3);
-      for (int attempt = 0; attempt < 3 && !civilian->EnemyAgentController()->IsFriend(); ++attempt) {
-        game.Do(fmt::format("face \"{}\"", name));
-        game.Wait(0.3);
+      Ref<EnemyController> civilian;
+      float nearest = 0;
+      for (const Ref<EnemyController>& one : FindAll<EnemyController>()) {
+        if (one->HP <= 0 || one->EnemyAgentController()->IsFriend()) continue;
+        if (one->enemyType != EnemyType::CivilMale && one->enemyType != EnemyType::CivilFemale) continue;
+        const float distance = Distance(one->object.Position(), VandrelManager::VPosition());
+        if (!civilian || distance < nearest) civilian = one, nearest = distance;
+      }
+      ASSERT_TRUE(civilian) << "nobody left to befriend after " << i;
+      for (int attempt = 0; attempt < 5 && civilian && !civilian->EnemyAgentController()->IsFriend(); ++attempt) {
+        const Object& body = civilian->object;
+        const Vec3 at = Flat(body.Position() + body.Forward() * 2.5f);
+        game.Do(fmt::format("warp {} 0.3 {}", at.x, at.z));
+        FaceTowards(body.Position() + kUp);
+        game.Wait(0.2);
         game.Do("key Up");
         game.Wait(0.3);
       }
-      EXPECT_TRUE(civilian->EnemyAgentController()->IsFriend()) << i;
-      game.Do("warp 8 0.3 0");
-      game.Wait(0.2);
-      // Away from the friends, who follow.
-      game.Do(fmt::format("warp {} 0.3 {}", 10 * (i % 3), -16 - 6 * i));
-      game.Wait(0.3);
+      EXPECT_TRUE(civilian && civilian->EnemyAgentController()->IsFriend()) << i;
     }
   }
 
-  /// Sends for that many of an enemy, a few at a time, and kicks each down.
-  void KickDownMany(EnemyType type, int count) {
-    for (int i = 0; i < count; ++i) {
-      const Vec3 at = VandrelManager::VPosition() + AngleAxis(37.f * i, kUp) * Vec3(0, 0.3f, 4);
-      const Ref<EnemyController> enemy = Spawn(type, at, fmt::format("{} {}", EnumName(type), i));
-      game.Wait(0.2);
-      ASSERT_TRUE(KickDown(enemy)) << i;
-    }
-  }
-
-  /// Shoots the rhino open, and each rhino inside it, until the last holds its sword.
-  testing::AssertionResult OpenTheRhinos() {
-    game.Do(fmt::format("warp {} 0.3 {}", Sites::kRhino.position.x, Sites::kRhino.position.z - 10));
-    game.Wait(0.5);
-    const auto rhino = []() -> Ref<RhinoHasHealthBar> {
-      for (const Ref<RhinoHasHealthBar>& each : FindAll<RhinoHasHealthBar>()) {
-        if (!each->hasBreak) return each;
-      }
-      return nullptr;
-    };
-    const bool opened = game.WaitUntil(
+  /// Shoots at whatever `target` names until `done`.
+  testing::AssertionResult ShootAt(const std::function<Ref<Object>()>& target, const std::function<bool()>& done,
+                                   double seconds) {
+    const bool hit = game.WaitUntil(
         [&] {
           DeclineAnyGift();
-          if (const Ref<RhinoHasHealthBar> next = rhino()) {
-            const Ref<Collider> body = next->object.GetInChildren<Collider>();
-            const Vec3 centre = body ? body->GetBounds().Center() : next->object.Position();
+          if (const Ref<Object> next = target()) {
+            const Ref<Collider> body = next->GetInChildren<Collider>();
+            const Vec3 centre = body ? body->GetBounds().Center() : next->Position();
             if (Distance(Flat(centre), Flat(VandrelManager::VPosition())) > 6) {
               game.Do(fmt::format("warp {} 0.3 {}", centre.x, centre.z - 4));
               game.Wait(0.3);
@@ -375,12 +414,57 @@ class WholeGame : public testing::Test {
             game.Wait(0.2);
             game.Do("pad RightTrigger 0");
           }
-          return IsUnlocked(ACHVType::Rhinosaber);
+          return done();
         },
-        60);
+        seconds);
     game.Do("pad RightTrigger 0");
-    if (opened) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "the rhino stays shut at " << (rhino() ? rhino()->Generation : -1);
+    return hit ? testing::AssertionSuccess() : testing::AssertionFailure() << "still standing";
+  }
+
+  /// Kicks both hamsters off their wheels and the televisions away from the capstan: with the power gone the monkey
+  /// comes out of the plant, and is kicked down.
+  void CutThePowerAndBeatTheMonkey() {
+    PowerPlant& plant = *PowerPlant::Instance();
+    const auto running = [] {
+      Ref<Object> next;
+      for (const Ref<HamsterHasHealthBar>& hamster : FindAll<HamsterHasHealthBar>()) {
+        if (!hamster->hasBreak) next = hamster->object;
+      }
+      return next;
+    };
+    game.Do(
+        fmt::format("warp {} 0.3 {}", Sites::kHamsterWheels[0].position.x + 4, Sites::kHamsterWheels[0].position.z));
+    ASSERT_TRUE(KickUntil(
+        running, [&] { return !running(); }, 60))
+        << "a hamster runs on";
+    const SlaveRotator& capstan = *Find<SlaveRotator>();
+    const auto pusher = [&] {
+      return capstan.SlaveParent->ChildCount() > 0 ? Ref<Object>(capstan.SlaveParent->Child(0)) : Ref<Object>();
+    };
+    ASSERT_TRUE(KickUntil(
+        pusher, [&] { return capstan.isStoped; }, 60))
+        << capstan.SlaveParent->ChildCount() << " push on";
+    ASSERT_TRUE(game.WaitUntil([&] { return plant.Saru->IsActive(); }, 2)) << "the lights stay on";
+    const Ref<EnemyController> saru = plant.Saru->Get<EnemyController>();
+    ASSERT_TRUE(saru);
+    ASSERT_TRUE(KickUntil([&] { return plant.Saru; }, [&] { return !saru || saru->HP <= 0; }, 40));
+  }
+
+  /// Shoots the rhino open, and each rhino inside it, until the last holds its sword.
+  testing::AssertionResult OpenTheRhinos() {
+    game.Do(fmt::format("warp {} 0.3 {}", Sites::kRhino.position.x, Sites::kRhino.position.z - 10));
+    game.Wait(0.5);
+    const auto rhino = []() -> Ref<Object> {
+      for (const Ref<RhinoHasHealthBar>& each : FindAll<RhinoHasHealthBar>()) {
+        if (!each->hasBreak) return each->object;
+      }
+      return nullptr;
+    };
+    if (ShootAt(
+            rhino, [] { return IsUnlocked(ACHVType::Rhinosaber); }, 60))
+      return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the rhino stays shut at "
+                                       << (rhino() ? rhino()->Get<RhinoHasHealthBar>()->Generation : -1);
   }
 
   /// Swims out to the big fish with a pistol and shoots it.
@@ -426,14 +510,12 @@ TEST_F(WholeGame, FromAnEmptyDataDirectoryThroughEveryStageToTheCredits) {
   Earns(ACHVType::Genius, [&] { SolveTheCube(); });
   if (HasFatalFailure()) return;
   Invulnerable();
-  Earns(ACHVType::God_Disguised_as_a_Cow, [&] {
-    ASSERT_TRUE(Ride(*FindNamed("Cow_Milk"), 0.3f));
-    GetOff();
-  });
+  Earns(ACHVType::God_Disguised_as_a_Cow, [&] { ASSERT_TRUE(Ride(*FindNamed("Cow_Milk"), 0.3f)); });
   Earns(ACHVType::Kept_You_Waiting, [&] {
     CallTheRobot();
     GetOff();
   });
+  if (HasFatalFailure()) return;
   Earns(ACHVType::Deer_hunting, [&] {
     for (int taken = 0; taken < 30; ++taken) {
       EXPECT_FALSE(IsUnlocked(ACHVType::Deer_hunting)) << taken;
@@ -441,15 +523,15 @@ TEST_F(WholeGame, FromAnEmptyDataDirectoryThroughEveryStageToTheCredits) {
     }
     EXPECT_EQ(SteamAchievements::Instance()->countGun, 30);
   });
-  Earns(ACHVType::Counting_Sheep, [&] { KickDownMany(EnemyType::Sheep, 100); });
-  Earns(ACHVType::Like_a_Truck, [&] { KickDownMany(EnemyType::Koala_Big, 1); });
-  Earns(ACHVType::Big_Time_Monkey, [&] { KickDownMany(EnemyType::BigSaru, 1); });
-  Earns(ACHVType::Dunkleosteus, [&] { EXPECT_TRUE(ShootTheBigFish()); });
-  Earns(ACHVType::Rhinosaber, [&] { EXPECT_TRUE(OpenTheRhinos()); });
+  Earns(ACHVType::Big_Time_Monkey, [&] { CutThePowerAndBeatTheMonkey(); });
   TakeEverythingOff();
 
-  // Level A brings the giant dog to its gate.
+  // Level A brings the giant dog to its gate, and a big koala with its wave.
   ASSERT_TRUE(RaiseToLevelA());
+  Earns(ACHVType::Like_a_Truck, [&] {
+    EXPECT_TRUE(KickUntil(
+        Nearest({EnemyType::Koala_Big}), [] { return IsUnlocked(ACHVType::Like_a_Truck); }, 60));
+  });
   Earns(ACHVType::Town_Musicians_of_Bremen, [&] {
     game.Do("warp 90 0.2 40");
     game.Do("face BossDogGate");
@@ -461,10 +543,13 @@ TEST_F(WholeGame, FromAnEmptyDataDirectoryThroughEveryStageToTheCredits) {
   });
   if (HasFatalFailure()) return;
   // Friends made after the fight, so that they do not get between the deer and the dog.
-  Earns(ACHVType::Dead_or_Deer, [&] {
-    game.Do("warp 0 0.3 -10");
-    Befriend(10);
-  });
+  Earns(ACHVType::Dead_or_Deer, [&] { Befriend(10); });
+  Earns(ACHVType::Dunkleosteus, [&] { EXPECT_TRUE(ShootTheBigFish()); });
+  Earns(ACHVType::Rhinosaber, [&] { EXPECT_TRUE(OpenTheRhinos()); });
+  TakeEverythingOff();
+  // Level B opened the editor's booth: the future's level A is to send all the sheep it can.
+  EditTheWave("Sheep at A", 99);
+  if (HasFatalFailure()) return;
 
   // The portal opens with a crate on the dog's plate and the deer on its own, and leads to the future.
   const Vec3 dogPlate = Sites::kPortalSwitches[1].position, deerPlate = Sites::kPortalSwitches[0].position;
@@ -479,6 +564,11 @@ TEST_F(WholeGame, FromAnEmptyDataDirectoryThroughEveryStageToTheCredits) {
   // The future's level A opens the way to the two deer.
   Invulnerable();
   ASSERT_TRUE(RaiseToLevelA());
+  Earns(ACHVType::Counting_Sheep, [&] {
+    EXPECT_TRUE(KickUntil(
+        Nearest({EnemyType::Sheep}), [] { return IsUnlocked(ACHVType::Counting_Sheep); }, 300))
+        << SteamAchievements::Instance()->countSheep << " sheep";
+  });
   ASSERT_TRUE(UseZone(ZoneType::BossDeer, "Way in"));
   ASSERT_TRUE(Reaches("City Future BossDeer", 15));
   BeatTheTwoDeer();
@@ -517,7 +607,7 @@ TEST_F(WholeGame, FromAnEmptyDataDirectoryThroughEveryStageToTheCredits) {
   if (HasFatalFailure()) return;
 
   // After space the dragon wakes in the city; the big cows it burns turn into beef, the last of them with the
-  // achievement for having all the others.
+  // achievement for having all the others. At level E no wave has brought any, so they are sent for.
   ASSERT_TRUE(Press("Start"));
   ASSERT_TRUE(Reaches("City Future", 15));
   Invulnerable();
@@ -528,7 +618,8 @@ TEST_F(WholeGame, FromAnEmptyDataDirectoryThroughEveryStageToTheCredits) {
       EXPECT_FALSE(IsUnlocked(ACHVType::_100_BEEF)) << cow;
       const Object& dragon = *FindNamed("Dragon");
       const Vec3 ahead = Flat(dragon.Position() + dragon.Forward() * 12) + kUp * 0.3f;
-      const Ref<EnemyController> big = Spawn(EnemyType::Cow_Big_Future, ahead, fmt::format("Big Cow {}", cow));
+      const Ref<EnemyController> big =
+          EnemyManager::EnemyPrefabFromType(EnemyType::Cow_Big_Future).Instantiate({ahead}).Get<EnemyController>();
       game.Do("pad RightTrigger 1");
       EXPECT_TRUE(game.WaitUntil([&] { return !big || big->HP <= 0; }, 20)) << cow;
       game.Do("pad RightTrigger 0");
