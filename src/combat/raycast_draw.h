@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/physics/physics.h"
+#include "framework/physics_extentsion.h"
 #include "framework/update_from_ex.h"
 
 namespace vandrel {
 
-/// A ray along its object's forward axis, cast on request.
+/// A ray along its object's forward axis, cast on request. It meets triggers: the civilians' greeting volumes are.
 class RaycastDraw : public UpdateFromEx {
  public:
   explicit RaycastDraw(vandrel::UpdateOrder list = UpdateOrder::Static) : UpdateFromEx(list) {}
@@ -19,9 +19,11 @@ class RaycastDraw : public UpdateFromEx {
 
   bool RayCheck() {
     const Vec3 forward = object.Forward();
-    const auto hit = Physics::Raycast(object.Position() + forward * startDistance, forward, distance, ~IgnoreLayer);
-    Hit = hit.value_or(RayHit());
-    return hit.has_value();
+    const Vec3 origin = object.Position() + forward * startDistance;
+    const std::optional<RayHit> found = Physics::Raycast(origin, forward, distance, ~IgnoreLayer);
+    Hit = found.value_or(RayHit());
+    PhysicsExtentsion::DrawCast(origin, forward, distance, found);
+    return found.has_value();
   }
 };
 

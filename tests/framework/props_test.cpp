@@ -1,5 +1,6 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/debug_lines.h"
 #include "framework/physics_extentsion.h"
 #include "framework/platform_switches.h"
 #include "framework/props/auto_rotate.h"
@@ -43,6 +44,47 @@ TEST_F(Props, OneAxisChangesAlone) {
   TransformExtension::AddLocalScaleX(child, 0.5f);
   EXPECT_TRUE(Near(child.LocalPosition(), {1, -5, 4}));
   EXPECT_TRUE(Near(child.LocalScale(), {1.5f, 1, 1}));
+}
+
+TEST_F(Props, ARayLeavesItsPathForATenthOfASecondOnlyInADevelopmentView) {
+  Object& wall = Scenes::Active().Create("Wall", {0, 0, 5});
+  wall.Add<BoxCollider>();
+  RayHit hit;
+  EXPECT_FALSE(PhysicsExtentsion::RaycastAndDraw(kZero, kRight, hit, 3, LayerMask::All()));
+  EXPECT_TRUE(DebugLines::Live().empty());
+
+  DebugLines::SetShown(true);
+  EXPECT_FALSE(PhysicsExtentsion::RaycastAndDraw(kZero, kRight, hit, 3, LayerMask::All()));
+  EXPECT_TRUE(PhysicsExtentsion::RaycastAndDraw(Ray{kZero, kForward}, hit, 10, LayerMask::All()));
+  const std::vector<DebugLines::Line> lines = DebugLines::Live();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].color, Color(0, 1, 0, 1));
+  EXPECT_TRUE(Near(lines[0].to, {3, 0, 0}));
+  EXPECT_EQ(lines[1].color, Color(0, 0, 1, 1));
+  EXPECT_TRUE(Near(lines[1].to, hit.point));
+  EXPECT_NEAR(lines[1].to.z, 4.5f, 1e-3f);
+  game.Wait(0.05);
+  EXPECT_EQ(DebugLines::Live().size(), 2u);
+  game.Wait(0.06);
+  EXPECT_TRUE(DebugLines::Live().empty());
+}
+
+TEST_F(Props, OnceAPhysicsUpdaterWakesAMovedColliderIsFoundWhereItWasUntilTheStep) {
+  Object& box = Scenes::Active().Create("Box", {0, 0, 5});
+  box.Add<BoxCollider>();
+  const auto seen = [] { return Physics::Raycast(kZero, kForward, 10).has_value(); };
+  box.SetPosition({10, 0, 5});
+  EXPECT_FALSE(seen());
+
+  Object::Create("Physics").Add<PhysicsUpdater>();
+  box.SetPosition({0, 0, 5});
+  EXPECT_FALSE(seen());
+  Physics::SyncTransforms();
+  EXPECT_TRUE(seen());
+  box.SetPosition({10, 0, 5});
+  EXPECT_TRUE(seen());
+  game.Wait(0.05);
+  EXPECT_FALSE(seen());
 }
 
 TEST_F(Props, AWarpLetsRaysAndStrangersThroughAndReloadsForThePlayer) {

@@ -1,5 +1,6 @@
 #include "framework/data/data_asset_manager.h"
 
+#include "engine/render/debug_lines.h"
 #include "engine/storage/assets.h"
 
 namespace vandrel {
@@ -11,6 +12,8 @@ void DataAssetManager::ReadTables() {
   ReadAssetInto("data/effects.json", effectData);
   ReadAssetInto("data/constants.json", constant);
   ReadAssetInto("data/tv_man.json", tvManData);
+  // A debug build's pictures are development views.
+  DebugLines::SetShown(vandrelSetting.IsDebug);
 }
 
 }  // namespace vandrel

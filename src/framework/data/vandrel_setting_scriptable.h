@@ -6,7 +6,7 @@ namespace vandrel {
 
 /// assets/data/switches.json: feature and debug switches.
 struct VANDRELSettingScriptable {
-  /// Lets the cut-scene tester run.
+  /// Lets the cut-scene tester run, and makes the pictures development views.
   bool IsDebug = false;
   bool IsPuppetOn = false;
   bool IsObiOn = false;
