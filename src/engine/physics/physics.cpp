@@ -19,7 +19,7 @@ enum class Wanted { Nearest, All, AllWithStart };
 /// Calls `search(trees, mask, visit)` for the solids and, if wanted, the triggers.
 void Search(LayerMask mask, Triggers triggers, auto search, auto visit) {
   World& world = World::Current();
-  world.Sync();
+  if (world.autoSync) world.Sync();
   search(world.solids, mask, visit);
   if (triggers == Triggers::Hit) search(world.triggers, mask, visit);
 }
@@ -141,5 +141,9 @@ void IgnoreCollision(Collider& a, Collider& b, bool ignore) {
 }
 
 Event<int, const Bounds&>& SceneryChanged() { return World::Current().sceneryChanged; }
+
+bool AutoSyncTransforms() { return World::Current().autoSync; }
+void SetAutoSyncTransforms(bool on) { World::Current().autoSync = on; }
+void SyncTransforms() { World::Current().Sync(); }
 
 }  // namespace vandrel::Physics

@@ -71,6 +71,13 @@ LayerMask BlockingLayers(int layer);
 /// Makes two colliders neither collide nor raise triggers with each other.
 void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
 
+/// Whether a query first takes up the transforms written since the last step. It does until this is switched off;
+/// then a moved collider is found where it was until the next step or `SyncTransforms`.
+bool AutoSyncTransforms();
+void SetAutoSyncTransforms(bool on);
+/// Takes up every transform written since the last step.
+void SyncTransforms();
+
 /// Raised when a solid collider that has no body is enabled or disabled, with its layer and bounds.
 Event<int, const Bounds&>& SceneryChanged();
 

@@ -1,6 +1,7 @@
 #include "framework/props/scene_props.h"
 
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 
 namespace vandrel {
 namespace {
@@ -31,5 +32,7 @@ void BucketWheelRotation::OnFrame() {
   angle += Time::Delta() * speed * kWheelDegreesPerSecond;
   object.SetLocalEulerAngles({angle, 0, 0});
 }
+
+void PhysicsUpdater::OnWake() { Physics::SetAutoSyncTransforms(false); }
 
 }  // namespace vandrel

@@ -42,9 +42,13 @@ class BucketWheelRotation : public Component {
   void OnFrame() override;
 };
 
-/// Asks for moved transforms to reach the physics world only when needed, which is how this engine always works.
-class PhysicsUpdater : public Component {};
+/// Lets moved transforms reach the physics world only at the physics step or when asked, not before every query.
+class PhysicsUpdater : public Component {
+ private:
+  void OnWake() override;
+};
 
+/// Does nothing.
 class PuppetPostionSetter : public Component {};
 
 }  // namespace vandrel

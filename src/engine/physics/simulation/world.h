@@ -34,6 +34,8 @@ class World {
   uint32_t lastColliderId = 0;
   /// How many actors have been driven in this step.
   int movers = 0;
+  /// Whether queries call `Sync` first.
+  bool autoSync = true;
 
   // Waiting for `Sync`.
   Refs<RigidBody> movedBodies;
