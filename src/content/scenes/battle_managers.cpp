@@ -5,6 +5,7 @@
 #include "content/screens/battle/battle_screens.h"
 #include "content/screens/kit/bars.h"
 #include "framework/scene_managers.h"
+#include "framework/ui/debug/editing_aids.h"
 #include "world/city_timeline_manager.h"
 #include "world/enemy_manager.h"
 #include "world/thrill_manager.h"
@@ -22,6 +23,7 @@ void AddHealthBars(const Hud& hud) {
 
 void AddSpawnParents(Scene& scene) {
   Object& spawned = scene.Create("Spawned");
+  spawned.Add<LockObjects>();
   auto& parents = spawned.Add<SpawnParentManager>();
   parents.Vehicles = spawned.AddChild("Vehicles");
   parents.Enemies = spawned.AddChild("Enemies");
@@ -65,6 +67,9 @@ void AddBattleManagers(Scene& scene, const Hud& hud, const BattleOptions& option
   // The first picks the era's music as it starts; the second then asks for it.
   AddCutSceneManager(scene);
   AddThrill(scene, hud, options);
+  // Two managers that a battle scene keeps with nothing to manage.
+  scene.Create("RigidbodyManager").Add<RigidbodyManager>();
+  scene.Create("ShakeManager").Add<ShakeManager>();
 }
 
 }  // namespace vandrel

@@ -6,6 +6,7 @@
 #include "framework/sound_pause_components.h"
 #include "framework/ui/bgm_manager.h"
 #include "framework/ui/controller/controller_manager.h"
+#include "framework/ui/debug/port_components.h"
 #include "framework/ui/language/language_utility.h"
 #include "framework/ui/menu/selectable_button_manager.h"
 #include "framework/ui/settings/screen_manager.h"
@@ -48,7 +49,12 @@ void Managers(Object& container) {
   container.Add<UpdateManager>();
   container.Add<DataAssetManager>().ReadTables();
   AddSound(container);
-  container.AddChild("Publisher").Add<OrvaneRec>();
+  Object& publisher = container.AddChild("Publisher");
+  publisher.Add<OrvaneRec>();
+  publisher.Add<LocalPositionPrinter>();
+  // The consoles' start-up, which has nothing to do here.
+  publisher.Add<XboxPluginInitializer>();
+  publisher.Add<NXPluginInitializer>();
   container.Add<SelectableButtonManager>();
   container.Add<ControllerManager>();
   container.Add<SettingsManager>();

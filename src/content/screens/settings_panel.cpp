@@ -26,11 +26,13 @@ class RowBuilder {
     SettingButton& row = Row(type, SettingInputType::Slider, kWideControl);
     row.slider =
         AddSlider(row.object, row.object.Name() + " Slider", range.low, range.high, FormControl(kWideControl, 0));
+    AddScript(row, SettingScript::SettingType::Slider);
   }
 
   void ToggleRow(SettingType type) {
     SettingButton& row = Row(type, SettingInputType::Toggle, kSwitchWidth);
     row.toggle = AddWideToggle(row.object, "Switch");
+    AddScript(row, SettingScript::SettingType::Toggle);
   }
 
   void TextRow(SettingType type, const Words& value) {
@@ -38,6 +40,7 @@ class RowBuilder {
     row.text = AddLabel(row.object, value, Place::At(Anchor::Right, {-52, 0}, {kWideControl - 36, 0}),
                         {.color = Theme::Accent * 0.85f, .align = Anchor::Right, .name = "Value"});
     Symbol(row.object, "Right");
+    AddScript(row, SettingScript::SettingType::TextList);
   }
 
   void ActionRow(SettingType type, const char* icon, std::function<void()> action) {
@@ -52,6 +55,7 @@ class RowBuilder {
     SettingButton& entry = card.AddChild(SelectableButtonGroup::kPointerOnlyName).Add<SettingButton>();
     Register(entry, SettingType::LowLoadMode, SettingInputType::Toggle);
     entry.toggle = AddWideToggle(card, "Switch");
+    AddScript(entry, SettingScript::SettingType::Toggle);
     return *entry.toggle;
   }
 
@@ -72,6 +76,15 @@ class RowBuilder {
   void Register(SettingButton& row, SettingType type, SettingInputType input) {
     row.settingInputType = input;
     manager.SettingButtonDictionary[type] = row;
+  }
+
+  /// The inert script that sits beside each row's button and names its widget.
+  static void AddScript(const SettingButton& row, SettingScript::SettingType kind) {
+    auto& script = row.object.Add<SettingScript>();
+    script.settingType = kind;
+    script.toggle = row.toggle;
+    script.slider = row.slider;
+    if (row.text) script.textList = {row.text};
   }
 
   static void Symbol(Object& card, const char* icon) { AddIcon(card, icon, FormControl(28, 28), Theme::FaintInk); }

@@ -10,7 +10,11 @@
 namespace vandrel {
 
 void AddKitManagers(Scene& scene) {
-  scene.Create("Vehicle input").Add<Dashel::InputManager>();
+  Object& input = scene.Create("Vehicle input");
+  // The kit's own touch controls stay unused: the game's touch controls steer the vehicles.
+  Object& touch = input.AddChild("MobileTouchControls");
+  touch.Add<Dashel::BKTouchControls>();
+  input.Add<Dashel::InputManager>().MobileTouchControls = touch;
 
   Object& marks = scene.Create("Skid marks");
   const auto rubber = Material::Unlit(kWhite.WithAlpha(0.6f), Blend::Alpha);

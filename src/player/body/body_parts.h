@@ -2,7 +2,10 @@
 
 // The small components around the player's body.
 
+#include <array>
+
 #include "engine/animation/state_hook.h"
+#include "engine/input/key.h"
 #include "engine/physics/rigid_body.h"
 #include "framework/update_from_ex.h"
 
@@ -82,12 +85,17 @@ class VRespawn : public UpdateFromEx {
   Vec3 initialPosition;
 };
 
-/// For development: marks the object that holds spare weapons.
+/// For development: marks the object that holds spare weapons, and keeps a cheat code that nothing reads.
 class DebugObject : public UpdateFromEx {
  public:
   Ref<Object> Weapons;
+  int32_t cmdSeq = 0;
+  std::array<Key, 4> keyCodes{};
+  std::array<Key, 8> commandSequence{};
+  int32_t kcnt = 0;
 };
 
+/// Does nothing.
 class VModeChange : public UpdateFromEx {};
 
 }  // namespace vandrel

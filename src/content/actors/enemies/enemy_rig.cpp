@@ -96,6 +96,7 @@ EnemyRig::EnemyRig(Body figure, EnemyBuild enemyBuild)
   agent.radius = (build.size.x + build.size.z) / 4;
   object.Add<EnemyAgentController>();
   object.Add<AgentAnimationController>().AnimWalkRatio = 1 / (build.scale * build.scale);
+  object.Add<AgentAnimCheckTransition>();
   object.Add<Fighter>();
 
   object.SetLayer(Layer::Actors);

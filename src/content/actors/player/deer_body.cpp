@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/projector.h"
 #include "framework/layers.h"
+#include "framework/props/scene_props.h"
 #include "framework/ui/sound_manager.h"
 #include "framework/ui/watcher.h"
 #include "packages/animal/animal_controller.h"
@@ -61,6 +62,7 @@ void AddWalking(PlayerRig& player) {
 void AddRagdoll(PlayerRig& player) {
   Puppet& puppet = player.deer.AddPuppet(Layer::PlayerRagdoll);
   puppet.getUpSeconds = 0.3f;
+  puppet.object.Add<PuppetPostionSetter>();
   player.manager.VandrelPuppet = puppet;
   player.manager.VandrelPuppetPelvisRigidbody = puppet.Pelvis();
   player.manager.VandrelPuppetNeckRigidbody = puppet.BodyOf(player.deer.Bone("Neck"));

@@ -2,6 +2,7 @@
 #include "combat/hit_type.h"
 #include "content/actors/player/player_rig.h"
 #include "content/actors/rig/gait.h"
+#include "player/body/body_parts.h"
 
 namespace vandrel {
 namespace {
@@ -53,7 +54,7 @@ AnimatorController DeerMoves(const Skeleton& skeleton, bool leads, const Bearing
   moves.State("Calm").To("Kick right").If("IsAttacking").Fade(0.07f);
   for (bool left : {false, true}) {
     StateBuilder kick = moves.State(left ? "Kick left" : "Kick right", Share(Kick(skeleton, left)));
-    if (leads) kick.Hook<FootAttackState>(left);
+    if (leads) kick.Hook<FootAttackState>(left).Hook<StateGoForward>();
     kick.To(left ? "Kick right" : "Kick left").If("IsAttacking").AtEnd().Fade(0.03f);
     kick.To("Calm").AtEnd().Fade(0.22f);
   }

@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "framework/data/constant_scriptable.h"
 #include "framework/layers.h"
+#include "player/body/body_parts.h"
 #include "player/body/v_blow_off.h"
 #include "player/body/v_position.h"
 #include "player/camera/v_photo.h"
@@ -85,6 +86,9 @@ void Player(Object& root) {
   AddCameraRig(player);
   AddDashEffects(player);
   AddEquipment(player);
+  // The equipment holder rides on the hit box.
+  root.Add<DebugObject>().Weapons = player.hitBox;
+  root.Add<VModeChange>();
 }
 
 }  // namespace

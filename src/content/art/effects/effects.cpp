@@ -1,3 +1,4 @@
+#include "combat/effects/effect_components.h"
 #include "content/art/effects/particle_kit.h"
 #include "content/art/model.h"
 #include "engine/core/resources.h"
@@ -34,6 +35,7 @@ void EnergyBurst(Object& effect, Color color, float size) {
 }
 
 void Summon(Object& effect, Color color, float size) {
+  effect.Add<Scaler>();
   Flash(effect, color, size);
   Puffs(effect, Lerp(color, White, 0.45f), size, 10);
   Shockwave(effect, color, 1.6f * size);
@@ -41,6 +43,7 @@ void Summon(Object& effect, Color color, float size) {
 }
 
 void Crash(Object& effect) {
+  effect.Add<destroyMe>();
   Flash(effect, Butter, 1.1f, Stamp::Star);
   Ripple(effect, White, 2);
   Sparks(effect, Orange, 2, 16);
@@ -53,6 +56,12 @@ void AntlersStuck(Object& effect) {
   Ripple(effect, Cream, 1.1f);
   Chips(effect, Concrete, 0.6f, 7);
   Puffs(effect, Cream, 0.7f, 5);
+}
+
+/// Its particles end it.
+void Blast(Object& effect, float size) {
+  effect.Add<PEDestoryTimed>();
+  Explosion(effect, size);
 }
 
 void Lightning(Object& effect) {
@@ -107,10 +116,10 @@ const EffectRecipe kEffects[] = {
     {"PunchFinish", [](Object& e) { Blow(e, Gold, 2.6f), Sparks(e, White, 3, 18); }},
     {"BlowOff_Car", Crash},
     {"AntlersStuck", AntlersStuck},
-    {"Explosion_S", [](Object& e) { Explosion(e, 1.2f); }},
-    {"Explosion_M", [](Object& e) { Explosion(e, 1.9f); }},
-    {"Explosion_L", [](Object& e) { Explosion(e, 5), Chips(e, Charcoal, 5, 18); }},
-    {"Explosion_Grenade", [](Object& e) { Explosion(e, 3.5f), Chips(e, DarkBrown, 3, 20); }},
+    {"Explosion_S", [](Object& e) { Blast(e, 1.2f); }},
+    {"Explosion_M", [](Object& e) { Blast(e, 1.9f); }},
+    {"Explosion_L", [](Object& e) { Blast(e, 5), Chips(e, Charcoal, 5, 18); }},
+    {"Explosion_Grenade", [](Object& e) { Blast(e, 3.5f), Chips(e, DarkBrown, 3, 20); }},
     {"Ricochet_Normal", [](Object& e) { Ricochet(e, Gold, 0.9f); }},
     {"Ricochet_Rabbit", [](Object& e) { Ricochet(e, Coral, 1.2f), Chips(e, Orange, 0.6f, 5); }},
     {"Ricochet_Robo", [](Object& e) { EnergyBurst(e, Lime, 1.3f); }},

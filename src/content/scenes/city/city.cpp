@@ -5,6 +5,8 @@
 #include "engine/render/camera.h"
 #include "framework/save/save_data_manager.h"
 #include "framework/scene_changer.h"
+#include "framework/ui/debug/editing_aids.h"
+#include "framework/ui/debug/port_components.h"
 #include "world/era_manager.h"
 
 namespace vandrel {
@@ -37,6 +39,13 @@ const SceneRecipe kCity("City Future", [](Scene& scene) { BuildCity(scene, EraTo
 
 const CityFeature kEra("Era", CityStage::Managers, [](Scene& scene, EraType era) {
   scene.Create("EraManager").Add<EraManager>()._CurrentEra = era;
+});
+
+// For whoever edits the city; play never reads them.
+const CityFeature kNotes("Notes", CityStage::Managers, [](Scene& scene, EraType) {
+  Object& notes = scene.Create("Notes");
+  notes.Add<Memo>().test = "Both eras are this one scene: its recipe picks the era to build.";
+  notes.Add<TransformLocker>();
 });
 
 void EmptyTown(Scene& scene, EraType era) {

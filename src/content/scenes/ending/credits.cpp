@@ -12,6 +12,7 @@
 #include "framework/props/auto_rotate.h"
 #include "framework/scene_name.h"
 #include "packages/sky/clouds.h"
+#include "world/steam_achievements.h"
 
 namespace vandrel {
 namespace {
@@ -79,6 +80,7 @@ void Credits(Scene& scene) {
   AddStageProp(scene.Create("Stage"), "Island", kZero, Island);
   AddParade(scene);
   framing.page = AddCreditsRoll(scene).object.Get<Canvas>();
+  framing.page->object.Add<CreditsAchievements>();
 }
 
 const SceneRecipe kCredits(SceneName::Credits, Credits);

@@ -14,6 +14,7 @@
 #include "vehicles/dashel/race/demonstrator_manager.h"
 #include "vehicles/dashel/race/race_manager.h"
 #include "vehicles/dashel/sound_manager.h"
+#include "vehicles/vehicle_manager.h"
 
 namespace vandrel {
 
@@ -114,7 +115,10 @@ void AddRaceScreen(Object& screen, RaceManager& race) {
 
 const SceneRecipe kRaceScene(kRace, [](Scene& scene) {
   Object& screen = AddRaceway(scene);
-  auto& race = scene.Create("RaceManager").Add<RaceManager>();
+  Object& manager = scene.Create("RaceManager");
+  // The game's own race manager, beside the kit's, has nothing to do.
+  manager.Add<VRaceManager>();
+  auto& race = manager.Add<RaceManager>();
   race.LobbySceneName = kLobby;
   race.DynamicCameras = true;
   race.CameraControllers = AddCameras(scene);

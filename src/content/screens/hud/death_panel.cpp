@@ -1,6 +1,7 @@
 #include "content/screens/hud/hud_parts.h"
 #include "content/screens/kit/menu_kit.h"
 #include "framework/scene_changer.h"
+#include "framework/ui/debug/port_components.h"
 #include "framework/ui/menu/selectable_button_group.h"
 #include "framework/ui/watcher.h"
 #include "player/v_input_manager.h"
@@ -41,6 +42,9 @@ void AddDeathPanel(UIManager& hud, Object& screen, const char* note) {
   Image& wash = AddPlate(screen, "Death Panel", Palette::Maroon.WithAlpha(0.45f), Place::Fill(-1), 0);
   wash.bottomColor = Palette::Black;
   hud.DiedPanel = Slides(wash.object, {});
+  auto& console = wash.object.Add<NXPostProcessDisabler>();
+  console._diedPanel = wash.object;
+  console._diedPanelColor = wash.color;
   wash.object.Add<SelectableButtonGroup>();
   wash.object.Add<DelayedMenu>();
   CanvasGroup& others = hud.object.Add<CanvasGroup>();

@@ -2,7 +2,10 @@
 
 #include "content/screens/hud/hud_parts.h"
 #include "content/screens/kit/prompts.h"
+#include "framework/platform_switches.h"
+#include "framework/scene_managers.h"
 #include "framework/ui/touch/touch_button_manager.h"
+#include "framework/ui/ui_animation.h"
 #include "framework/ui/watcher.h"
 #include "player/vandrel_manager.h"
 
@@ -82,12 +85,15 @@ void AddPromptPanels(UIManager& hud, TouchButtonManager& touch) {
   hud.EquipButton = add("Equip Prompt", {{Mount, "hud.equip"}});
   hud.UnequipButton = add("Unequip Prompt", {{Mount, "hud.unequip"}});
   hud.ZoneButton = add("Zone Prompt", {{Mount, "hud.enter"}});
+  hud.ZoneButton->object.Add<ZoneUIAnimation>();
   UIAnimation& open = add("Open Prompt", {{Mount, "hud.open"}});
   open.object.SetActive(false);
   hud.HaveButton = add("Carry Prompt", {{Human, "hud.carry"}});
   hud.GetUpButton = add("Get Up Prompt", {{Jump, "hud.getUp"}});
   hud.BeDeerButton = add("Be Deer Prompt", {{Neck, "hud.beDeer"}});
   hud.JumpButton = add("Jump Prompt", {{Jump, "hud.jump"}});
+  // Jump is also the OK button, whose icon a console would swap.
+  hud.JumpButton->object.Add<PSEnterButtonIconChanger>();
   hud.RoboButton = add("Robot Prompt", {{Attack, "hud.fire"}});
   hud.DragonFlyButton = add("Fly Prompt", {{Neck, "hud.fly"}});
   hud.FlightUnitButton = add("Flight Unit Prompt", {{Jump, "hud.fly"}});
@@ -109,8 +115,11 @@ void AddNoticePanels(UIManager& hud, bool showTutorial) {
 
   using enum PromptAction;
   Object& hints = AddColumn(column, "Tutorial", Place::Sized(kFit, kFit), 8);
-  AddPrompt(hints, "Move Hint", {{Move, "controls.move"}, {Look, "controls.look"}});
-  AddPrompt(hints, "Neck Hint", {{Neck, "hud.neckHint"}});
+  auto& tutorial = hints.Add<TutorialManager>();
+  tutorial.IsPlayingTutorial = showTutorial;
+  tutorial.content = hints;
+  tutorial.CheckMarks = {AddPrompt(hints, "Move Hint", {{Move, "controls.move"}, {Look, "controls.look"}}),
+                         AddPrompt(hints, "Neck Hint", {{Neck, "hud.neckHint"}})};
   hud.TutorialPanel = Slides(hints, {0, 60});
   hints.SetActive(showTutorial);
   hud.After(kTutorialSeconds, [&hud] { hud.TutorialPanel->SetActive(false); });

@@ -101,6 +101,7 @@ void AddPromptStyle(Object& column) {
 
 void AddChoices(Object& column, Object& screen, const PauseOptions& options) {
   MenuCall& menu = screen.Add<MenuCall>();
+  screen.Add<GameQuit>();
   SettingCall& settings = AddSettingsPanel(screen.GetScene());
   const auto add = [&](const char* name, const char* term, const char* icon, std::function<void()> action) {
     const bool first = column.ChildCount() == 0;

@@ -3,6 +3,7 @@
 #include "content/screens/kit/kit.h"
 #include "framework/title/cursor_guide.h"
 #include "framework/ui/controller/cursor_controller.h"
+#include "framework/ui/debug/port_components.h"
 
 namespace vandrel {
 
@@ -14,6 +15,7 @@ CursorGuide& AddVirtualCursor(Object& screen) {
   place.pivot = {0.25f, 0.9f};  // The arrow's tip.
   Image& arrow = AddIcon(screen, "Cursor", place, Theme::Ink);
   arrow.object.Add<CursorController>().canvas = screen;
+  arrow.object.Add<UIPointerAnimation>();
   CursorGuide& guide = arrow.object.Add<CursorGuide>();
   guide.cursor = arrow.object.Get<UiRect>();
   guide.arrow = arrow;

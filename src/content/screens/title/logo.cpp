@@ -1,6 +1,7 @@
 #include "content/screens/title/logo.h"
 
 #include "engine/core/resources.h"
+#include "framework/ui/debug/port_components.h"
 
 namespace vandrel {
 namespace {
@@ -99,8 +100,10 @@ Object& AddHanLogo(Object& parent, const char* name, const char* characters, con
 }  // namespace
 
 Logos AddLogos(Object& parent) {
-  return {AddPicture(parent, "Logo Latin", "Title/Logo", LatinLogo),
-          AddHanLogo(parent, "Logo Traditional", "萬德鹿", "zh-TW"),
+  Object& latin = AddPicture(parent, "Logo Latin", "Title/Logo", LatinLogo);
+  // A drawn picture, whose outline a console build can show.
+  latin.Add<SVGDebugMesh>();
+  return {latin, AddHanLogo(parent, "Logo Traditional", "萬德鹿", "zh-TW"),
           AddHanLogo(parent, "Logo Simplified", "万德鹿", "zh-CN")};
 }
 

@@ -6,9 +6,11 @@
 #include "content/vehicles/vehicle_design.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "packages/animal/animal_sounds.h"
 #include "vehicles/cow_vehicles.h"
 #include "vehicles/vehicle_aids.h"
+#include "vehicles/vehicle_changer.h"
 #include "world/gimmicks/cow_fly.h"
 
 namespace vandrel {
@@ -56,6 +58,11 @@ Body AddCow(VehicleParts& parts, const QuadrupedLook& look) {
   cow.owner.Add<PaceAnimator>();
   if (parts.driven) cow.owner.Add<Footsteps>().sounds = {AudioClip::At("Audio/Steps/Hoof2")};
   parts.seatHolder = cow.Bone("Chest");
+  // The looks that a cow could be switched between: this one's own.
+  auto& looks = cow.owner.Add<CowTypeChanger>();
+  looks.skinned = cow.skin;
+  looks.materials = cow.skin->materials;
+  parts.root.Add<VehicleChangerCow>();
   return cow;
 }
 
