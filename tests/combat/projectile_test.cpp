@@ -65,6 +65,22 @@ TEST_F(ProjectileTest, AMissLastsThreeSecondsOfGameTime) {
   EXPECT_FALSE(Find<Projectile>());
 }
 
+TEST_F(ProjectileTest, AP01ShotHangsInTheAirFromATenthOfASecondToOneSecond) {
+  auto& shot = Object::Create("Shot").Add<P01>();
+  ProjectileData data;
+  data.startPosition = kMuzzle;
+  data.direction = kUp;
+  data.speed = 10;
+  shot.Initialize(data);
+  game.Wait(0.4);
+  const float hanging = shot.object.Position().y - kMuzzle.y;
+  EXPECT_NEAR(hanging, 1, 0.35f);
+  game.Wait(0.4);
+  EXPECT_EQ(shot.object.Position().y - kMuzzle.y, hanging);
+  game.Wait(0.6);
+  EXPECT_GT(shot.object.Position().y - kMuzzle.y, hanging + 2);
+}
+
 TEST_F(ProjectileTest, AnEnemyShotHurtsThePlayerAndOnlySparksOnScenery) {
   const EnemyAttack shot{.Damage = 10, .effectType = EffectType::Ricochet_Rabbit};
   const ObjectHasHealthBar& target = Target({0, 0, 10});

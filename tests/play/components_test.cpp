@@ -1,0 +1,252 @@
+// Every component type under src/ is placed by some scene or template, so that it runs in the game, or else is on a
+// short list below with the reason. Dropping a component from the content makes this fail.
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
+#include "engine/core/type_name.h"
+#include "framework/save/save_key_utility.h"
+#include "framework/scene_name.h"
+#include "play/play_through.h"
+
+namespace vandrel {
+namespace {
+
+/// Component types that no scene or template places, by the reason.
+const std::map<std::string, std::set<std::string>> kNotPlaced = {
+    // Made by code as play calls for them: shots, pieces of what breaks, the services that make themselves, the
+    // listener that the first camera gets. The play tests run them.
+    {"made in play",
+     {"AudioListener",
+      "BeamShot",
+      "Booster",
+      "Bullet",
+      "CrumblingPiece",
+      "DefaultBullet",
+      "DestroyOnParticlesDone",
+      "EnemyEditorManagerFuture",
+      "FadingPiece",
+      "FractureOptions",
+      "GLA01",
+      "GoldenGun",
+      "Grenade",
+      "HitScanner",
+      "HumanPresetsManager",
+      "LMADSDK",
+      "LumorasAppRate",
+      "LumorasNativeShare",
+      "Memory",
+      "RabbitGun",
+      "StickInputManager",
+      "SushiBomb",
+      "TimeScaleManager",
+      "TweenTarget",
+      "VehiclePostionSetter"}},
+    // Only their static functions are called.
+    {"static", {"EraseData", "SceneChanger"}},
+    // No scene of this game needs them; the unit tests run their behaviour.
+    {"tests",
+     {"ActiveBehaviour",
+      "ActivePlatform",
+      "AgentAngularSpeed",
+      "AgentAnimation",
+      "AgentApproach",
+      "AgentApproachKoala",
+      "AgentApproachSaru",
+      "AgentAttack",
+      "AgentGetDamage",
+      "AgentMoveTo",
+      "AgentPatrol",
+      "AgentRootMovement",
+      "AnimationEventEffects",
+      "AnimationEventEffectsOpt",
+      "AreaDamage",
+      "AvatarRootFollower",
+      "BodyAddForce",
+      "BodyAddForceCustom",
+      "BoosterController",
+      "BucketWheelRotation",
+      "CamQ",
+      "CameraAspectComponents",
+      "CameraAspectComponents2",
+      "CameraFollow",
+      "CarPathBackup",
+      "CenterOfMass",
+      "CreditsSort",
+      "DeerDistanceTransition",
+      "DeerWarp",
+      "DestroyOnStart",
+      "DoChangeState",
+      "EventScript",
+      "FireTest",
+      "Fly",
+      "FlyEffect",
+      "FlyFollower",
+      "FollowX",
+      "GamepadInputExample",
+      "GoToWebURL",
+      "HitMaterialChangerWithFace",
+      "ImageColorChanger",
+      "InstantiateSingletonBehaviour",
+      "LocalizeCommand",
+      "Move2",
+      "ObejctHasHealthBarDestroyer",
+      "ObjectRotator",
+      "OrderTransition",
+      "OutputTargetTransform",
+      "P01",
+      "PhysicsUpdater",
+      "PlayStationSetActive",
+      "PlayableBGMController",
+      "ProjectileEffectScript",
+      "RandomAppearance",
+      "RandomMirror",
+      "RandomSkinnedMesh",
+      "SCCameraCoverTransparent",
+      "SampleTimeControl",
+      "SegwayRide",
+      "SharkMissile",
+      "SlowMotion",
+      "SmoothTracker",
+      "TPVCamera",
+      "Testes",
+      "TimeTransition",
+      "TimelineTester",
+      "TouchAndEffect",
+      "TransformUpdater",
+      "VRespawn",
+      "XboxGamerTagDisplay",
+      "YouKoala",
+      "particleColorChanger",
+      "particleHoming",
+      "particleHomingMultiTarget"}},
+    // The device ad bridge of a phone.
+    {"android", {"LumorasLMADSDKAndroid"}},
+};
+
+bool Listed(const std::string& type) {
+  return std::ranges::any_of(kNotPlaced, [&](const auto& group) { return group.second.contains(type); });
+}
+
+/// The text inside the outermost angle brackets is dropped, and so are qualifiers: `Base<T>` and `ns::Base` give
+/// `Base`.
+std::string BareName(std::string name) {
+  std::string bare;
+  int depth = 0;
+  for (char c : name) {
+    if (c == '<') ++depth;
+    if (depth == 0) bare += c;
+    if (c == '>') --depth;
+  }
+  const size_t scope = bare.rfind("::");
+  if (scope != std::string::npos) bare = bare.substr(scope + 2);
+  return std::regex_replace(bare, std::regex(R"(^\s+|\s+$)"), "");
+}
+
+/// Each class or struct defined under src/, by its bare name, with the bare names of its bases.
+std::map<std::string, std::set<std::string>> ClassesInSources() {
+  static const std::regex definition(R"(\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:([^{;()]*)\{)");
+  std::map<std::string, std::set<std::string>> classes;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(VANDREL_SOURCES)) {
+    const std::string extension = entry.path().extension();
+    if (extension != ".h" && extension != ".cpp") continue;
+    std::ostringstream text;
+    text << std::ifstream(entry.path()).rdbuf();
+    const std::string source = text.str();
+    for (std::sregex_iterator found(source.begin(), source.end(), definition), end; found != end; ++found) {
+      std::string bases = (*found)[2];
+      int depth = 0;
+      for (char& c : bases) {
+        depth += c == '<' ? 1 : c == '>' ? -1 : 0;
+        if (c == ',' && depth > 0) c = ' ';
+      }
+      std::istringstream list(bases);
+      for (std::string base; std::getline(list, base, ',');) {
+        base = std::regex_replace(base, std::regex(R"(\b(public|protected|private|virtual)\b)"), "");
+        classes[(*found)[1]].insert(BareName(base));
+      }
+    }
+  }
+  return classes;
+}
+
+/// The component types that may be placed: those derived from `Component` that no other type derives from, since a
+/// family's base is placed through its members.
+std::set<std::string> PlaceableComponentTypes() {
+  const std::map<std::string, std::set<std::string>> classes = ClassesInSources();
+  std::map<std::string, bool> known{{"Component", true}};
+  std::function<bool(const std::string&)> isComponent = [&](const std::string& name) {
+    if (const auto found = known.find(name); found != known.end()) return found->second;
+    known[name] = false;
+    const auto bases = classes.find(name);
+    const bool derived = bases != classes.end() && std::ranges::any_of(bases->second, isComponent);
+    return known[name] = derived;
+  };
+  std::set<std::string> types, bases;
+  for (const auto& [name, parents] : classes) {
+    if (!isComponent(name)) continue;
+    types.insert(name);
+    bases.insert(parents.begin(), parents.end());
+  }
+  for (const std::string& base : bases) types.erase(base);
+  return types;
+}
+
+void CollectTypes(std::set<std::string>& placed) {
+  for (const Ref<Scene>& scene : Scenes::All()) {
+    for (const Ref<Object>& root : scene->Roots()) {
+      for (const Ref<Component>& component : root->GetAllInChildren<Component>(Inactive::Include)) {
+        placed.insert(TypeName(typeid(*component)));
+      }
+    }
+  }
+}
+
+TEST(Components, EveryTypeIsPlacedBySomeSceneOrTemplate) {
+  const std::set<std::string> types = PlaceableComponentTypes();
+  ASSERT_GT(types.size(), 100u) << "the sources were not found";
+
+  PlayThrough game;
+  std::set<std::string> placed;
+  const auto visit = [&](const std::string& name) {
+    game.Do(fmt::format("load \"{}\"", name));
+    // Once as it comes, since the loading scene soon moves on, and once it has settled.
+    game.Wait(0.02);
+    CollectTypes(placed);
+    game.Wait(0.3);
+    CollectTypes(placed);
+  };
+  for (const std::string& name : Scenes::Names()) visit(name);
+  // The city's other era.
+  game.Do(fmt::format("save {} true", SaveKeyUtility::TimeTraveled));
+  visit(SceneName::Title);
+  visit(SceneName::City);
+  // Built under an inactive object, the templates' components never wake.
+  Object& shelf = Object::Create("Shelf");
+  shelf.SetActive(false);
+  for (const std::string& path : Template::Paths()) Template::At(path).Instantiate({.parent = shelf});
+  CollectTypes(placed);
+
+  std::vector<std::string> missing, listedButPlaced;
+  for (const std::string& type : types) {
+    if (!placed.contains(type) && !Listed(type)) missing.push_back(type);
+  }
+  for (const auto& [reason, group] : kNotPlaced) {
+    for (const std::string& type : group) {
+      if (placed.contains(type) || !types.contains(type)) listedButPlaced.push_back(type);
+    }
+  }
+  EXPECT_THAT(missing, testing::IsEmpty());
+  EXPECT_THAT(listedButPlaced, testing::IsEmpty()) << "no longer needs its place on the list";
+}
+
+}  // namespace
+}  // namespace vandrel
