@@ -1,5 +1,6 @@
-// Every component type under src/ is placed by some scene or template, so that it runs in the game, or else is on a
-// short list below with the reason. Dropping a component from the content makes this fail.
+// Every component type under src/ is placed by some scene or template, so that it runs in the game, or else is on the
+// list below under its reason. Dropping a component from the content makes this fail. Types are told apart by their
+// names without namespaces.
 
 #include <gmock/gmock.h>
 
@@ -22,11 +23,10 @@ namespace {
 
 /// Component types that no scene or template places, by the reason.
 const std::map<std::string, std::set<std::string>> kNotPlaced = {
-    // Made by code as play calls for them: shots, pieces of what breaks, the services that make themselves, the
-    // listener that the first camera gets. The play tests run them.
+    // Made by code as play calls for them: shots, pieces of what breaks, the services that make themselves. The play
+    // tests run them.
     {"made in play",
-     {"AudioListener",
-      "BeamShot",
+     {"BeamShot",
       "Booster",
       "Bullet",
       "CrumblingPiece",
@@ -52,7 +52,7 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "VehiclePostionSetter"}},
     // Only their static functions are called.
     {"static", {"EraseData", "SceneChanger"}},
-    // No scene of this game needs them; the unit tests run their behaviour.
+    // No scene of this game needs them; the unit tests run their behaviour. Without a listener, the main camera hears.
     {"tests",
      {"ActiveBehaviour",
       "ActivePlatform",
@@ -69,6 +69,7 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "AnimationEventEffects",
       "AnimationEventEffectsOpt",
       "AreaDamage",
+      "AudioListener",
       "AvatarRootFollower",
       "BodyAddForce",
       "BodyAddForceCustom",
