@@ -1,6 +1,8 @@
 #include "combat/damage_manager.h"
+#include "engine/animation/animator.h"
 #include "engine/core/find.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "play/play_through.h"
@@ -81,9 +83,36 @@ TEST_F(CityProps, ThePromoterKeepsBesideTheDeerOutsideTheSiteAndPointsItIn) {
   game.Wait(5);
   const Vec3 deer = Flat(HitBox().Position());
   EXPECT_GT(Distance(promoter.Position(), before), 20) << "it came round the site";
-  EXPECT_LT(Distance(Flat(promoter.Position()), deer + Normalized(deer - kSite) * 2.f), 0.5f);
+  const float keepOff = Find<DevelopingArea>()->distance;
+  EXPECT_LT(Distance(Flat(promoter.Position()), deer + Normalized(deer - kSite) * keepOff), 0.5f);
   const Object& sign = *promoter.FindChild("Pointing Sign");
   EXPECT_GT(Dot(Normalized(Flat(sign.Forward())), Normalized(kSite - Flat(sign.Position()))), 0.99f);
+}
+
+TEST_F(CityProps, ThePromoterKeepsOutOfTheCamerasSightOfTheDeerAndWalksAlong) {
+  Object& promoter = *FindNamed("Promoter");
+  Animator& legs = *promoter.Get<Animator>();
+  // How far his chest is from the camera's line of sight to the deer's back.
+  const auto clearance = [&] {
+    const Vec3 eye = Camera::Main()->object.Position(), deer = HitBox().Position();
+    const Vec3 chest = promoter.Position() + kUp * 1.2f;
+    const float along = Clamp01(Dot(chest - eye, deer - eye) / Dot(deer - eye, deer - eye));
+    return Distance(chest, Lerp(eye, deer, along));
+  };
+  game.Wait(4);
+  EXPECT_GT(clearance(), 1) << "in the opening frame";
+  for (const char* key : {"W", "A", "S", "D"}) {
+    game.Do(fmt::format("key {} down", key));
+    float fastest = 0;
+    for (int look = 0; look < 8; ++look) {
+      game.Wait(0.25);
+      EXPECT_GT(clearance(), 1) << "running with " << key;
+      fastest = Max(fastest, legs.GetFloat("Speed"));
+    }
+    game.Do(fmt::format("key {} up", key));
+    EXPECT_GT(fastest, 2) << "his legs keep up when running with " << key;
+    game.Wait(1.5);
+  }
 }
 
 TEST_F(CityProps, TheZebrasStripesScrollAndWrap) {

@@ -1,14 +1,18 @@
-// The building site's promoter: whoever walks round the site has a man in a hard hat beside them, just outside, with
-// a sign on a pole that points the way in.
+// The building site's promoter: whoever walks round the site has a man in a hard hat keeping pace with them, a few
+// steps off on the far side from the site, with a sign on a pole that points the way in.
 
 #include "content/actors/person.h"
 #include "content/actors/rig/biped.h"
 #include "content/art/model.h"
 #include "content/scenes/city/city_feature.h"
 #include "content/scenes/city/layout.h"
+#include "content/scenes/city/sites.h"
 #include "engine/animation/animator.h"
 #include "engine/core/resources.h"
+#include "engine/core/time.h"
 #include "engine/render/mesh_renderer.h"
+#include "player/v_hitbox.h"
+#include "player/vandrel_manager.h"
 #include "world/environment_props.h"
 
 namespace vandrel {
@@ -22,6 +26,61 @@ constexpr float kSiteRadius = 23;
 constexpr float kSignHeight = 1.9f;
 /// The deer's hit box, which the promoter keeps level with, rides this high above its feet.
 constexpr float kHitBoxHeight = 0.85f;
+/// Far enough to his side that the arrow clears his head from any side.
+constexpr float kSignSide = 0.8f;
+/// Far enough off that he stands clear of the deer and of the camera behind it, near enough to read his sign.
+constexpr float kKeepOff = 5;
+/// How briskly he closes on his place: twice the default, so that a running deer does not leave him in the camera's
+/// line.
+constexpr float kCatchUp = 2;
+
+/// A townsman in the site's orange, with a yellow hard hat.
+BipedLook PromoterLook() {
+  BipedLook look = PersonLook(7);
+  look.name = "Site Promoter";
+  look.shirt = Orange;
+  const auto head = look.extras;
+  look.extras = [head](Model& model, const Skeleton& skeleton) {
+    head(model, skeleton);
+    model
+        .Group([&] {
+          model.Lathe({0, 0.1f, 0},
+                      {{0.22f, 0}, {0.22f, 0.025f}, {0.16f, 0.05f}, {0.155f, 0.12f}, {0.09f, 0.19f}, {0, 0.21f}},
+                      Yellow, 10);
+          model.Box({0, 0.27f, 0}, {0.035f, 0.05f, 0.24f}, Gold, 0.01f);
+        })
+        .Move(skeleton.At("Head"))
+        .Bone("Head");
+  };
+  return look;
+}
+
+/// Dragged along by the site, he walks or runs at the pace he is moved, facing his way; standing, he faces the deer.
+class PromoterStride : public Component {
+ public:
+  Ref<Animator> animator;
+
+ private:
+  void OnStart() override { last = object.Position(); }
+
+  void OnLateFrame() override {
+    const float seconds = Time::Delta();
+    if (seconds <= 0) return;
+    const Vec3 moved = Flat(object.Position() - last) / seconds;
+    last = object.Position();
+    animator->SetFloat("Speed", Length(moved), 0.15f, seconds);
+    Vec3 facing = moved;
+    if (Length(moved) < 0.5f) {
+      const Ref<VandrelManager> player = VandrelManager::Instance();
+      if (!player) return;
+      facing = Flat(player->VHitboxScript->object.Position() - object.Position());
+    }
+    if (Length(facing) < 0.01f) return;
+    object.SetRotation(RotateTowards(object.Rotation(), LookRotation(facing), 360 * seconds));
+  }
+
+  Vec3 last;
+};
 
 /// An arrow along +z, to be turned toward the site.
 Mesh ArrowMesh() {
@@ -46,22 +105,25 @@ const CityFeature kSitePromoter("Site promoter", CityStage::Inhabitants, [](Scen
   area.SetLocalScale({kSiteRadius * 2, 1, kSiteRadius * 2});
   auto& developing = area.Add<DevelopingArea>();
 
-  Object& promoter =
-      scene.Create("Site Promoter", City::OnGround(kSiteCentre + Vec2(0, -kSiteRadius - 2)), AngleAxis(0, kUp));
+  // He waits where he will keep to once the deer is in: off its far side from the site, and not in its way.
+  const Vec3 start = Sites::kPlayerStart.position;
+  const Vec3 away = Normalized(Flat(start - City::OnGround(kSiteCentre)));
+  Object& promoter = scene.Create("Site Promoter", start + kUp * kHitBoxHeight + away * kKeepOff);
   Object& person = promoter.AddChild("Promoter", kDown * kHitBoxHeight);
-  const Body body = Biped(person, PersonLook(7));
+  const Body body = Biped(person, PromoterLook());
   body.animator->SetFloat("Speed", 0);
-  Object& arrow = promoter.AddChild("Pointing Sign", {0.45f, kSignHeight - kHitBoxHeight, 0});
+  person.Add<PromoterStride>().animator = body.animator;
+  Object& arrow = promoter.AddChild("Pointing Sign", {kSignSide, kSignHeight - kHitBoxHeight, 0});
   arrow.Add<MeshRenderer>(Shared<Mesh>("Site/Arrow", ArrowMesh));
-  Object& pole = scene.Create("Sign Pole", promoter.Position() + kRight * 0.45f);
+  Object& pole = scene.Create("Sign Pole", promoter.Position() + kRight * kSignSide);
   pole.Add<MeshRenderer>(Shared<Mesh>("Site/Pole", PoleMesh));
 
   developing.developper = promoter;
   developing.topArm = arrow;
   developing.buttomArm = pole;
   developing.lookTarget = area;
-  developing.distance = 2;
-  developing.speed = 1;
+  developing.distance = kKeepOff;
+  developing.speed = kCatchUp;
 });
 
 }  // namespace
