@@ -4,6 +4,7 @@
 #include "content/art/model.h"
 #include "content/scenes/battle_managers.h"
 #include "content/scenes/test/yard.h"
+#include "engine/core/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -16,11 +17,21 @@ namespace {
 
 /// The hypercube's points lie this far from its origin, and it is shrunk to fit over the plinth.
 constexpr float kCubeScale = 0.08f;
+/// The view circles the origin at eye height, so the ground lies this far below it.
+constexpr float kGround = 2.3f;
 
 void AddHyperCube(Scene& scene) {
-  Object& plinth = AddBlock(scene, "Plinth", {0, 0, 0}, {1.2f, 1, 1.2f});
+  Object& plinth = AddBlock(scene, "Plinth", kDown * kGround, {1.2f, 0.9f, 1.2f});
+  plinth.Get<MeshRenderer>()->mesh = Shared<Mesh>("Orbit View/Plinth", [] {
+    Model model;
+    model.Box({0, 0.4f, 0}, {1.2f, 0.8f, 1.2f}, Lerp(Palette::Concrete, Palette::Cream, 0.4f), 0.05f);
+    model.Box({0, 0.85f, 0}, {1.36f, 0.1f, 1.36f}, Palette::Silver, 0.03f);
+    model.Box({0, 0.05f, 0}, {1.4f, 0.1f, 1.4f}, Palette::Grey, 0.03f);
+    return model.Build();
+  });
+  plinth.Get<MeshRenderer>()->tint = kWhite;
   // Projected, its middle lies about 1.7 m along x from its origin.
-  Object& holder = scene.Create("Hypercube", {-1.7f, 1.8f, 0});
+  Object& holder = scene.Create("Hypercube", {-1.7f, 0, 0});
   auto& cube = holder.Add<HyperCubeProjector>();
   cube.parent = plinth;
   cube.k = 16 * kCubeScale;
@@ -33,11 +44,10 @@ void AddHyperCube(Scene& scene) {
 }
 
 const SceneRecipe kOrbitView("Test/Orbit View", [](Scene& scene) {
-  Object& lawn = AddBlock(scene, "Lawn", kDown * 4, {300, 4, 300});
-  lawn.SetLayer(Layer::Ground);
-  lawn.Get<MeshRenderer>()->tint = Palette::Grass;
+  AddLawn(scene, -kGround);
   AddBattleManagers(scene, AddHud(scene, {.showClock = false, .showTutorial = false}));
-  AddPlayer(scene, {0, 0, -6});
+  // Beside the plinth, in sight of the view's first place.
+  AddPlayer(scene, {-3, -kGround, 3.5f}, 225);
   AddHyperCube(scene);
   Object& viewer = scene.Create("Orbit Viewer");
   auto& camera = viewer.Add<Camera>();

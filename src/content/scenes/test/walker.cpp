@@ -42,9 +42,7 @@ Mesh LowerLegMesh() {
 }
 
 const SceneRecipe kWalker("Test/Walker", [](Scene& scene) {
-  Object& lawn = AddBlock(scene, "Lawn", kDown * 4, {300, 4, 300});
-  lawn.SetLayer(Layer::Ground);
-  lawn.Get<MeshRenderer>()->tint = Grass;
+  AddLawn(scene);
   for (int step = 0; step < 4; ++step) AddBlock(scene, "Step", {10 + step * 2.f, 0, -2}, {2, 0.25f * (step + 1), 6});
 
   Object& body = scene.Create("Walker", kUp);

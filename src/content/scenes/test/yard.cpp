@@ -2,7 +2,12 @@
 
 #include "content/actors/player/player.h"
 #include "content/art/model.h"
+#include "content/art/nature/plants.h"
+#include "content/art/props/street_furniture.h"
 #include "content/scenes/battle_managers.h"
+#include "content/scenes/city/ground.h"
+#include "content/scenes/city/wreckable.h"
+#include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
@@ -19,15 +24,62 @@ const SceneRecipe kYard("Test/Yard", [](Scene& scene) {
   AddBlock(scene, "Kerb", {-12, 0, 10}, {6, 0.2f, 6});
 });
 
+constexpr float kLawnDepth = 4;
+/// How wide the mower's stripes are.
+constexpr float kStripe = 6;
+/// Trees stand this far in from the lawn's edge, this far apart.
+constexpr float kRimInset = 6, kTreeSpacing = 13;
+
+Mesh LawnMesh() {
+  using namespace Palette;
+  Model model;
+  model.Box(kUp * kLawnDepth / 2, {kLawnReach * 2, kLawnDepth - 0.01f, kLawnReach * 2}, Olive);
+  const Color light = Lerp(Grass, Lime, 0.3f), dark = Lerp(Grass, Green, 0.25f);
+  for (float z = -kLawnReach; z < kLawnReach; z += kStripe) {
+    const bool even = static_cast<int>((z + kLawnReach) / kStripe) % 2 == 0;
+    Patch(model, {{-kLawnReach, z}, {kLawnReach, z + kStripe}}, kLawnDepth, even ? light : dark);
+  }
+  return model.Build();
+}
+
+/// Trees round all four sides, with a bench and a lamp here and there in front of them.
+void AddRim(Scene& scene, float height) {
+  Object& rim = scene.Create("Rim", kUp * height);
+  RandomSource random(7);
+  const float reach = kLawnReach - kRimInset;
+  for (int side = 0; side < 4; ++side) {
+    const Quat turn = AngleAxis(side * 90.f, kUp);
+    for (float along = -reach; along < reach; along += kTreeSpacing) {
+      const Vec3 place = turn * Vec3(along + random.Range(-2, 2), 0, reach + random.Range(-1.5f, 1.5f));
+      const FixturePtr tree = random.Pick(std::array{LeafyTree(), BlossomTree(), FirTree(), Poplar(), LeafyTree()});
+      PlaceFixture(rim, *tree, place, random.Range(0, 360), random.Range(1.1f, 1.6f));
+      if (random.Chance(0.5f)) PlaceFixture(rim, *Bush(), place + turn * Vec3(5, 0, -1), random.Range(0, 360));
+    }
+    for (float along = -reach + 20; along < reach; along += 40) {
+      const Vec3 front = turn * Vec3(along, 0, reach - 5);
+      PlaceFixture(rim, *Bench(), front, side * 90.f + 180);
+      PlaceFixture(rim, *StreetLamp(), front + turn * Vec3(4, 0, 0), side * 90.f + 180);
+    }
+  }
+}
+
 }  // namespace
 
-Hud AddYard(Scene& scene) {
-  Object& lawn = AddBlock(scene, "Lawn", kDown * 4, {300, 4, 300});
+Object& AddLawn(Scene& scene, float height) {
+  Object& lawn = AddBlock(scene, "Lawn", kUp * (height - kLawnDepth), {kLawnReach * 2, kLawnDepth, kLawnReach * 2});
   lawn.SetLayer(Layer::Ground);
-  lawn.Get<MeshRenderer>()->tint = Palette::Grass;
-  lawn.Get<MeshRenderer>()->castShadows = false;
+  auto& look = *lawn.Get<MeshRenderer>();
+  look.mesh = Shared<Mesh>("Test/Lawn", LawnMesh);
+  look.tint = kWhite;
+  look.castShadows = false;
+  AddRim(scene, height);
+  return lawn;
+}
+
+Hud AddYard(Scene& scene, Vec3 start, float yaw) {
+  AddLawn(scene);
   const Hud hud = AddHud(scene, {.showTutorial = false});
-  AddPlayer(scene, kZero);
+  AddPlayer(scene, start, yaw);
   AddBattleManagers(scene, hud);
   scene.Create("TimeManager").Add<TimeManager>().timeDisplay = hud.clock;
   // Thrill is counted here, but no level is ever reached.
