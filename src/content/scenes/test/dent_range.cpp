@@ -1,9 +1,14 @@
+#include "content/art/props/street_furniture.h"
+#include "content/art/props/yard_props.h"
+#include "content/scenes/city/ground.h"
+#include "content/scenes/city/wreckable.h"
 #include "content/scenes/test/yard.h"
 #include "content/screens/kit/kit.h"
 #include "content/vehicles/assembly.h"
 #include "engine/core/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "vehicles/deformation/mesh_deformer.h"
 #include "vehicles/deformation/playershoot.h"
 
@@ -23,12 +28,46 @@ void Cannonball(Object& ball) {
   }));
 }
 
+/// A concrete apron on the lawn, a brick backstop behind the target with sandbags at its foot, barriers down both
+/// sides and a painted firing line.
+void AddRange(Scene& scene) {
+  using namespace Palette;
+  AddLawn(scene, -0.02f);
+  Object& floor = AddBlock(scene, "Floor", kDown, {60, 1, 60});
+  floor.Get<MeshRenderer>()->mesh = Shared<Mesh>("Test/Range floor", [] {
+    Model model;
+    model.Box(kUp * 0.5f, {60, 0.99f, 60}, Concrete);
+    Tiles(model, {{-9, -6}, {9, 16}}, 1.005f, 2, Lerp(Concrete, Cream, 0.3f), Concrete);
+    Patch(model, {{-9, 0.8f}, {9, 1.1f}}, 1.01f, Gold);
+    for (const float x : {-3.f, 3.f}) Patch(model, {{x - 0.06f, 1.1f}, {x + 0.06f, 16}}, 1.01f, White);
+    return model.Build();
+  });
+  floor.Get<MeshRenderer>()->tint = kWhite;
+  floor.Get<MeshRenderer>()->castShadows = false;
+
+  Object& props = scene.Create("Range");
+  Object& backstop = AddBlock(scene, "Backstop", {0, 0, 15}, {18, 6, 1.2f});
+  backstop.Get<MeshRenderer>()->tint = Brick;
+  for (int bag = 0; bag < 10; ++bag) PlaceFixture(props, *HayBale(), {-8 + bag * 1.8f, 0, 13.6f}, 90);
+  for (const float x : {-9.f, 9.f}) {
+    for (float z = -2; z < 14; z += 2.2f) PlaceFixture(props, *RoadBarrier(), {x, 0, z}, 90);
+  }
+  PlaceFixture(props, *StreetLamp(), {-7, 0, 2}, 90);
+  PlaceFixture(props, *TrafficCone(), {2.5f, 0, 1.5f});
+  PlaceFixture(props, *Crate(), {-5.5f, 0, 0.5f}, 20);
+}
+
 const SceneRecipe kDentRange("Test/Dent Range", [](Scene& scene) {
-  AddBlock(scene, "Floor", kDown, {60, 1, 60});
+  AddRange(scene);
 
   Object& target = scene.Create("Target", {0, 1.5f, 5});
   Model cube;
-  cube.Box(kZero, Vec3(3), Palette::Teal);
+  cube.Box(kZero, Vec3(3), Palette::Slate);
+  // A painted target on the face toward the shooter, part of the skin that dents.
+  constexpr float kRings[] = {2.6f, 2, 1.4f, 0.8f, 0.3f};
+  for (int ring = 0; ring < std::ssize(kRings); ++ring) {
+    cube.Panel({0, 0, -1.504f - 0.004f * ring}, Vec2(kRings[ring]), kBack, ring % 2 ? Palette::Red : Palette::White);
+  }
   target.Add<BoxCollider>(Vec3(3));
   auto& dents = target.Add<MeshDeformer>();
   dents.overrideMeshFilter = target.Add<MeshRenderer>(std::make_shared<Mesh>(Subdivided(cube.Build(), 0.2f)));

@@ -1,11 +1,13 @@
 // The vehicle kit on its own: a lobby, a race and a showroom.
 
+#include "content/art/model.h"
 #include "content/art/palette.h"
 #include "content/scenes/test/yard.h"
 #include "content/screens/kit/kit.h"
 #include "content/vehicles/assembly.h"
 #include "content/vehicles/vehicles.h"
 #include "engine/core/find.h"
+#include "engine/core/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -30,11 +32,45 @@ constexpr int kGates = 12;
 /// What the lobby has entered for the next race.
 struct Entries : std::vector<RacePlayerInfo> {};
 
+/// The track's half width, as wide as its gates.
+constexpr float kHalfWidth = 14;
+
 class StickDriver : public Component {
   void OnFrame() override { InputManager::Instance()->Update_Handle(InputUtility::LeftStick()); }
 };
 
-Object& AddRaceway(Scene& scene) {
+Vec3 OnTrack(float gate);
+
+/// A line `width` wide round the track's middle, `offset` out from it.
+void TrackLine(Model& model, float offset, float width, Color color, Color other, float height) {
+  constexpr int kSegments = 96;
+  const auto at = [&](int step, float out) {
+    const Vec3 round = AngleAxis(step * 360.f / kSegments, kUp) * kLeft;
+    return Vec3(round.x * (kTrackRadii.x + out), height, round.z * (kTrackRadii.y + out));
+  };
+  for (int step = 0; step < kSegments; ++step) {
+    const float in = offset - width / 2, out = offset + width / 2;
+    model.Polygon({at(step, in), at(step, out), at(step + 1, out), at(step + 1, in)}, kUp, step % 2 ? other : color);
+  }
+}
+
+Mesh TrackMarks() {
+  using namespace Palette;
+  Model model;
+  for (const float side : {-1.f, 1.f}) {
+    TrackLine(model, side * (kHalfWidth - 1), 0.4f, White, White, 0.02f);
+    TrackLine(model, side * (kHalfWidth + 0.6f), 1.2f, Red, White, 0.03f);
+    TrackLine(model, side * (kHalfWidth + 4), 6, Lerp(Grass, Green, 0.2f), Grass, 0.02f);
+  }
+  TrackLine(model, 0, 0.25f, Butter, Asphalt, 0.02f);
+  // The start line, across the first gate.
+  const Vec3 start = OnTrack(0);
+  model.Box(start + kUp * 0.02f, {kHalfWidth * 2, 0.01f, 1.2f}, White);
+  return model.Build();
+}
+
+/// Tarmac to the horizon with the oval marked on it, its grass infield and verges, and trees round the rim.
+void AddCircuit(Scene& scene) {
   Object& ground = AddBlock(scene, "Tarmac", kDown * 4, {300, 4, 300});
   ground.SetLayer(Layer::Ground);
   ground.Get<MeshRenderer>()->tint = Palette::Asphalt;
@@ -42,7 +78,12 @@ Object& AddRaceway(Scene& scene) {
   Object& infield = AddBlock(scene, "Infield", kZero, {34, 0.02f, 60});
   infield.SetTag(BaseController::kOffRoadTag);
   infield.Get<MeshRenderer>()->tint = Palette::Grass;
+  scene.Create("Track marks").Add<MeshRenderer>(Shared<Mesh>("Test/Track marks", TrackMarks)).castShadows = false;
+  AddRim(scene);
+}
 
+Object& AddRaceway(Scene& scene) {
+  AddCircuit(scene);
   AddKitManagers(scene);
   Object& kit = scene.Create("Kit");
   kit.Add<Dashel::SoundManager>();
@@ -134,7 +175,10 @@ const SceneRecipe kRaceScene(kRace, [](Scene& scene) {
 });
 
 const SceneRecipe kLobbyScene(kLobby, [](Scene& scene) {
-  scene.Create("Camera").Add<Camera>();
+  // Over the circuit, seen from above its far bend.
+  AddCircuit(scene);
+  const Vec3 eye{-30, 22, -95};
+  scene.Create("Camera", eye, LookRotation(Vec3(0, 0, -10) - eye)).Add<Camera>();
   Object& menu = AddDialog(AddScreen(scene.Create("Screen")), "Lobby", Verbatim("Pick a vehicle"), 480).body;
   for (int choice = 0; choice < std::ssize(kRacers); ++choice) {
     AddButton(menu, kRacers[choice], Verbatim(kRacers[choice]), [choice] {
@@ -148,7 +192,8 @@ const SceneRecipe kLobbyScene(kLobby, [](Scene& scene) {
 
 const SceneRecipe kShowroom("Test/Showroom", [](Scene& scene) {
   Object& screen = AddRaceway(scene);
-  AddCameras(scene);
+  // Near enough to see the vehicle's wheels turn.
+  AddCameras(scene)[1]->Offset = {0, 7, -11};
   for (const std::string name : kRacers) Template::At("vehicles/" + name).Instantiate({OnTrack(0)});
   auto& showroom = scene.Create("DemonstratorManager").Add<DemonstratorManager>();
   showroom.ChangeCameraButton = AddCornerButton(screen, "Change camera", 0);

@@ -42,7 +42,8 @@ Mesh LawnMesh() {
   return model.Build();
 }
 
-/// Trees round all four sides, with a bench and a lamp here and there in front of them.
+}  // namespace
+
 void AddRim(Scene& scene, float height) {
   Object& rim = scene.Create("Rim", kUp * height);
   RandomSource random(7);
@@ -62,8 +63,6 @@ void AddRim(Scene& scene, float height) {
     }
   }
 }
-
-}  // namespace
 
 Object& AddLawn(Scene& scene, float height) {
   Object& lawn = AddBlock(scene, "Lawn", kUp * (height - kLawnDepth), {kLawnReach * 2, kLawnDepth, kLawnReach * 2});
