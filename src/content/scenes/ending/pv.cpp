@@ -22,13 +22,15 @@ struct Leg {
 
 // From the plaza through downtown to the farm, the power plant, the arena, the airstrip and the harbour.
 constexpr Leg kTour[] = {
-    {{-14, 4, -30}, {12, 6, -26}, {0, 1.5f, -8}},   {{-30, 70, 20}, {-30, 80, 60}, {0, 20, 110}},
-    {{-40, 5, -60}, {-70, 9, -40}, {-50, 2, -40}},  {{-90, 14, 80}, {-140, 10, 90}, {-120, 1, 110}},
-    {{80, 10, -110}, {80, 16, -60}, {110, 3, -90}}, {{60, 20, 50}, {120, 24, 60}, {90, 1, 90}},
-    {{-40, 8, 150}, {40, 10, 160}, {14, 2, 177}},   {{40, 6, -180}, {120, 14, -190}, {88, 2, -222}},
+    {{-14, 4, -30}, {12, 6, -26}, {0, 1.5f, -8}},    {{-30, 70, 20}, {-30, 80, 60}, {0, 20, 110}},
+    {{-20, 20, -74}, {-82, 24, -62}, {-50, 2, -40}}, {{-90, 14, 80}, {-140, 10, 90}, {-120, 1, 110}},
+    {{55, 22, -125}, {58, 26, -90}, {110, 3, -100}}, {{60, 20, 50}, {120, 24, 60}, {90, 1, 90}},
+    {{-40, 8, 150}, {40, 10, 160}, {14, 2, 177}},    {{40, 10, -200}, {120, 16, -204}, {88, 2, -222}},
     {{150, 90, -150}, {90, 110, 10}, {0, 0, 0}},
 };
 constexpr float kLegSeconds = 6.5f;
+// Each leg keeps clear of buildings, trees and masts, and the tour cuts from one to the next rather than flying
+// low across the town between them.
 
 void AddOverlay(Scene& scene) {
   Object& screen = AddScreen(scene.Create("PV Overlay"));
@@ -57,7 +59,7 @@ void PromotionalVideo(Scene& scene) {
   tour.playOnStart = true;
   Storyboard board(tour);
   for (const Leg& leg : kTour) {
-    board.Shot(kLegSeconds, {.from = leg.from, .to = leg.to, .look = leg.look, .fieldOfView = 50, .blend = 1});
+    board.Shot(kLegSeconds, {.from = leg.from, .to = leg.to, .look = leg.look, .fieldOfView = 50});
   }
   tour.stopped.Add(video, [](Timeline&) { SceneChanger::Load(SceneName::Title); });
   video.Add<PVScript>().videoPlayer = video;

@@ -30,11 +30,12 @@ Mesh ParkingMesh(int bays, Rect paddock) {
   return model.Build();
 }
 
-/// One of everything that can be ridden, in a row behind the player, with open ground ahead and a wall to the east.
+/// One of everything that can be ridden, in a row just ahead of the player, with open ground beyond and a wall to
+/// the east.
 void CarPark(Scene& scene, EraType era) {
   scene.Create("EraManager").Add<EraManager>()._CurrentEra = era;
-  // In front of the first few bays, looking along the row.
-  AddYard(scene, {kFirstBay + kBay, 0, kRow + 13}, 145);
+  // Behind the first few bays, facing +z as the tests' sticks expect, with the vehicles' backs in view.
+  AddYard(scene, {kFirstBay + kBay * 1.5f, 0, kRow - 17});
   AddVehicleManagers(scene);
   AddBlock(scene, "Wall", {140, 0, -20}, {12, 6, 2});
   int bays = 0;
