@@ -18,9 +18,29 @@
 namespace vandrel {
 namespace {
 
+constexpr Vec3 kTowerSize{14, 24, 14};
+
+/// An office block: a concrete frame with a band of windows on every floor and a plant room on the roof.
+Mesh TowerMesh() {
+  using namespace Palette;
+  Model model;
+  model.Box(kUp * kTowerSize.y / 2, kTowerSize, Concrete);
+  for (float y = 1.8f; y < kTowerSize.y - 1; y += 3) {
+    for (int side = 0; side < 4; ++side) {
+      const Quat turn = AngleAxis(side * 90.f, kUp);
+      model.Panel(turn * Vec3(0, y, kTowerSize.z / 2 + 0.01f), {kTowerSize.x - 1.6f, 1.6f}, turn * kForward, Sky);
+    }
+  }
+  model.Box(kUp * (kTowerSize.y + 0.15f), {kTowerSize.x + 0.4f, 0.3f, kTowerSize.z + 0.4f}, Grey);
+  model.Box({2, kTowerSize.y + 1.3f, -2}, {5, 2.2f, 4}, Silver, 0.05f);
+  return model.Build();
+}
+
 const SceneRecipe kYard("Test/Yard", [](Scene& scene) {
   AddYard(scene);
-  AddBlock(scene, "Tower", {0, 0, 45}, {14, 24, 14});
+  Object& tower = AddBlock(scene, "Tower", {0, 0, 45}, kTowerSize);
+  tower.Get<MeshRenderer>()->mesh = Shared<Mesh>("Test/Tower", TowerMesh);
+  tower.Get<MeshRenderer>()->tint = kWhite;
   AddBlock(scene, "Kerb", {-12, 0, 10}, {6, 0.2f, 6});
 });
 
