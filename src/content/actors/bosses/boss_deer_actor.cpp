@@ -202,9 +202,18 @@ void ArmDeer(EnemyRig& deer, bool second) {
 
   deer.FollowPlayer(deer.graph.State(EnemyRig::kChase), kBuild.speed, 2);
   deer.Animate([](AnimatorController& clips, const Skeleton& skeleton) {
-    const Pose crouch = Pose().Shift(kDown * 0.2f).Turn("Chest", {20, 0, 0}).Turn("Arm.*", {-40, 0, 30});
-    const Pose leap = Pose().Airborne().Shift(kUp * 0.3f).Turn("Hips", {0, 0, 25}).Turn("Thigh.*", {-60, 0, 0});
-    clips.Action("Dodge", Share(PoseClip(skeleton, "Dodge", {{0, crouch}, {0.12f, leap}, {0.4f, crouch}, {0.6f, {}}})));
+    // A spring off both feet to the side, knees tucked, that clears the deer's back before it lands in a crouch.
+    const Pose crouch = Pose().Shift(kDown * 0.25f).Turn("Chest", {20, 0, 0}).Turn("Arm.*", {-40, 0, 30});
+    const Pose leap = Pose()
+                          .Airborne()
+                          .Shift(kUp * 0.95f)
+                          .Turn("Hips", {0, 0, 25})
+                          .Turn("Thigh.*", {-75, 0, 0})
+                          .Turn("Shin.*", {95, 0, 0})
+                          .Turn("Arm.*", {-20, 0, 70});
+    const Pose landing = Pose(crouch).Shift(kDown * 0.35f);
+    clips.Action("Dodge",
+                 Share(PoseClip(skeleton, "Dodge", {{0, crouch}, {0.18f, leap}, {0.38f, landing}, {0.6f, {}}})));
     const Pose beckon = Pose().Turn("Arm.L", {-90, 0, -30}).Turn("Forearm.L", {-60, 0, 0}).Turn("Head", {10, 15, 0});
     const Pose beckoned = Pose(beckon).Turn("Forearm.L", {-110, 0, 0});
     clips.Action("Taunt", Share(PoseClip(skeleton, "Taunt",
