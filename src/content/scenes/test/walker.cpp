@@ -2,7 +2,9 @@
 // the pointer's place across the screen turns it.
 
 #include "content/art/model.h"
+#include "content/art/nature/plants.h"
 #include "content/art/palette.h"
+#include "content/scenes/city/wreckable.h"
 #include "content/scenes/test/yard.h"
 #include "engine/core/resources.h"
 #include "engine/physics/rigid_body.h"
@@ -43,7 +45,27 @@ Mesh LowerLegMesh() {
 
 const SceneRecipe kWalker("Test/Walker", [](Scene& scene) {
   AddLawn(scene);
-  for (int step = 0; step < 4; ++step) AddBlock(scene, "Step", {10 + step * 2.f, 0, -2}, {2, 0.25f * (step + 1), 6});
+  for (int step = 0; step < 4; ++step) {
+    const Vec3 size{2, 0.25f * (step + 1), 6};
+    Object& block = AddBlock(scene, "Step", {10 + step * 2.f, 0, -2}, size);
+    block.Get<MeshRenderer>()->mesh = Shared<Mesh>(fmt::format("Walker/Step {}", step), [size] {
+      Model model;
+      model.Box(kUp * size.y / 2, size, Lerp(Sand, Concrete, 0.5f), 0.03f);
+      model.Box({-size.x / 2 + 0.12f, size.y + 0.02f, 0}, {0.24f, 0.04f, size.z}, Concrete, 0.01f);
+      return model.Build();
+    });
+    block.Get<MeshRenderer>()->tint = kWhite;
+  }
+  // A few things about the lawn, clear of the walker's first strides, to show its size and pace.
+  Object& garden = scene.Create("Garden");
+  PlaceFixture(garden, *Boulder(), {-9, 0, 9}, 30, 1.4f);
+  PlaceFixture(garden, *Boulder(), {7, 0, 12}, 160);
+  PlaceFixture(garden, *Bush(), {-12, 0, -8}, 70);
+  PlaceFixture(garden, *LeafyTree(), {-16, 0, 14}, 10, 1.5f);
+  PlaceFixture(garden, *BlossomTree(), {20, 0, 10}, 200, 1.3f);
+  for (int patch = 0; patch < 6; ++patch) {
+    PlaceFixture(garden, *Flowers(patch % 3), AngleAxis(patch * 60.f + 20, kUp) * kForward * 9.5f, patch * 45.f);
+  }
 
   Object& body = scene.Create("Walker", kUp);
   body.Add<MeshRenderer>(Shared<Mesh>("Walker/Body", BodyMesh));
