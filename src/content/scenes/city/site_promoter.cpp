@@ -55,7 +55,7 @@ BipedLook PromoterLook() {
   return look;
 }
 
-/// Dragged along by the site, he walks or runs at the pace he is moved, facing his way; standing, he faces the deer.
+/// Moved about by the site, he walks or runs at the pace he is moved, facing his way; standing, he faces the deer.
 class PromoterStride : public Component {
  public:
   Ref<Animator> animator;
@@ -72,7 +72,7 @@ class PromoterStride : public Component {
     Vec3 facing = moved;
     if (Length(moved) < 0.5f) {
       const Ref<VandrelManager> player = VandrelManager::Instance();
-      if (!player) return;
+      if (!player || !player->VHitboxScript) return;
       facing = Flat(player->VHitboxScript->object.Position() - object.Position());
     }
     if (Length(facing) < 0.01f) return;
@@ -105,7 +105,7 @@ const CityFeature kSitePromoter("Site promoter", CityStage::Inhabitants, [](Scen
   area.SetLocalScale({kSiteRadius * 2, 1, kSiteRadius * 2});
   auto& developing = area.Add<DevelopingArea>();
 
-  // He waits where he will keep to once the deer is in: off its far side from the site, and not in its way.
+  // He starts where he would stand for the deer at its start, so he never crosses the town in front of the camera.
   const Vec3 start = Sites::kPlayerStart.position;
   const Vec3 away = Normalized(Flat(start - City::OnGround(kSiteCentre)));
   Object& promoter = scene.Create("Site Promoter", start + kUp * kHitBoxHeight + away * kKeepOff);
