@@ -71,6 +71,8 @@ void SkinnedMeshRenderer::MeasureMesh() const {
   measuredVersion = mesh->version;
   boneBounds.clear();
   restVertices.clear();
+  keptWeights.clear();
+  keptMost = 0;
   for (size_t vertex = 0; vertex < mesh->positions.size(); ++vertex) {
     restVertices.push_back(Vertex::Of(*mesh, vertex));
     const Vec3 position = mesh->positions[vertex];
@@ -117,6 +119,16 @@ std::vector<Mat4> SkinnedMeshRenderer::BoneMatrices() const {
   return matrices;
 }
 
+const Mesh::BoneWeights& SkinnedMeshRenderer::DrawnWeights(size_t vertex, size_t most) const {
+  if (most >= 4) return WeightsOf(*mesh, vertex);
+  if (keptMost != most) {
+    keptMost = most;
+    keptWeights.resize(restVertices.size());
+    for (size_t i = 0; i < keptWeights.size(); ++i) keptWeights[i] = Heaviest(WeightsOf(*mesh, i), most);
+  }
+  return keptWeights[vertex];
+}
+
 std::vector<Vec3> SkinnedMeshRenderer::WorldPositions() const {
   const std::vector<Mat4> matrices = BoneMatrices();
   std::vector<Vec3> positions = ShapedPositions();
@@ -138,8 +150,7 @@ void SkinnedMeshRenderer::Submit(DrawList& list) const {
     Vertex& vertex = list.vertices[first + i];
     vertex = restVertices[i];
     for (const auto& [offsets, share] : shapes) vertex.position += (*offsets)[i] * share;
-    const Mesh::BoneWeights& weights = WeightsOf(*mesh, i);
-    const Mat4 blended = BlendBones(matrices, most < 4 ? Heaviest(weights, most) : weights);
+    const Mat4 blended = BlendBones(matrices, DrawnWeights(i, most));
     vertex.position = TransformPoint(blended, vertex.position);
     vertex.normal = TransformVector(blended, vertex.normal);
   }

@@ -36,12 +36,17 @@ class SkinnedMeshRenderer : public Renderer {
   /// The offsets of the shapes that are applied, each with the share of it.
   std::vector<std::pair<const std::vector<Vec3>*, float>> AppliedShapes() const;
   std::vector<Vec3> ShapedPositions() const;
+  /// A vertex's weights as drawn when at most `most` bones may bend it; worked out once for the mesh.
+  const Mesh::BoneWeights& DrawnWeights(size_t vertex, size_t most) const;
 
   std::vector<float> weights;
   /// The box around the vertices that each bone moves, in the mesh's space.
   mutable std::vector<Bounds> boneBounds;
   /// The mesh's vertices as drawn, before bones and shapes move them.
   mutable std::vector<Vertex> restVertices;
+  /// Each vertex's heaviest `keptMost` bones, when fewer than all may bend it.
+  mutable std::vector<Mesh::BoneWeights> keptWeights;
+  mutable size_t keptMost = 0;
   mutable std::weak_ptr<Mesh> measuredMesh;
   mutable uint32_t measuredVersion = 0;
 };
