@@ -73,11 +73,16 @@ void SkinnedMeshRenderer::MeasureMesh() const {
   restVertices.clear();
   keptWeights.clear();
   keptMost = 0;
+  shapeOffsets.assign(mesh->blendShapes.size(), {});
   for (size_t vertex = 0; vertex < mesh->positions.size(); ++vertex) {
     restVertices.push_back(Vertex::Of(*mesh, vertex));
     const Vec3 position = mesh->positions[vertex];
     Bounds reach{position, position};
-    for (const Mesh::BlendShape& shape : mesh->blendShapes) reach.Include(position + shape.offsets.at(vertex));
+    for (size_t shape = 0; shape < mesh->blendShapes.size(); ++shape) {
+      const Vec3 offset = mesh->blendShapes[shape].offsets.at(vertex);
+      reach.Include(position + offset);
+      if (offset != kZero) shapeOffsets[shape].push_back({static_cast<uint32_t>(vertex), offset});
+    }
     const auto& [indices, shares] = WeightsOf(*mesh, vertex);
     for (size_t i = 0; i < indices.size(); ++i) {
       if (indices[i] >= boneBounds.size()) boneBounds.resize(indices[i] + 1);
@@ -141,15 +146,19 @@ std::vector<Vec3> SkinnedMeshRenderer::WorldPositions() const {
 // Skinning here, rather than in a shader, is done once for both picture and shadow and lets a crowd share one draw.
 void SkinnedMeshRenderer::Submit(DrawList& list) const {
   const std::vector<Mat4> matrices = BoneMatrices();
-  const auto shapes = AppliedShapes();
   // The quality setting may let fewer bones bend each drawn vertex; where the skin stands for hits, all of them count.
   const size_t most = std::clamp(Quality().skinWeights, 1, 4);
   const uint32_t first = list.vertices.size();
-  list.vertices.resize(first + restVertices.size());
-  for (size_t i = 0; i < restVertices.size(); ++i) {
-    Vertex& vertex = list.vertices[first + i];
-    vertex = restVertices[i];
-    for (const auto& [offsets, share] : shapes) vertex.position += (*offsets)[i] * share;
+  list.vertices.insert(list.vertices.end(), restVertices.begin(), restVertices.end());
+  const std::span drawn(list.vertices.begin() + first, restVertices.size());
+  // A shape moves few vertices, usually: only those are visited.
+  for (size_t shape = 0; shape < std::min(weights.size(), shapeOffsets.size()); ++shape) {
+    if (weights[shape] == 0) continue;
+    const float share = weights[shape] / kFullWeight;
+    for (const auto& [vertex, offset] : shapeOffsets[shape]) drawn[vertex].position += offset * share;
+  }
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    Vertex& vertex = drawn[i];
     const Mat4 blended = BlendBones(matrices, DrawnWeights(i, most));
     vertex.position = TransformPoint(blended, vertex.position);
     vertex.normal = TransformVector(blended, vertex.normal);

@@ -44,6 +44,8 @@ class SkinnedMeshRenderer : public Renderer {
   mutable std::vector<Bounds> boneBounds;
   /// The mesh's vertices as drawn, before bones and shapes move them.
   mutable std::vector<Vertex> restVertices;
+  /// For each blend shape, the vertices that it moves and how far.
+  mutable std::vector<std::vector<std::pair<uint32_t, Vec3>>> shapeOffsets;
   /// Each vertex's heaviest `keptMost` bones, when fewer than all may bend it.
   mutable std::vector<Mesh::BoneWeights> keptWeights;
   mutable size_t keptMost = 0;
