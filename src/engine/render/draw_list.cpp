@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 namespace vandrel {
 namespace {
 
@@ -44,7 +46,9 @@ void DrawList::AddTriangles(std::span<const uint32_t> indices, uint32_t first, c
   if (indices.empty()) return;
   const auto add = [&](Batch& batch) {
     if (batch.instances.empty()) batch.instances.emplace_back(Mat4(), tint);
-    for (uint32_t index : indices) batch.indices.push_back(first + index);
+    const size_t start = batch.indices.size();
+    batch.indices.resize(start + indices.size());
+    std::ranges::transform(indices, batch.indices.begin() + start, [first](uint32_t index) { return first + index; });
   };
   if (subject.seen) add(SeenBatch({.material = &material, .mirrored = mirrored, .tint = Pack(tint)}));
   if (Casts(material)) add(shadows.For({.mirrored = mirrored}));
