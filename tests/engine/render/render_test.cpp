@@ -192,6 +192,34 @@ TEST_F(RenderTest, AtTheQualitySettingsBoneLimitAVertexFollowsOnlyItsHeaviestBon
   Quality() = {};
 }
 
+TEST_F(RenderTest, ASkinDrawnAtOneBoneTakesUpEditsToItsMesh) {
+  auto& skin = Make<SkinnedMeshRenderer>(kZero);
+  Object &first = Object::Create("First"), &second = Object::Create("Second");
+  skin.mesh = Square();
+  skin.mesh->bindPoses.resize(2);
+  skin.mesh->boneWeights.assign(4, {.bones = {0, 1}, .weights = {0.75f, 0.25f}});
+  skin.mesh->blendShapes = {{"Lift", {kZero, kZero, kZero, {0, 1, 0}}}};
+  skin.bones = {first, second};
+  skin.SetBlendShapeWeight("Lift", 100);
+  second.SetPosition({0, 4, 0});
+  Quality().skinWeights = 1;
+  const auto drawnLift = [&](size_t vertex) {
+    DrawList list;
+    skin.Submit(list);
+    return list.vertices.at(vertex).position.y - skin.mesh->positions[vertex].y;
+  };
+  EXPECT_NEAR(drawnLift(0), 0, 1e-4f);
+  EXPECT_NEAR(drawnLift(3), 1, 1e-4f);
+
+  // Now the second bone weighs more, and the shape lifts another corner.
+  skin.mesh->boneWeights.assign(4, {.bones = {0, 1}, .weights = {0.25f, 0.75f}});
+  skin.mesh->blendShapes = {{"Lift", {{0, 1, 0}, kZero, kZero, kZero}}};
+  skin.mesh->MarkChanged();
+  EXPECT_NEAR(drawnLift(0), 5, 1e-4f);
+  EXPECT_NEAR(drawnLift(3), 4, 1e-4f);
+  Quality() = {};
+}
+
 TEST_F(RenderTest, ACameraCanDrawIntoATextureJustBeforeItsScreenIsDrawn) {
   struct Monitor : Component {
     Ref<Camera> source;
