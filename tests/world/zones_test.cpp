@@ -78,6 +78,21 @@ TEST_F(PlateTest, SteppingOffOnTheWayDownSendsItBackUnlessItStaysOnceDown) {
   }
 }
 
+TEST_F(PlateTest, ASensorPassesOverItButAKeyedTriggerPressesIt) {
+  Object& sensor = Visitor();
+  sensor.Get<Collider>()->SetTrigger(true);
+  StepOn(sensor);
+  RunSeconds(1.2);
+  EXPECT_TRUE(plate.IsNotPressed()) << "a sensor weighs nothing";
+  StepOff(sensor);
+
+  Object& key = Visitor(SwitchKeyType::Cow);
+  key.Get<Collider>()->SetTrigger(true);
+  StepOn(key);
+  RunSeconds(1.2);
+  EXPECT_TRUE(plate.IsPressed()) << "a key works a plate for anything";
+}
+
 TEST_F(PlateTest, PushedDownByHandItFiresNothing) {
   plate.AlreadyPressed();
   RunSeconds(1);

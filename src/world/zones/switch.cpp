@@ -24,8 +24,11 @@ void Switch::OnTriggerExit(Collider& other) {
 }
 
 bool Switch::IsAvailable(const Collider& collider) const {
-  if (keyType == SwitchKeyType::Other) return true;
   const Ref<SwitchKey> key = collider.object.Get<SwitchKey>();
+  // A sensor or an attack volume passes over a plate without weighing on it: the player's police sense alone would
+  // hold one down from metres away, and let it up again as the player walks off.
+  if (collider.IsTrigger() && !key) return false;
+  if (keyType == SwitchKeyType::Other) return true;
   return key && key->KeyType == keyType;
 }
 

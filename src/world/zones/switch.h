@@ -6,7 +6,7 @@
 namespace vandrel {
 
 enum class SwitchKeyType {
-  /// A plate of this type sinks under anything.
+  /// A plate of this type sinks under any body, or any key.
   Other = 0,
   Deer = 1,
   Cow = 2,
