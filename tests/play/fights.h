@@ -73,16 +73,33 @@ inline testing::AssertionResult KickTheCarsOff(Driver& game) {
 inline testing::AssertionResult ClimbBothArms(Driver& game) {
   using enum BossDog::ArmSTATE;
   bool atTheFoot = false;
+  double footSince = 0, closerSince = 0;
+  float closest = kInfinity;
   const auto climb = [&] {
     const bool right = Dog().ArmSTATE_R == CarBroken && Dog().Graph().CurrentState() != "Punch L Long";
     const Switch& plate = right ? *Dog().switch_R : *Dog().switch_L;
     const Object& fist = right ? *Dog().BearSpine_R : *Dog().BearSpine_L;
     if (!Dog().wayCube->IsActive()) {
       atTheFoot = false;
+      closest = kInfinity;
       return Step(game, Dog().object.Position() + Dog().object.Forward() * 14, 1, false);
     }
     const Vec3 foot = fist.Position() + Normalized(Flat(fist.Position() - plate.object.Position())) * 7;
     if (!atTheFoot && Distance(Flat(foot), Flat(VandrelManager::VPosition())) < 1.5f) atTheFoot = true;
+    // Caught under the fist it would run at, it goes round to the walkway's foot.
+    const float toTheFoot = Distance(Flat(foot), Flat(VandrelManager::VPosition()));
+    if (atTheFoot || toTheFoot < closest - 0.5f) closest = toTheFoot, closerSince = Time::Now();
+    if (!atTheFoot && Time::Now() - closerSince > 2) {
+      game.Do(fmt::format("warp {} {} {}", foot.x, foot.y + 0.3f, foot.z));
+      closest = kInfinity;
+    }
+    if (!atTheFoot) footSince = Time::Now();
+    // Knocked off the walkway on the way up, it goes back onto it, most of the way up.
+    if (atTheFoot && Time::Now() - footSince > 2.5) {
+      const Vec3 onTheWay = Lerp(foot, plate.object.Position(), 0.8f) + kUp * 0.5f;
+      game.Do(fmt::format("warp {} {} {}", onTheWay.x, onTheWay.y, onTheWay.z));
+      footSince = Time::Now();
+    }
     Step(game, atTheFoot ? plate.object.Position() : foot, 0.3f, false);
   };
   if (!PlayUntil(

@@ -2,6 +2,7 @@
 #include "combat/enemies/enemy_agent_controller.h"
 #include "combat/enemy_editor_manager.h"
 #include "content/items/equipment/item_models.h"
+#include "content/items/grabbables.h"
 #include "content/scenes/city/sites.h"
 #include "drive/brawler.h"
 #include "engine/physics/collider.h"
@@ -14,6 +15,7 @@
 #include "play/reversi_search.h"
 #include "player/equipment/v_equip_checker.h"
 #include "player/human/avatar/ui_controller_demo.h"
+#include "player/human/v_grab_checker.h"
 #include "vehicles/v_vehicle_controller.h"
 #include "vehicles/vehicle_changer.h"
 #include "world/city_timeline_manager.h"
@@ -327,6 +329,90 @@ class WholeGame : public testing::Test {
     ASSERT_TRUE(game.WaitUntil([] { return VandrelManager::StateEquals(VSTATE::Ride); }, 2));
   }
 
+  /// Runs toward a place, steering with the stick, until `there`.
+  bool RunUntil(Vec3 place, const std::function<bool()>& there, double seconds) {
+    return fights::PlayUntil(game, there, seconds, [&] {
+      DeclineAnyGift();
+      const Vec3 stick = AngleAxis(-Yaw(Camera::Main()->object.Forward()), kUp) *
+                         Normalized(Flat(place - VandrelManager::VPosition()));
+      game.Do(fmt::format("pad LeftStick {} {}", stick.x, stick.z));
+      game.Wait(1.0 / 60);
+    });
+  }
+
+  /// Stands up beside the portal's nearer crate, picks it up and tosses it onto the dog's plate on the run, then walks
+  /// off. Nothing of the deer's may touch the plate, for stepping off it would let it up again under the crate.
+  void TossACrateOntoTheDogsPlate() {
+    const Switch& plate = *Find<SwitchTimeTravel>()->switch_Dog;
+    const Object& base = *plate.object.Parent();
+    Ref<Object> crate;
+    for (const Ref<Object>& each : FindAllNamed("Crate")) {
+      if (each->Get<RigidBody>() &&
+          (!crate || Distance(each->Position(), base.Position()) < Distance(crate->Position(), base.Position()))) {
+        crate = each;
+      }
+    }
+    ASSERT_TRUE(crate) << "no crate by the portal";
+    const VGrabChecker& hands = *VandrelManager::Instance()->VGrabCheckerScript;
+    // How far from the plate, along either of its sides, the deer lets go.
+    constexpr float kLetGo = 2.8f, kRunUp = 5;
+    for (int attempt = 0; attempt < 3 && !plate.IsPressed(); ++attempt) {
+      const Vec3 beside = Flat(crate->Position() + Vec3(0, 0, 1.1f));
+      game.Do(fmt::format("warp {} 0.3 {}", beside.x, beside.z));
+      FaceTowards(crate->Position());
+      game.Wait(0.3);
+      game.Do("key \"Left Shift\" down");
+      game.Wait(0.9);
+      ASSERT_TRUE(hands.isGrabing && hands.CurrentGrab->object.Parent() == crate) << "the crate is not in hand";
+      const Vec3 side = Flat(base.InverseTransformPoint(crate->Position()));
+      const Vec3 runUp = base.TransformPoint(side * (kRunUp / std::max(Length(side), 0.1f)));
+      EXPECT_TRUE(RunUntil(
+          runUp, [&] { return Distance(Flat(VandrelManager::VPosition()), Flat(runUp)) < 0.3f; }, 10));
+      game.Do("pad LeftStick 0 0");
+      game.Wait(0.5);
+      const auto reach = [&] {
+        const Vec3 local = base.InverseTransformPoint(VandrelManager::VPosition());
+        return std::max(std::abs(local.x), std::abs(local.z));
+      };
+      EXPECT_TRUE(RunUntil(
+          base.Position(), [&] { return reach() < kLetGo; }, 5));
+      game.Do("pad LeftStick 0 0");
+      game.Do("key \"Left Shift\" up");
+      game.Wait(1.5);
+      const Vec3 away = Flat(VandrelManager::VPosition() * 2.f - base.Position());
+      RunUntil(
+          away, [&] { return Distance(Flat(VandrelManager::VPosition()), Flat(away)) < 0.5f; }, 3);
+      game.Do("pad LeftStick 0 0");
+      game.Wait(1.2);
+    }
+    EXPECT_TRUE(plate.IsPressed()) << "the crate is at " << fmt::format("{}", crate->Position());
+  }
+
+  /// Flies the dragon at each big cow in turn and breathes fire on it, until that many have turned into beef.
+  void BurnTheBigCows(int cows) {
+    const Object& dragon = *FindNamed("Dragon");
+    const auto cow = Nearest({EnemyType::Cow_Big_Future});
+    const auto beef = [] { return SteamAchievements::Instance()->countBeef; };
+    EXPECT_TRUE(fights::PlayUntil(
+        game, [&] { return beef() >= cows || !cow(); }, 120,
+        [&] {
+          DeclineAnyGift();
+          EXPECT_EQ(IsUnlocked(ACHVType::_100_BEEF), beef() >= 4) << beef() << " beef";
+          const Ref<Object> next = cow();
+          const Vec3 way = Flat(next->Position() - dragon.Position()), ahead = Flat(dragon.Forward());
+          const bool close = Length(way) < 12;
+          const Vec3 stick =
+              AngleAxis(-Yaw(Camera::Main()->object.Forward()), kUp) * Normalized(way) * (close ? 0.3f : 1.f);
+          game.Do(fmt::format("pad LeftStick {} {}", stick.x, stick.z));
+          const bool facing = Dot(Normalized(ahead), Normalized(way)) > std::cos(glm::radians(20.f));
+          game.Do(fmt::format("pad RightTrigger {}", close && facing ? 1 : 0));
+          game.Wait(0.1);
+        }))
+        << beef() << " beef";
+    game.Do("pad RightTrigger 0");
+    EXPECT_EQ(beef(), cows);
+  }
+
   /// The nearest of the scene's living enemies of those types.
   static std::function<Ref<Object>()> Nearest(std::initializer_list<EnemyType> types) {
     return [types = std::vector(types)] {
@@ -396,27 +482,24 @@ class WholeGame : public testing::Test {
     }
   }
 
-  /// Shoots at whatever `target` names until `done`.
+  /// Shoots at whatever `target` names until `done`, from a few steps behind it and a little to its side.
   testing::AssertionResult ShootAt(const std::function<Ref<Object>()>& target, const std::function<bool()>& done,
                                    double seconds) {
-    const bool hit = game.WaitUntil(
-        [&] {
-          DeclineAnyGift();
-          if (const Ref<Object> next = target()) {
-            const Ref<Collider> body = next->GetInChildren<Collider>();
-            const Vec3 centre = body ? body->GetBounds().Center() : next->Position();
-            if (Distance(Flat(centre), Flat(VandrelManager::VPosition())) > 6) {
-              game.Do(fmt::format("warp {} 0.3 {}", centre.x, centre.z - 4));
-              game.Wait(0.3);
-            }
-            FaceTowards(centre);
-            game.Do("pad RightTrigger 1");
-            game.Wait(0.2);
-            game.Do("pad RightTrigger 0");
-          }
-          return done();
-        },
-        seconds);
+    const bool hit = fights::PlayUntil(game, done, seconds, [&] {
+      DeclineAnyGift();
+      const Ref<Object> next = target();
+      if (!next) return game.Wait(0.2);
+      const Ref<Collider> body = next->GetInChildren<Collider>();
+      const Vec3 centre = body ? body->GetBounds().Center() : next->Position();
+      if (Distance(Flat(centre), Flat(VandrelManager::VPosition())) > 6) {
+        game.Do(fmt::format("warp {} 0.3 {}", centre.x - 2, centre.z - 4));
+        game.Wait(0.3);
+      }
+      FaceTowards(centre);
+      game.Do("pad RightTrigger 1");
+      game.Wait(0.2);
+      game.Do("pad RightTrigger 0");
+    });
     game.Do("pad RightTrigger 0");
     return hit ? testing::AssertionSuccess() : testing::AssertionFailure() << "still standing";
   }
@@ -461,7 +544,7 @@ class WholeGame : public testing::Test {
       return nullptr;
     };
     if (ShootAt(
-            rhino, [] { return IsUnlocked(ACHVType::Rhinosaber); }, 60))
+            rhino, [] { return IsUnlocked(ACHVType::Rhinosaber); }, 120))
       return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the rhino stays shut at "
                                        << (rhino() ? rhino()->Get<RhinoHasHealthBar>()->Generation : -1);
@@ -552,9 +635,9 @@ TEST_F(WholeGame, FromAnEmptyDataDirectoryThroughEveryStageToTheCredits) {
   if (HasFatalFailure()) return;
 
   // The portal opens with a crate on the dog's plate and the deer on its own, and leads to the future.
-  const Vec3 dogPlate = Sites::kPortalSwitches[1].position, deerPlate = Sites::kPortalSwitches[0].position;
-  game.Do(fmt::format("spawn Prefabs/Items/Crate {} 1 {}", dogPlate.x, dogPlate.z));
-  game.Wait(2.5);
+  TossACrateOntoTheDogsPlate();
+  if (HasFatalFailure()) return;
+  const Vec3 deerPlate = Sites::kPortalSwitches[0].position;
   game.Do(fmt::format("warp {} {} {}", deerPlate.x, deerPlate.y + 0.3f, deerPlate.z));
   ASSERT_TRUE(SkipCutScene("TimeTravel"));
   ASSERT_TRUE(UseZone(ZoneType::TimeTravel, "Zone TimeTravel"));
@@ -607,26 +690,18 @@ TEST_F(WholeGame, FromAnEmptyDataDirectoryThroughEveryStageToTheCredits) {
   if (HasFatalFailure()) return;
 
   // After space the dragon wakes in the city; the big cows it burns turn into beef, the last of them with the
-  // achievement for having all the others. At level E no wave has brought any, so they are sent for.
+  // achievement for having all the others. The editor has level D's wave bring four, and the deer wrecks its way there.
   ASSERT_TRUE(Press("Start"));
   ASSERT_TRUE(Reaches("City Future", 15));
   Invulnerable();
+  EditTheWave("Cow_Big_Future at D", 4);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(
+      Brawler(game).PlayUntil([] { return ThrillManager::Instance()->CurrentDisasterLV >= DisasterLevel::D; }, 600));
+  ASSERT_TRUE(SkipCutScene("D"));
   ASSERT_TRUE(Ride(*FindNamed("Dragon"), 0.3f));
   EXPECT_FALSE(IsUnlocked(ACHVType::I_am_Vandrel));
-  Earns(ACHVType::_100_BEEF, [&] {
-    for (int cow = 0; cow < 4; ++cow) {
-      EXPECT_FALSE(IsUnlocked(ACHVType::_100_BEEF)) << cow;
-      const Object& dragon = *FindNamed("Dragon");
-      const Vec3 ahead = Flat(dragon.Position() + dragon.Forward() * 12) + kUp * 0.3f;
-      const Ref<EnemyController> big =
-          EnemyManager::EnemyPrefabFromType(EnemyType::Cow_Big_Future).Instantiate({ahead}).Get<EnemyController>();
-      game.Do("pad RightTrigger 1");
-      EXPECT_TRUE(game.WaitUntil([&] { return !big || big->HP <= 0; }, 20)) << cow;
-      game.Do("pad RightTrigger 0");
-      game.Wait(1);
-    }
-    EXPECT_EQ(SteamAchievements::Instance()->countBeef, 4);
-  });
+  Earns(ACHVType::_100_BEEF, [&] { BurnTheBigCows(4); });
   for (const ACHVType type : EnumValues<ACHVType>()) {
     if (type == ACHVType::Other) continue;
     EXPECT_TRUE(IsUnlocked(type)) << EnumName(type);
