@@ -1,8 +1,13 @@
 #include "combat/enemies/enemy_controller.h"
+#include "content/items/equipment/item_models.h"
 #include "content/scenes/city/sites.h"
 #include "content/scenes/city/wreckable.h"
 #include "engine/core/find.h"
+#include "engine/physics/collider.h"
 #include "play/play_through.h"
+#include "player/equipment/v_equip_gun.h"
+#include "player/head_controller.h"
+#include "player/vandrel_manager.h"
 #include "world/hamster_has_health_bar.h"
 #include "world/power_plant.h"
 #include "world/rhino_has_health_bar.h"
@@ -75,6 +80,38 @@ TEST(Power, TheRhinoOpensSixTimesAndTheLastHoldsALightsaber) {
     }
   }
   game.Wait(2);
+}
+
+TEST(Power, APistolPressedAgainstTheRhinosRumpStillHurtsIt) {
+  PlayThrough game({.scene = "City Future"});
+  game.Wait(0.5);
+  RhinoHasHealthBar& rhino = *FindAll<RhinoHasHealthBar>().at(0);
+  const Collider& box = *rhino.hitBoxCollider;
+  const Vec3 centre = box.GetBounds().Center();
+  // Close behind it: the deer's body stops at the hit box, but its head and the gun reach into it.
+  Warp(game, Flat(centre) - kForward * box.GetBounds().Extents().z);
+  game.Wait(0.5);
+  const Object& deer = VandrelManager::Instance()->HeadControllerScript->object;
+  const Vec3 feet = Flat(deer.Position()) + deer.Forward() * 0.3f;
+  game.Do(fmt::format("spawn {} {} 0 {}", PickupPath(VEquipType::DesertEagle), feet.x, feet.z));
+  game.Wait(0.2);
+  game.Do("key E");
+  game.Wait(0.3);
+  Scenes::Active().Create("Aim", centre);
+  game.Do("face Aim");
+  Ref<VEquip_Gun> worn;
+  for (const Ref<VEquip_Gun>& gun : FindAll<VEquip_Gun>()) {
+    if (gun->object.IsActive()) worn = gun;
+  }
+  ASSERT_TRUE(worn);
+  const VEquip_Gun& gun = *worn;
+  const Vec3 muzzle = gun.FireFXParent.at(0)->Position();
+  ASSERT_EQ(box.ClosestPoint(muzzle), muzzle) << "the muzzle is outside the hit box";
+
+  game.Do("pad RightTrigger 1");
+  game.Wait(3);
+  game.Do("pad RightTrigger 0");
+  EXPECT_TRUE(rhino.hasBreak) << rhino.HP;
 }
 
 }  // namespace

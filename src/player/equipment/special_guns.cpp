@@ -59,8 +59,8 @@ void VEquip_MiniGun::FixedUpdateMe() {
 
 void VEquip_SG01::Fire() {
   VEquip_Gun::Fire();
-  const Vec3 from = object.Position();
   Vec3 aim = AimPoint();
+  const Vec3 from = ShotStart(object.Position(), aim);
   for (int pellet = 0; pellet < bulletCount; ++pellet) {
     const float x = Random().Range(-random, random);
     const float y = Random().Range(-random, random);

@@ -16,6 +16,8 @@ namespace vandrel {
 namespace {
 
 constexpr float kPitchSpread = 10;
+/// How far short of the aimed-at surface a shot starts when the muzzle is already in it.
+constexpr float kShortOfSurface = 0.05f;
 
 /// Tops `systems` up to one copy of `effect` under each parent.
 void CopyUnderEach(const Template& effect, const Refs<Object>& parents, Refs<ParticleSystem>& systems) {
@@ -51,8 +53,16 @@ void VEquip_Gun::FixedUpdateMe() {
 
 void VEquip_Gun::Fire() {
   if (holder) holder->Fire();
-  const Vec3 from = FireFXOnly();
-  ProjectileManager::AddProjectile(VAttackType, gunType, from, AimPoint());
+  const Vec3 muzzle = FireFXOnly(), aim = AimPoint();
+  ProjectileManager::AddProjectile(VAttackType, gunType, ShotStart(muzzle, aim), aim);
+}
+
+Vec3 VEquip_Gun::ShotStart(Vec3 muzzle, Vec3 aim) {
+  // Pressed up against a big target the muzzle can end up inside its collider, past the surface in the sights: a
+  // bullet from there would pass over what it starts in, or fly back away from it. It leaves at the surface instead.
+  const Vec3 sight = aim - Camera::Main()->object.Position();
+  if (Dot(aim - muzzle, sight) > 0) return muzzle;
+  return aim - Normalized(sight) * kShortOfSurface;
 }
 
 Vec3 VEquip_Gun::AimPoint() const {

@@ -40,6 +40,8 @@ class VEquip_Gun : public VEquipment {
  protected:
   /// The point under the aim, or else the far end of the aim line.
   Vec3 AimPoint() const;
+  /// Where a shot from `muzzle` at `aim` sets off: the muzzle, unless it has gone past the point in the sights.
+  static Vec3 ShotStart(Vec3 muzzle, Vec3 aim);
   Ref<VEquipChecker> holder;
 };
 
