@@ -7,20 +7,15 @@
 namespace vandrel {
 namespace {
 
-/// Game time for each scene; with a dozen scenes that comes to about an hour in all. RANDOM_PLAY_MINUTES shortens it
-/// for the slower builds under the sanitizers.
-double MinutesEach() {
+/// Game time for each of the game's scenes; with a dozen of them that comes to about an hour in all. The small scenes
+/// that only tests load get a fifth of it. RANDOM_PLAY_MINUTES shortens it for the slower builds under the sanitizers.
+double MinutesEach(const std::string& scene) {
   const char* minutes = std::getenv("RANDOM_PLAY_MINUTES");
-  return minutes ? std::atof(minutes) : 5;
+  return (minutes ? std::atof(minutes) : 5) / (scene.starts_with("Test/") ? 5 : 1);
 }
 
-std::vector<std::string> GameScenes() {
-  std::vector<std::string> scenes;
-  for (const std::string& name : Scenes::Names()) {
-    if (!name.starts_with("Test/")) scenes.push_back(name);
-  }
-  return scenes;
-}
+/// Play that wanders off through a scene's menus goes back to it after this long, so that each scene gets its share.
+constexpr double kAwayAtMost = 5;
 
 /// Someone who presses whatever comes to hand: keys, buttons, sticks, fingers and the mouse, who now and then puts the
 /// game in the background, unplugs the pad or resizes the window, and never waits long.
@@ -28,10 +23,19 @@ class Mischief {
  public:
   Mischief(PlayThrough& game, uint64_t seed) : game(game), random(seed) {}
 
-  void Play(double seconds) {
+  void Play(const std::string& home, double seconds) {
+    double leftHome = -1;
     while (game.host.Now() < seconds) {
       Act();
       game.Wait(Between(0.02, 0.8));
+      if (game.State()["scene"].Text() == home) {
+        leftHome = -1;
+      } else if (leftHome < 0) {
+        leftHome = game.host.Now();
+      } else if (game.host.Now() - leftHome > kAwayAtMost) {
+        game.Do(fmt::format("load \"{}\"", home));
+        leftHome = -1;
+      }
     }
     for (const char* key : kKeys) game.Do(fmt::format("key \"{}\" up", key));
     for (int finger = 0; finger < 3; ++finger) {
@@ -40,11 +44,12 @@ class Mischief {
   }
 
  private:
-  static constexpr const char* kKeys[] = {"W", "A", "S", "D", "Space", "F", "E", "C", "Left Shift", "Escape",
-                                          "Backspace", "Return", "I", "J", "K", "L", "Up", "Down", "Left", "Right"};
-  static constexpr const char* kButtons[] = {"Action1",    "Action2",     "Action3",   "Action4", "LeftTrigger",
+  static constexpr const char* kKeys[] = {"W", "A",          "S",      "D",         "Space",  "F",    "E",
+                                          "C", "Left Shift", "Escape", "Backspace", "Return", "I",    "J",
+                                          "K", "L",          "Up",     "Down",      "Left",   "Right"};
+  static constexpr const char* kButtons[] = {"Action1",      "Action2",    "Action3",     "Action4", "LeftTrigger",
                                              "RightTrigger", "LeftBumper", "RightBumper", "Command", "DPadUp",
-                                             "DPadDown",   "DPadLeft",    "DPadRight"};
+                                             "DPadDown",     "DPadLeft",   "DPadRight"};
 
   double Between(double low, double high) { return std::uniform_real_distribution(low, high)(random); }
   template <class T, size_t N>
@@ -93,11 +98,11 @@ class RandomPlay : public testing::TestWithParam<std::string> {};
 // Whatever is pressed, in whatever order, no scene faults, crashes or gets stuck in a state that the engine refuses.
 TEST_P(RandomPlay, LeavesNoFault) {
   PlayThrough game({.scene = GetParam(), .seed = std::hash<std::string>()(GetParam())});
-  Mischief(game, std::hash<std::string>()(GetParam()) + 1).Play(MinutesEach() * 60);
+  Mischief(game, std::hash<std::string>()(GetParam()) + 1).Play(GetParam(), MinutesEach(GetParam()) * 60);
   EXPECT_EQ(game.Faults(), 0) << game.State().ToJson();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScene, RandomPlay, testing::ValuesIn(GameScenes()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(EveryScene, RandomPlay, testing::ValuesIn(Scenes::Names()), [](const auto& info) {
   std::string name = info.param;
   std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
   return name;
