@@ -136,6 +136,33 @@ TEST(Equipment, SushiRidesOnWhatItHitAndGoesOffOldestFirst) {
   EXPECT_FALSE(FindNamed("Sushi Position") && bombs.empty());
 }
 
+TEST(Equipment, TheChainsawChopsWhileHeldAndSettlesWhenLetGo) {
+  PlayThrough game({.scene = kArmoury});
+  game.Wait(0.5);
+  game.Do("warp 0 0 6.3");
+  Take(game, T::DLC_Chainsaw);
+  Object& saw = Holder().VEquipments.at(T::DLC_Chainsaw).Equipment->object;
+  const Object& blade = *saw.FindChild("Blade");
+  const auto swung = [&] { return Angle(saw.LocalRotation(), Quat{}); };
+  EXPECT_LT(swung(), 1);
+
+  const float before = TargetHP();
+  game.Do("pad RightTrigger 1");
+  float widest = 0, lowest = blade.Position().y;
+  for (int i = 0; i < 12; ++i) {
+    game.Wait(0.05);
+    widest = std::max(widest, swung());
+    lowest = std::min(lowest, blade.Position().y);
+  }
+  EXPECT_GT(widest, 25);
+  EXPECT_LT(lowest, saw.Position().y - 0.2f) << "the blade dips in front of the deer";
+  EXPECT_LT(TargetHP(), before);
+
+  game.Do("pad RightTrigger 0");
+  game.Wait(1);
+  EXPECT_LT(swung(), 1);
+}
+
 TEST(Equipment, WearablesChangeSpeedHeightAndMusic) {
   PlayThrough game({.scene = kArmoury});
   game.Wait(0.5);
