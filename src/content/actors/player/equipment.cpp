@@ -41,10 +41,10 @@ constexpr float kWornWeaponScale = 2.2f;
 std::vector<Vec3> HeadSlots() {
   std::vector<Vec3> slots;
   for (int tier = 0; tier < 10; ++tier) {
-    const float y = 0.08f + tier * 0.2f;
+    const float y = 0.08f + tier * 0.28f;
     slots.push_back({0, y, 0.05f});
-    slots.push_back({0.3f + tier * 0.01f, y - 0.04f, 0});
-    slots.push_back({-0.3f - tier * 0.01f, y - 0.04f, 0});
+    slots.push_back({0.32f + tier * 0.01f, y - 0.04f, 0});
+    slots.push_back({-0.32f - tier * 0.01f, y - 0.04f, 0});
   }
   return slots;
 }

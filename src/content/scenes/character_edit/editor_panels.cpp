@@ -50,7 +50,10 @@ Object& AddSidePanel(Object& screen, std::string name, const char* term) {
   return panel;
 }
 
-/// A picture of each choice, and first the bare body for none at all.
+/// Wearing nothing there.
+const IconRecipe kNone("None", [](Drawing& d) { d.Ring({50, 50}, 36, 12).Line({{25, 75}, {75, 25}}, 12); });
+
+/// A picture of each choice, and first the bare body, marked, for none at all.
 Object& AddChoices(Object& screen, Editor& editor, ChoiceStudio& studio, const char* term, const char* suffix,
                    const CharacterCustomization& model, ChoiceKind kind, const std::vector<ClothPreset>& presets,
                    void (Editor::*choose)(int)) {
@@ -61,6 +64,7 @@ Object& AddChoices(Object& screen, Editor& editor, ChoiceStudio& studio, const c
         AddCell(grid, fmt::format("{} {}", term, index), {}, [&editor, choose, index] { (editor.*choose)(index); });
     Image& photo = AddPlate(cell.object, "Picture", kWhite, Place::Fill(5), 8);
     photo.texture = studio.Photograph(panel, model, kind, index < 0 ? nullptr : &presets[index]);
+    if (index < 0) AddIcon(photo.object, "None", Place::At(Anchor::TopRight, {-2, -2}, {18, 18}), Theme::Danger);
   }
   return panel;
 }
