@@ -249,7 +249,7 @@ void AddChainsaw(VEquipChecker& holder) {
 
   // The controller finds these by name.
   Object& fx = built.item.AddChild("FX", {0, 0.05f, 0.35f});
-  ParticleSystem& sparks = Fx::Continuous(Fx::Sparks(fx, Gold, 0.6f, 0), 90);
+  ParticleSystem& sparks = Fx::Continuous(Fx::Sparks(fx, Gold, 0.3f, 0), 90);
   sparks.object.SetName("Spark_Particle");
   sparks.playOnWake = false;
   ParticleSystem& smoke = Fx::Continuous(Fx::Puffs(fx, Concrete, 0.25f, 0), 6);
