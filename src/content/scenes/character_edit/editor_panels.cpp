@@ -64,6 +64,8 @@ Object& AddChoices(Object& screen, Editor& editor, ChoiceStudio& studio, const c
         AddCell(grid, fmt::format("{} {}", term, index), {}, [&editor, choose, index] { (editor.*choose)(index); });
     Image& photo = AddPlate(cell.object, "Picture", kWhite, Place::Fill(5), 8);
     photo.texture = studio.Photograph(panel, model, kind, index < 0 ? nullptr : &presets[index]);
+    // The picture darkens under the pointer and the finger, as the button's face would.
+    cell.face = photo;
     if (index < 0) AddIcon(photo.object, "None", Place::At(Anchor::TopRight, {-2, -2}, {18, 18}), Theme::Danger);
   }
   return panel;
