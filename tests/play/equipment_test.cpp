@@ -16,6 +16,7 @@
 #include "framework/publisher/ads/ad_manager.h"
 #include "framework/publisher/ads/game_ad_manager.h"
 #include "framework/save/save_key_utility.h"
+#include "framework/ui/menu/menu_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "packages/animal/animal_controller.h"
 #include "packages/localization/localization.h"
@@ -399,7 +400,15 @@ TEST(Equipment, ThreeKeysOpenAShowcaseForGood) {
   EXPECT_TRUE(KeyManager::Instance()->ShowingDictionary.at(ZoneType::ShowingFish).LockedObject->ActiveSelf());
   KeyManager::Instance()->PanelOpen(ZoneType::ShowingFish);
   EXPECT_TRUE(KeyManager::Instance()->Less3->ActiveSelf());
+  // With the pause menu opened over it, closing the panel leaves the game paused under the menu.
+  game.Wait(1.5);
+  game.Do("key Escape");
+  game.Wait(0.3);
+  ASSERT_TRUE(MenuManager::IsOpen());
   KeyManager::Instance()->PanelClose();
+  EXPECT_EQ(Time::Scale(), 0);
+  game.Do("key Escape");
+  game.Wait(0.3);
   EXPECT_EQ(Time::Scale(), 1);
 }
 

@@ -32,17 +32,19 @@ void AdManager::ShowReward(RewardType type) {
 }
 
 void AdManager::SucceededReward() {
-  TimeScaleManager::ToOne();
   const Ref<VandrelManager> player = VandrelManager::Instance();
   if (currentRewardType == RewardType::Equip) {
+    TimeScaleManager::ToOne();
     if (player) player->VEquipCheckerScript->SaveEquip();
     return SceneChanger::Reload();
   }
+  // Hidden first, so that the game resumes unless another screen is still up.
+  popup_Check->SetActive(false);
+  TimeScaleManager::ToOne();
   if (player) {
     if (const Ref<ItemDropManager> drops = ItemDropManager::Instance()) drops->isEquipPro = true;
     player->VTreasureChecker->TreasureOpen();
   }
-  popup_Check->SetActive(false);
 }
 
 void AdManager::ShowInterstitial() { GameAdManager::Instance()->ShowInterstitial(); }
@@ -58,8 +60,8 @@ void AdManager::Get_Treasure() {
 }
 
 void AdManager::CancelPopupCheck() {
-  TimeScaleManager::ToOne();
   popup_Check->SetActive(false);
+  TimeScaleManager::ToOne();
 }
 
 void AdManager::Get_Inter_Box() {
