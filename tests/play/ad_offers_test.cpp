@@ -1,5 +1,7 @@
 #include "combat/item_drop_manager.h"
 #include "combat/treasure_chest.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "framework/publisher/ads/ad_manager.h"
 #include "framework/publisher/ads/game_ad_manager.h"
 #include "framework/ui/bgm_manager.h"
@@ -7,6 +9,7 @@
 #include "framework/ui/ui_animation.h"
 #include "packages/localization/localization.h"
 #include "play/play_through.h"
+#include "player/vandrel_manager.h"
 #include "support/recording_device.h"
 #include "support/text_fit.h"
 #include "world/enemy_manager.h"
@@ -100,6 +103,44 @@ TEST(AdOffers, ClosingOneScreenLeavesTheGamePausedUnderTheOther) {
     test.menuClosesFirst ? Choose(game, test.closeFirst) : escape(game);
     EXPECT_FALSE(MenuManager::IsOpen());
     EXPECT_EQ(Time::Scale(), 1);
+  }
+}
+
+TEST(AdOffers, TheGiftChestStandsOnTheGroundBesideThePlayerAndCanBeTakenAtOnce) {
+  // With a wall just ahead of the camera, the chest goes to a side instead of into the wall.
+  for (const bool walled : {false, true}) {
+    SCOPED_TRACE(walled ? "wall ahead" : "open lawn");
+    PlayThrough game({.scene = kScene});
+    game.Do("warp -10 0 -10");
+    game.Wait(2.5);
+    const Vec3 player = VandrelManager::VPosition();
+    const Vec3 ahead = Normalized(Flat(Camera::Main()->object.Forward()));
+    if (walled) {
+      Scenes::Active().Create("Wall", player + ahead * 1.6f).Add<BoxCollider>(Vec3(6, 6, 0.4f));
+      FindNamed("Wall")->LookAt(player + ahead * 3);
+    }
+    GameAdManager::Instance()->m_time = 200;
+    game.Wait(kSettle);
+    Choose(game, "Accept Gift");
+    ASSERT_EQ(Time::Scale(), 1);
+    game.Wait(0.5);
+    Ref<TreasureChest> gift;
+    for (const Ref<TreasureChest>& chest : FindAll<TreasureChest>()) {
+      if (Distance(chest->object.Position(), Vec3(0, 0, 8)) > 1) gift = chest;
+    }
+    ASSERT_TRUE(gift);
+    const Vec3 chest = gift->object.Position();
+    EXPECT_NEAR(chest.y, 0, 0.01);
+    EXPECT_GT(Length(Flat(chest - player)), 1.6f);
+    const float along = Dot(Flat(chest - player), ahead);
+    if (walled) {
+      EXPECT_LT(along, 0.5f);
+    } else {
+      EXPECT_GT(along, 1.f);
+    }
+    game.Do("key E");
+    game.Wait(kSettle);
+    EXPECT_TRUE(IsShown("Treasure Popup"));
   }
 }
 
