@@ -27,6 +27,16 @@ using Phase = AnimalPuzzleManager::Phase;
 
 int StoredRecord(const char* key) { return SaveDataManager::Instance()->Load(key, 0); }
 
+/// Whether the controls prompt offers turns and a shuffle.
+std::pair<bool, bool> Offered() {
+  bool turn = false, shuffle = false;
+  for (const Ref<Text>& words : FindNamed("Controls Prompt")->GetAllInChildren<Text>()) {
+    turn |= words->text == "Turn";
+    shuffle |= words->text == "Shuffle";
+  }
+  return {turn, shuffle};
+}
+
 class AnimalPuzzle : public testing::Test {
  protected:
   AnimalPuzzle() { game.Wait(0.3); }
@@ -83,9 +93,11 @@ TEST_F(AnimalPuzzle, TheKeyboardReadsThePagesShufflesTheDeerAndSolvesIt) {
   ASSERT_EQ(Puzzle().currentPhase, Phase::Puzzle);
   EXPECT_EQ(Cube().cubeMode, CubeMode::Deer);
   EXPECT_TRUE(Cube().Antlers.at(0)->ActiveSelf());
+  EXPECT_EQ(Offered(), std::pair(false, true));
 
   Press("key E");
   EXPECT_EQ(Cube().timer->text, "00:00:000");
+  EXPECT_EQ(Offered(), std::pair(false, false));
   Press("key E");  // Pressed again while shuffling: no second shuffle.
   EXPECT_EQ(game.Count("回転中"), 2);
   WaitForShuffle();
@@ -93,6 +105,7 @@ TEST_F(AnimalPuzzle, TheKeyboardReadsThePagesShufflesTheDeerAndSolvesIt) {
   EXPECT_FALSE(Cube().IsCompleted());
   game.Wait(1);
   EXPECT_NE(Cube().timer->text, "00:00:000");
+  EXPECT_EQ(Offered(), std::pair(true, true));
 
   const char* keys[] = {"key Left", "key Up", "key Right"};
   Solve([&](int axis) { Press(keys[axis]); });
@@ -106,6 +119,7 @@ TEST_F(AnimalPuzzle, TheKeyboardReadsThePagesShufflesTheDeerAndSolvesIt) {
   EXPECT_EQ(Cube().recordEasy->text, CubeManager::FormatTime(StoredRecord(SaveKeyUtility::RecordEasy)));
   game.Wait(1);
   EXPECT_EQ(Cube().timer->text, Cube().lastRecord);
+  EXPECT_EQ(Offered(), std::pair(false, true));
 
   Press("key A");
   EXPECT_EQ(game.Count("回転中または開始前または完成後"), 2);
