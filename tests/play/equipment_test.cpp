@@ -25,6 +25,7 @@
 #include "player/equipment/v_equip_changer.h"
 #include "player/equipment/v_equip_checker.h"
 #include "player/head_controller.h"
+#include "player/human/v_human.h"
 #include "player/v_hitbox.h"
 #include "player/v_input_manager.h"
 #include "player/vandrel_manager.h"
@@ -172,6 +173,38 @@ TEST(Equipment, WearablesChangeSpeedHeightAndMusic) {
   Take(game, T::Juke);
   ASSERT_EQ(Worn().back(), T::Juke) << EnumName(VandrelManager::CurrentSTATEValue());
   EXPECT_EQ(game.State()["music"].Text(), "Jukebox");
+}
+
+TEST(Equipment, TheJumpJetsFlingTheHumanFormHighAndGiveItsOwnJumpBack) {
+  PlayThrough game({.scene = kArmoury});
+  game.Wait(0.5);
+  const auto humanJump = [&] {
+    game.Do("key \"Left Shift\" down");
+    game.Wait(0.8);
+    const Object& body = VandrelManager::Instance()->VHumanScript->object;
+    const float ground = body.Position().y;
+    float highest = ground;
+    game.Do("key Space");
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+      game.RunFrame();
+      highest = Max(highest, body.Position().y);
+    }
+    EXPECT_NEAR(body.Position().y, ground, 0.05f) << "landed";
+    game.Do("key \"Left Shift\" up");
+    game.Wait(1);
+    return highest - ground;
+  };
+  const float plain = humanJump();
+  EXPECT_NEAR(plain, 1.25f, 0.1f);
+  Take(game, T::LA);
+  ASSERT_EQ(Worn(), std::vector{T::LA});
+  // A take-off at 40 m/s in place of 7.
+  EXPECT_NEAR(humanJump(), plain * (40 / 7.f) * (40 / 7.f), 1);
+  game.Do("key E down");
+  game.Wait(1.1);
+  game.Do("key E up");
+  ASSERT_TRUE(Worn().empty());
+  EXPECT_NEAR(humanJump(), plain, 0.05f);
 }
 
 TEST(Equipment, ThePowerItemsMakeEveryBlowKillAndTheDeerUnhurtable) {
