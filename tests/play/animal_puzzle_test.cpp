@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widgets/button.h"
 #include "framework/save/save_data_manager.h"
 #include "framework/scene_name.h"
 #include "framework/ui/bgm_manager.h"
@@ -27,13 +28,14 @@ using Phase = AnimalPuzzleManager::Phase;
 
 int StoredRecord(const char* key) { return SaveDataManager::Instance()->Load(key, 0); }
 
-/// Whether the controls prompt offers turns and a shuffle.
+/// Whether the controls prompt offers turns and a shuffle, and the shuffle button takes a press.
 std::pair<bool, bool> Offered() {
   bool turn = false, shuffle = false;
   for (const Ref<Text>& words : FindNamed("Controls Prompt")->GetAllInChildren<Text>()) {
     turn |= words->text == "Turn";
     shuffle |= words->text == "Shuffle";
   }
+  EXPECT_EQ(FindNamed("Shuffle")->Get<Button>()->interactable, shuffle);
   return {turn, shuffle};
 }
 

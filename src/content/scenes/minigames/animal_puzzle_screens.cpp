@@ -60,6 +60,13 @@ void AddShuffleButton(Object& screen, CubeManager& cube) {
   const Place label = Place::Inset(86, 0, 16, 0);
   cube.TextStart = AddLabel(shuffle.object, "puzzle.start", label, {.size = 30, .name = "Text Start"}).object;
   cube.TextRestart = AddLabel(shuffle.object, "puzzle.restart", label, {.size = 30, .name = "Text Restart"}).object;
+  // A shuffle under way takes no other: the button fades and takes no press.
+  constexpr float kFaded = 0.45f;
+  shuffle.object.Add<Watcher>().Watch([cube = Ref(&cube)] { return !cube->isShuffling; },
+                                      [button = Ref(&shuffle)](bool free) {
+                                        button->interactable = free;
+                                        button->object.GetOrAdd<CanvasGroup>().alpha = free ? 1 : kFaded;
+                                      });
 }
 
 void AddBanners(Object& screen, CubeManager& cube) {
