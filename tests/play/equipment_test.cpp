@@ -1,6 +1,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "combat/damage_manager.h"
 #include "combat/item_drop_manager.h"
@@ -321,12 +323,30 @@ TEST(Equipment, ChestsGiveOrdinaryWeaponsAndAfterTheAdEachPremiumOneOnce) {
     }
     return types;
   };
-  for (int chest = 0; chest < 40; ++chest) drops.DropNewWeapon({0, 0, 20});
+  // An ordinary chest holds a key one time in five, else a katana one time in six, else one of these.
+  const std::set<VEquipType> ordinary{
+      T::AK47,      T::SubMachineGun, T::Revolver, T::RabbitGun, T::Grenade,   T::SG01,     T::P01,        T::GLA01,
+      T::Remington, T::Rpg,           T::MiniGun,  T::DMR01,     T::SMG02,     T::LMG01,    T::GAT01,      T::FT01,
+      T::EG01,      T::RocketPods,    T::Juke,     T::NoDamage,  T::ChinaHead, T::ChinaHip, T::DesertEagle};
+  const auto katanas = [] { return static_cast<int>(FindAllNamed("Katana").size()); };
+  const int katanasBefore = katanas();
+  constexpr int kChests = 300;
+  for (int chest = 0; chest < kChests; ++chest) drops.DropNewWeapon({0, 0, 20});
   game.RunFrame();
-  for (VEquipType type : dropped()) {
-    EXPECT_TRUE(type == T::Key || std::ranges::find(drops.DropEquipList, type) != drops.DropEquipList.end())
-        << EnumName(type);
+  std::map<VEquipType, int> given;
+  for (VEquipType type : dropped()) ++given[type];
+  const int keys = given[T::Key];
+  given.erase(T::Key);
+  const int swords = katanas() - katanasBefore;
+  int weapons = 0;
+  for (const auto& [type, count] : given) {
+    EXPECT_TRUE(ordinary.contains(type)) << EnumName(type);
+    weapons += count;
   }
+  EXPECT_EQ(keys + swords + weapons, kChests) << "one thing from each chest";
+  EXPECT_NEAR(keys, kChests / 5, 20);
+  EXPECT_NEAR(swords, kChests * 4 / 5 / 6, 16);
+  EXPECT_EQ(given.size(), ordinary.size()) << "every ordinary weapon comes up";
 
   std::vector<VEquipType> premium;
   for (size_t chest = 0; chest <= drops.DropEquipProList.size(); ++chest) {
