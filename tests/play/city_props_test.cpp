@@ -157,6 +157,24 @@ TEST_F(CityProps, ThePromoterStepsAsideWhenTheDeerMakesForTheSite) {
   game.Do("key W up");
 }
 
+TEST_F(CityProps, TheDeerStepsOverTheFountainsRimAndWadesInItsWater) {
+  const Object& fountain = *FindNamed("Fountain");
+  Warp(fountain.Position() + Vec3(7, 0, 1));
+  game.Do("face Fountain");
+  game.Wait(2);
+  game.Do("key W down");
+  game.Wait(1.5);
+  game.Do("key W up");
+  game.Wait(1);
+  const Vec3 deer = HitBox().Position();
+  EXPECT_LT(Distance(Flat(deer), Flat(fountain.Position())), 3.5f) << "it walked into the basin";
+  const auto underfoot = Physics::Raycast(deer, kDown, 3, LayerMask::Of(Layer::Default), Triggers::Ignore);
+  ASSERT_TRUE(underfoot);
+  EXPECT_EQ(&underfoot->collider->object, &fountain);
+  // The water lies 0.3 m above the floor, so standing on the floor it is in up to its shins.
+  EXPECT_LT(underfoot->point.y - fountain.Position().y, 0.1f) << "it stands on the basin's floor";
+}
+
 TEST_F(CityProps, TheZebrasStripesScrollAndWrap) {
   const Ref<ZebraSkin> stripes = Find<ZebraSkin>();
   ASSERT_TRUE(stripes);
