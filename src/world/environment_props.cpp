@@ -21,6 +21,9 @@ constexpr float kHingeRoll = -90;
 /// The developer keeps at least this many degrees off the way from the player back to the camera, so that he never
 /// stands in the camera's sight of the player nor beside the lens.
 constexpr float kOffSight = 60;
+/// The most he turns about the player at once, in degrees: his path to his place then passes no nearer to the player
+/// than his distance times cos 45 degrees.
+constexpr float kRoundStep = 90;
 /// Above the tallest tower: where the search for his ground begins.
 constexpr float kSkyHeight = 400;
 
@@ -61,14 +64,18 @@ void DevelopingArea::OnStart() {
 Vec3 DevelopingArea::AwayFromSite(Vec3 player) const {
   const Vec3 away = Normalized(Flat(player - object.Position()));
   const Ref<Camera> camera = Camera::Main();
-  if (!camera) return away;
+  if (!camera || away == kZero) return away;
   const Vec3 back = Normalized(Flat(camera->object.Position() - player));
   if (back == kZero) return away;
-  const float angle = away == kZero ? 0 : SignedAngle(back, away, kUp);
-  if (std::abs(angle) >= kOffSight) return away;
-  // Turned aside toward the site's way, or else to the side he already stands, so that he walks round the sight.
-  const float side = angle != 0 ? angle : SignedAngle(back, Flat(developper->Position() - player), kUp);
-  return AngleAxis(side < 0 ? -kOffSight : kOffSight, kUp) * back;
+  // Bearings round the player from the way back to the camera, 0 to 360; he keeps to those outside the camera's side.
+  const auto bearing = [&](Vec3 way) { return Repeat(SignedAngle(back, way, kUp), 360); };
+  const auto outside = [](float degrees) { return Clamp(degrees, kOffSight, 360 - kOffSight); };
+  const Vec3 standing = Flat(developper->Position() - player);
+  const float now = outside(standing == kZero ? bearing(away) : bearing(standing));
+  float wanted = bearing(away);
+  if (wanted < kOffSight || wanted > 360 - kOffSight) wanted = now <= 180 ? kOffSight : 360 - kOffSight;
+  // He goes round the far side of the player, a quarter turn at a time, so that he never cuts across the sight.
+  return AngleAxis(now + Clamp(wanted - now, -kRoundStep, kRoundStep), kUp) * back;
 }
 
 void DevelopingArea::UpdateMe() {

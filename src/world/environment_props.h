@@ -48,7 +48,8 @@ class DevelopingArea : public UpdateFromEx {
 
  private:
   void OnStart() override;
-  /// The way from the player to his place: away from the site, turned aside from the camera.
+  /// The way from the player to his place: away from the site, but not on the camera's side of the player, and reached
+  /// round the player's far side.
   Vec3 AwayFromSite(Vec3 player) const;
   /// How far the bottom arm stands above the developer's feet.
   float armLift = 0;

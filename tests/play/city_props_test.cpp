@@ -144,11 +144,21 @@ TEST_F(CityProps, ThePromoterWalksTheGroundWhateverTheDeerDoes) {
   keepsToTheGround("while the deer is flung and lies", 4);
 }
 
-TEST_F(CityProps, ThePromoterStepsAsideWhenTheDeerMakesForTheSite) {
-  // Coming at the site, the deer has the camera on the side that he keeps to.
+TEST_F(CityProps, ThePromoterMakesWayForTheCameraAsItTurnsAndAsTheDeerMakesForTheSite) {
+  // Facing the site, the deer has the camera on the side that he keeps to.
   Warp({-100, 0, -128});
   game.Do("face \"Developing Area\"");
   game.Wait(3);
+  // While the camera is nudged round the deer, he walks round the deer's far side rather than across the sight.
+  for (const char* key : {"L", "J"}) {
+    for (int nudge = 0; nudge < 12; ++nudge) {
+      game.Do(fmt::format("key {}", key));
+      for (int look = 0; look < 4; ++look) {
+        game.Wait(0.1);
+        EXPECT_GT(PromotersClearance(), 1.2f) << "turning the camera with " << key << " " << nudge;
+      }
+    }
+  }
   game.Do("key W down");
   for (int look = 0; look < 10; ++look) {
     game.Wait(0.25);
