@@ -14,6 +14,12 @@ void FixtureBuilder::SolidHull(const std::function<void(Model&)>& build) {
   hulls.push_back(std::make_shared<Mesh>(part.Build()));
 }
 
+void FixtureBuilder::Hull(const std::function<void(Model&)>& build) {
+  Model part;
+  build(part);
+  hulls.push_back(std::make_shared<Mesh>(part.Build()));
+}
+
 Piece FixtureBuilder::Block(Vec3 foot, Vec3 size, Color color, float bevel) {
   const auto volume = [](Vec3 box) { return box.x * box.y * box.z; };
   if (volume(size) > volume(core.Size())) core = Bounds::Around(foot + kUp * (size.y / 2), size - bevel * 2);

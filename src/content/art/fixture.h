@@ -48,6 +48,8 @@ class FixtureBuilder {
   void Solid(Vec3 center, Vec3 size) { boxes.push_back(Bounds::Around(center, size)); }
   /// Adds what `build` models to the bulk, and makes its convex hull solid.
   void SolidHull(const std::function<void(Model&)>& build);
+  /// Makes the convex hull of what `build` models solid, without showing it: for the solid parts of a hollow shape.
+  void Hull(const std::function<void(Model&)>& build);
   /// A solid box of bulk that stands on `foot`.
   Piece Block(Vec3 foot, Vec3 size, Color color, float bevel = 0);
 
