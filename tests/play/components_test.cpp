@@ -111,7 +111,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "RandomAppearance",
       "RandomMirror",
       "RandomSkinnedMesh",
-      "SCCameraCoverTransparent",
       "SampleTimeControl",
       "SegwayRide",
       "SharkMissile",
