@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "framework/layers.h"
 #include "play/play_through.h"
+#include "player/camera/camera_aids.h"
 #include "player/camera/v_free_look_camera.h"
 #include "player/head_controller.h"
 #include "player/vandrel_manager.h"
@@ -77,6 +78,21 @@ TEST(PlayerCamera, UnderAShopsAwningTheDeerWalkingUpToTheDoorStaysInSight) {
   }
   game.Do("key W up");
   EXPECT_LT(Distance(Flat(Head().object.Position()), Flat(under)), 1) << "it got under the awning";
+}
+
+TEST(PlayerCamera, TheMenageriesCameraSwingsRoundTheLineUpWithTheMouse) {
+  PlayThrough game({.scene = "Test/Menagerie"});
+  game.Wait(0.5);
+  const Object& eye = Camera::Main()->object;
+  const Vec3 pivot = FindNamed("Middle of the line-up")->Position() + kUp * eye.Get<TPVCamera>()->HeightM;
+  const Vec3 before = eye.Position();
+  game.Do("mouse 0.5 0.5");
+  game.Do("mouse 0.55 0.5");
+  game.Wait(0.2);
+  EXPECT_GT(Distance(eye.Position(), before), 2) << "it swung";
+  EXPECT_NEAR(eye.Position().y, before.y, 0.01f) << "only round, as the mouse went only sideways";
+  EXPECT_NEAR(Distance(eye.Position(), pivot), 16, 0.01f);
+  EXPECT_TRUE(Near(eye.Forward(), Normalized(pivot - eye.Position()), 0.001f)) << "still facing the animals";
 }
 
 }  // namespace

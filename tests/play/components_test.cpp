@@ -116,7 +116,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "SharkMissile",
       "SlowMotion",
       "SmoothTracker",
-      "TPVCamera",
       "Testes",
       "TimeTransition",
       "TimelineTester",
