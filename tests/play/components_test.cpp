@@ -121,7 +121,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "TimelineTester",
       "TouchAndEffect",
       "TransformUpdater",
-      "VRespawn",
       "XboxGamerTagDisplay",
       "YouKoala",
       "particleColorChanger",

@@ -152,6 +152,18 @@ struct InTheYard : testing::Test {
   Object& tower = *FindNamed("Tower");
 };
 
+TEST_F(InTheYard, RightShiftBringsTheStandingDeerBackToTheStart) {
+  const Vec3 start = Feet();
+  game.Do("key W down");
+  game.Wait(1);
+  game.Do("key W up");
+  ASSERT_GT(Distance(Feet(), start), 3);
+  game.Do("key \"Right Shift\" down");
+  EXPECT_LT(Distance(Flat(Feet()), Flat(start)), 0.2f);
+  game.Do("key \"Right Shift\" up");
+  EXPECT_TRUE(game.WaitUntil(Stands, 1));
+}
+
 TEST_F(InTheYard, TheHeadFollowsAMovingTargetAndLetsGoWhenItMust) {
   const std::pair<const char*, std::function<void()>> reasons[] = {
       {"jump", [&] { game.Do("key Space"); }},

@@ -7,11 +7,14 @@
 #include "content/scenes/battle_managers.h"
 #include "content/scenes/city/ground.h"
 #include "content/scenes/city/wreckable.h"
+#include "engine/core/find.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/layers.h"
+#include "player/body/body_parts.h"
+#include "player/head_controller.h"
 #include "world/thrill_manager.h"
 #include "world/time_manager.h"
 
@@ -42,6 +45,8 @@ const SceneRecipe kYard("Test/Yard", [](Scene& scene) {
   tower.Get<MeshRenderer>()->mesh = Shared<Mesh>("Test/Tower", TowerMesh);
   tower.Get<MeshRenderer>()->tint = kWhite;
   AddBlock(scene, "Kerb", {-12, 0, 10}, {6, 0.2f, 6});
+  // For trying things out: Right Shift brings the standing deer back to the start.
+  Find<HeadController>()->object.Add<VRespawn>();
 });
 
 constexpr float kLawnDepth = 4;
