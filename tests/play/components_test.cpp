@@ -75,7 +75,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "BodyAddForceCustom",
       "BoosterController",
       "BucketWheelRotation",
-      "CamQ",
       "CameraAspectComponents",
       "CameraAspectComponents2",
       "CameraFollow",
