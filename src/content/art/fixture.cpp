@@ -57,6 +57,11 @@ Fixture FixtureBuilder::Build(std::string name, WreckSize size) const {
   if (overhangs.empty()) return fixture;
   fixture.overhang = std::make_shared<Mesh>(overhang.Build());
   for (const Piece& piece : overhangs) fixture.overhangBoxes.push_back(piece.GetBounds());
+  // From afar it is part of the building again, and costs no draw of its own.
+  Model simple = bulk;
+  simple.Add(marks);
+  simple.Add(overhang);
+  fixture.simpleMesh = std::make_shared<Mesh>(simple.Build());
   return fixture;
 }
 

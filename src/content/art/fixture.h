@@ -29,8 +29,8 @@ struct Fixture {
   std::vector<std::shared_ptr<Mesh>> hulls;
   /// Its largest block, which nothing can be seen through; empty if it has none.
   Bounds core;
-  /// What hangs over the street, drawn on an object of its own so that the player's camera can hide it, and the box
-  /// around each piece of it; null and empty if it has none.
+  /// What hangs over the street, drawn near by on an object of its own so that the player's camera can hide it, and
+  /// the box around each piece of it; null and empty if it has none. `simpleMesh` has it too.
   std::shared_ptr<Mesh> overhang;
   std::vector<Bounds> overhangBoxes;
 };

@@ -102,7 +102,11 @@ Object& PlaceFixture(Object& parent, const Fixture& fixture, Vec3 position, floa
   if (fixture.overhang) {
     Object& overhang = object.AddChild("Awning");
     overhang.SetLayer(Layer::Cover);
-    overhang.Add<MeshRenderer>(fixture.overhang, CityMaterial());
+    // Near by the building's mesh leaves it out; beyond that its simple mesh has it. The building's nearest point may
+    // be nearer than the awning's by up to the width of its footprint, so the two overlap a little rather than leave a
+    // gap.
+    overhang.Add<MeshRenderer>(fixture.overhang, CityMaterial()).drawDistance =
+        renderer.simpleDistance + Length(Flat(fixture.mesh->bounds.Size()));
     for (const Bounds& box : fixture.overhangBoxes)
       overhang.Add<BoxCollider>(box.Size(), box.Center()).SetTrigger(true);
   }
