@@ -34,9 +34,11 @@ inline constexpr int Ladder = 20;
 /// The walking bodies of enemies, civilians and mounts.
 inline constexpr int Actors = 22;
 inline constexpr int Vehicle = 23;
+/// Seen only by the cameras that photograph the avatar editor's choices.
+inline constexpr int Studio = 24;
 /// Overhangs that the player's camera sees through: it hides them while they stand between it and the player. Its
 /// triggers meet nothing; only the camera's rays find them.
-inline constexpr int Cover = 24;
+inline constexpr int Cover = 25;
 inline constexpr int Ground = 29;
 
 /// The number of the layer of that name, as the layers above are called; -1 for a name that is none of them.
@@ -60,6 +62,7 @@ constexpr int Named(std::string_view name) {
       {"Ladder", Ladder},
       {"Actors", Actors},
       {"Vehicle", Vehicle},
+      {"Studio", Studio},
       {"Cover", Cover},
       {"Ground", Ground},
   };
