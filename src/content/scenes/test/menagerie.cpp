@@ -7,6 +7,7 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "player/camera/camera_aids.h"
 
 namespace vandrel {
 namespace {
@@ -18,11 +19,22 @@ void AddLawn(Scene& scene) {
     return lawn.Build();
   });
   scene.Create("Lawn").Add<MeshRenderer>(mesh).castShadows = false;
-  scene.Create("Camera", {0, 5, -14}, Euler(12, 0, 0)).Add<Camera>();
+}
+
+/// A camera that the mouse swings round the middle of the line-up.
+void AddCamera(Scene& scene) {
+  Object& middle = scene.Create("Middle of the line-up", {0, 0, -1});
+  Object& eye = scene.Create("Camera", {0, 5, -14}, Euler(12, 0, 0));
+  eye.Add<Camera>();
+  auto& swing = eye.Add<TPVCamera>();
+  swing.Target = middle;
+  swing.DistanceToPlayerM = 16;
+  swing.HeightM = 1.6f;
 }
 
 void Menagerie(Scene& scene) {
   AddLawn(scene);
+  AddCamera(scene);
   const auto place = [&](const std::string& name, int index, float z) -> Object& {
     return scene.Create(name, {2.2f * (index % 7 - 3), 0, z + 4 * (index / 7)}, Euler(0, 140, 0));
   };
