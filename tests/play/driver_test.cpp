@@ -1,4 +1,6 @@
 #include "engine/core/random.h"
+#include "engine/core/template.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/storage/store.h"
 #include "play/play_through.h"
@@ -25,12 +27,45 @@ TEST(Driver, OneSeedAndOneInputGiveOneState) {
   EXPECT_NE(play(7), play(8));
 }
 
-TEST(Driver, RefusesBadCommands) {
-  PlayThrough game({.scene = "Test/Drift"});
-  for (const char* line :
-       {"dance", "wait", "wait soon", "wait -1", "key Nothing", "key W sideways", "pad Pedal 1", "touch 3 up",
-        "find \"open", "spawn Nothing 0 0 0", "load Nowhere", "save Key {", "list all"}) {
+/// What a command could have changed.
+std::string Snapshot(PlayThrough& game) {
+  return fmt::format("{} {} {} {}", Time::FrameCount(), static_cast<void*>(&Application::Current()),
+                     game.State().ToJson(), game.Do("find \"Free View\"").ToJson());
+}
+
+/// Each is wrong in its name, its arguments or what it asks of the scene, and must leave the game as it was.
+const std::vector<std::vector<std::string>> kBadLines = {
+    {"dance", "state now", "list all", "find \"open"},
+    {"view 1 2 3", "view sideways", "spawn Nothing 0 0 0", "thrill 5 extra", "clock 7 extra"},
+    {"warp nan 0 0", "warp 0 inf 0", "warp 1e39 0 0", "warp 0 0", "warp 0 0 0 extra", "warp Nowhere", "face Nowhere"},
+    {"wait", "wait soon", "wait -1", "wait nan", "wait 1e30", "wait 0.5 extra"},
+    {"key Nothing", "key W sideways", "key W down now", "pad Pedal 1", "pad LeftStick 1 0 0", "touch 3 up"},
+    {"mouse 0.5 0.5 middle down", "type \"hi\" there", "click Nothing", "background now"},
+    {"save Key {", "load Nowhere", "load \"City Future\" now", "restart please"}};
+
+TEST(Driver, ABadCommandChangesNothing) {
+  PlayThrough game({.scene = "Test/Yard"});
+  game.Do("view 0 5 -10 0 0 0");
+  // The files are written only by a bad command that acts anyway.
+  const std::string& data = game.host.info.dataDirectory;
+  std::vector<std::string> lines = {
+      fmt::format("spawn \"{}\" 0 0 0 extra", Template::Paths().front()), fmt::format("listen {}/sound.wav -1", data),
+      fmt::format("listen {}/sound.wav 2 extra", data), fmt::format("shot {}/picture.png extra", data)};
+  // Those that would leave the scene come last.
+  for (const auto& group : kBadLines) lines.insert(lines.end(), group.begin(), group.end());
+  for (const std::string& line : lines) {
+    const std::string before = Snapshot(game);
     EXPECT_ANY_THROW(game.Do(line)) << line;
+    EXPECT_EQ(Snapshot(game), before) << line;
+  }
+}
+
+TEST(Driver, EveryWaitRunsAFrameAndNoMoreThanAsked) {
+  PlayThrough game({.scene = "Test/Drift"});
+  for (const auto& [line, frames] : {std::pair{"wait 0", 1}, {"wait 0.001", 1}, {"wait 0.5", 30}, {"wait 1", 60}}) {
+    const int64_t start = Time::FrameCount();
+    game.Do(line);
+    EXPECT_EQ(Time::FrameCount() - start, frames) << line;
   }
 }
 

@@ -40,6 +40,15 @@ float Arguments::Number() {
 
 Vec3 Arguments::Point() { return Vec3{Number(), Number(), Number()}; }
 
+double Arguments::Seconds() {
+  const double seconds = Number();
+  if (seconds < 0) throw std::invalid_argument("time only runs forward");
+  if (seconds > kLongestWait) {
+    throw std::invalid_argument(fmt::format("one command runs at most {} seconds", kLongestWait));
+  }
+  return seconds;
+}
+
 bool Arguments::IsDown() {
   const std::string word = Word();
   if (word != "down" && word != "up") throw std::invalid_argument(fmt::format("\"{}\" is neither down nor up", word));
