@@ -55,7 +55,7 @@ const StateField kPlayer("player", []() -> Data {
 const Command kWarp("warp", [](Arguments& arguments) -> Command::Action {
   const Vec3 place = arguments.NextIsNumber() ? arguments.Point() : ObjectNamed(arguments.Word()).Position();
   if (!IsFinite(place)) throw std::invalid_argument("that place is not on any map");
-  Player();
+  Player();  // which throws in a scene without one
   return [place](Driver& driver) -> Data {
     if (VandrelManager::StateEquals(VSTATE::Ragdoll)) Player().HeadControllerScript->DisactivateRagDoll();
     DrivenBody().SetPosition(place);

@@ -224,7 +224,7 @@ std::string DesktopDataDirectory() {
   std::error_code error;
   const std::filesystem::path here = std::filesystem::current_path(error);
   const std::string directory = (error ? std::string(".") : here.string()) + "/.local/share/vandrel";
-  LogWarning("Neither HOME nor XDG_DATA_HOME is set, so the saved data goes in {}", directory);
+  LogWarning("Neither HOME nor an absolute XDG_DATA_HOME is set, so the saved data goes in {}", directory);
   return directory;
 }
 
