@@ -3,6 +3,9 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/storage/store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "play/play_through.h"
 
 namespace vandrel {
@@ -16,6 +19,19 @@ struct Drifter : Component {
 };
 
 const SceneRecipe kDrift("Test/Drift", [](Scene& scene) { scene.Create("Drifter").Add<Drifter>(); });
+
+/// A list with an item at its foot, under a cover that no scrolling takes it out from.
+const SceneRecipe kCoveredList("Test/Covered List", [](Scene& scene) {
+  Object& screen = scene.Create("Screen");
+  screen.Add<Canvas>();
+  const auto box = [](float y, float height) { return Place::At(Anchor::BottomLeft, {0, y}, {200, height}); };
+  Object& view = AddRect(screen, "View", box(300, 200)).object;
+  view.Add<UiClip>();
+  ScrollView& list = view.Add<ScrollView>();
+  list.content = AddRect(view, "Content", Place::At(Anchor::Top, {}, {0, 600}));
+  AddRect(list.content->object, "Foot", Place::At(Anchor::Bottom, {}, {0, 50})).object.Add<Image>();
+  AddRect(screen, "Cover", box(0, 720)).object.Add<Image>().catchesPointer = true;
+});
 
 TEST(Driver, OneSeedAndOneInputGiveOneState) {
   const auto play = [](uint64_t seed) {
@@ -58,6 +74,14 @@ TEST(Driver, ABadCommandChangesNothing) {
     EXPECT_ANY_THROW(game.Do(line)) << line;
     EXPECT_EQ(Snapshot(game), before) << line;
   }
+}
+
+TEST(Driver, AClickThatCannotTapLeavesTheListWhereItWas) {
+  PlayThrough game({.scene = "Test/Covered List"});
+  game.Wait(0.1);
+  const float scrolled = FindNamed("View")->Get<ScrollView>()->Position();
+  EXPECT_ANY_THROW(game.Do("click Foot"));
+  EXPECT_EQ(FindNamed("View")->Get<ScrollView>()->Position(), scrolled);
 }
 
 TEST(Driver, EveryWaitRunsAFrameAndNoMoreThanAsked) {
