@@ -11,7 +11,10 @@ class Arguments {
   explicit Arguments(std::string_view line) : rest(line) { SkipSpaces(); }
 
   bool IsEmpty() const { return rest.empty(); }
+  /// A finite number that fits a float.
   bool NextIsNumber() const;
+  /// Written as a number, whether or not it is one that `Number` takes.
+  bool NextIsNumeral() const;
   /// Up to the next space, or between double quotes.
   std::string Word();
   float Number();

@@ -53,7 +53,7 @@ const StateField kPlayer("player", []() -> Data {
 });
 
 const Command kWarp("warp", [](Arguments& arguments) -> Command::Action {
-  const Vec3 place = arguments.NextIsNumber() ? arguments.Point() : ObjectNamed(arguments.Word()).Position();
+  const Vec3 place = arguments.NextIsNumeral() ? arguments.Point() : ObjectNamed(arguments.Word()).Position();
   if (!IsFinite(place)) throw std::invalid_argument("that place is not on any map");
   Player();  // which throws in a scene without one
   return [place](Driver& driver) -> Data {
