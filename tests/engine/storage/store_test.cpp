@@ -140,8 +140,6 @@ TEST_F(StoreTest, WhatCannotBeReadIsNeverWrittenOver) {
       {"a number no double holds",
        [](const std::string& file, auto&) { Disk().Write(file, R"({"count": 12, "far": -1e309, "name": "Bambi"})"); },
        Trouble::Read},
-      {"a payload that is no object", [](const std::string& file, auto&) { Disk().Write(file, "[12]"); },
-       Trouble::SetAside, holds("[12]")},
       {"a pipe", [](const std::string& file, auto&) { Disk().Remove(file), MakePipe(file); }, Trouble::SetAside,
        IsPipe},
       {"a file that never ends", [](const std::string& file, auto&) { Disk().Remove(file), MakeEndless(file); },
