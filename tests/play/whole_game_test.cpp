@@ -90,14 +90,19 @@ class WholeGame : public testing::Test {
     return SkipCutScene("A");
   }
 
-  /// Walks into a zone and presses "Mount" there.
+  /// Walks into a zone and presses "Mount" there, first turning down the gift box if it has come up and paused the
+  /// game, as a player would.
   testing::AssertionResult UseZone(ZoneType zone, const char* place) {
-    game.Do(fmt::format("warp \"{}\"", place));
-    if (!game.WaitUntil([zone] { return ZoneManager::CurrentZoneType() == zone; }, 2)) {
-      return testing::AssertionFailure() << "not in the zone " << EnumName(zone);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      DeclineAnyGift();
+      game.Do(fmt::format("warp \"{}\"", place));
+      if (game.WaitUntil([zone] { return ZoneManager::CurrentZoneType() == zone; }, 2)) {
+        DeclineAnyGift();
+        game.Do("key E");
+        return testing::AssertionSuccess();
+      }
     }
-    game.Do("key E");
-    return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "not in the zone " << EnumName(zone) << ": " << game.State().ToJson();
   }
 
   void Invulnerable() { VandrelManager::Instance()->IsNoDamage = true; }
