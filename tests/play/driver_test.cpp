@@ -6,7 +6,9 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "framework/scene_name.h"
 #include "play/play_through.h"
+#include "player/vandrel_manager.h"
 
 namespace vandrel {
 namespace {
@@ -91,6 +93,14 @@ TEST(Driver, EveryWaitRunsAFrameAndNoMoreThanAsked) {
     game.Do(line);
     EXPECT_EQ(Time::FrameCount() - start, frames) << line;
   }
+}
+
+TEST(Driver, AWarpAsTheFirstCommandIsNotUndoneWhenTheSceneStarts) {
+  PlayThrough game({.scene = SceneName::City});
+  game.Do("warp 3 1 5");
+  game.Wait(0.5);
+  const Vec3 place = VandrelManager::VPosition();
+  EXPECT_LT(glm::distance(Vec2(place.x, place.z), Vec2(3, 5)), 0.5f) << place.x << ", " << place.z;
 }
 
 TEST(Driver, SavedValuesOutliveARestart) {

@@ -51,7 +51,7 @@ class WholeGame : public testing::Test {
   /// Waits for the game to move on to that scene, and for it to settle.
   testing::AssertionResult Reaches(std::string_view scene, double seconds) {
     if (!game.WaitUntil([&] { return Scene() == scene; }, seconds)) {
-      return testing::AssertionFailure() << "still in " << Scene() << " and not " << scene;
+      return testing::AssertionFailure() << "still in " << Scene() << " and not " << scene << ": " << game.State().ToJson();
     }
     game.Wait(0.5);
     return testing::AssertionSuccess();

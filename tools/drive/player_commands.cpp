@@ -1,4 +1,5 @@
 #include "drive/command.h"
+#include "engine/core/time.h"
 #include "engine/core/type_name.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -57,6 +58,8 @@ const Command kWarp("warp", [](Arguments& arguments) -> Command::Action {
   if (!IsFinite(place)) throw std::invalid_argument("that place is not on any map");
   Player();  // which throws in a scene without one
   return [place](Driver& driver) -> Data {
+    // The scene's own start sets the player at its spawn point, so a warp before the first frame waits for it.
+    if (Time::FrameCount() == 0) driver.RunFrame();
     if (VandrelManager::StateEquals(VSTATE::Ragdoll)) Player().HeadControllerScript->DisactivateRagDoll();
     DrivenBody().SetPosition(place);
     if (const auto body = DrivenBody().Get<RigidBody>()) body->SetVelocity(kZero);
