@@ -114,7 +114,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "SCCameraCoverTransparent",
       "SampleTimeControl",
       "SegwayRide",
-      "SharkMissile",
       "SlowMotion",
       "SmoothTracker",
       "TPVCamera",
