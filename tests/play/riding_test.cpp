@@ -3,9 +3,11 @@
 #include "content/scenes/city/layout.h"
 #include "content/scenes/city/sites.h"
 #include "content/vehicles/vehicle_design.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/enum.h"
 #include "engine/core/find.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
@@ -22,6 +24,7 @@
 #include "vehicles/deformation/mesh_deformer.h"
 #include "vehicles/vehicle_changer.h"
 #include "world/city_timeline_manager.h"
+#include "world/gimmicks/cow_fly.h"
 
 namespace vandrel {
 
@@ -204,6 +207,28 @@ TEST(Riding, TheDragonWaitsForSpaceThenBurnsAndFlies) {
   game.Do("key E");
   EXPECT_FALSE(dragon.IsFlying());
   EXPECT_NE(State(), VSTATE::Ride);
+}
+
+TEST(Riding, TheCowOnTheDragonsBackFliesOnJetsOfMilkWhileTheDragonFlies) {
+  PlayThrough game({.scene = kCarPark});
+  WakeDragon(game);
+  AnimalController& dragon = *FindNamed("Dragon")->Get<AnimalController>();
+  const ParticleSystem& milk = *dragon.object.Get<CowFly>()->particles.at(0);
+  GetOn(game, dragon.object, 0.3f);
+  ASSERT_EQ(State(), VSTATE::Ride);
+  game.Wait(0.5);
+  EXPECT_FALSE(milk.IsPlaying()) << "on the ground";
+
+  game.Do("key F");
+  game.Do("key Space down");
+  game.Wait(1.5);
+  game.Do("key Space up");
+  ASSERT_TRUE(dragon.IsFlying());
+  EXPECT_TRUE(milk.IsPlaying());
+
+  game.Do("key F");
+  game.Wait(0.2);
+  EXPECT_FALSE(milk.IsPlaying()) << "no longer flying";
 }
 
 TEST(Riding, TheRobotShootsAndARamThrowsTraffic) {
