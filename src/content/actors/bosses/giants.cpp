@@ -111,7 +111,10 @@ void AddKoalaMoves(EnemyRig& koala, Color beamColor, float beamWidth, float reac
            .windUp = staring,
            .strike = staring,
            .sound = "Audio/Beams/Giant"},
-          Eyes(koala), beamColor, beamWidth);
+          Eyes(koala), beamColor, beamWidth)
+      // In the future it wades in while it fires.
+      .strike.Add<AgentApproachKoala>()
+      .speed = 1.2f;
   const float swatRadius = Max(koala.build.size.x * 0.7f, 1.8f), swatAt = koala.build.size.z + 1.5f;
   koala.AddBlow({.name = "Swat",
                  .attack = 1,
@@ -252,7 +255,9 @@ const EnemyRecipe kMuscleSheep(
                                                  .cooldown = 6,
                                                  .windUp = flexing,
                                                  .strike = pointing,
-                                                 .sound = ""});
+                                                 .sound = "",
+                                                 // A shove does not spoil its aim: it is back on its spot to fire.
+                                                 .hooks = {std::make_shared<SheepMissileState>()}});
       missiles.warning.Do([&muscle] {
         for (int i = 0; i < 3; ++i) muscle._SheepMissileSpawn();
       });
