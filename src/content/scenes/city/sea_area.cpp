@@ -26,6 +26,7 @@
 #include "player/vandrel_manager.h"
 #include "world/effects/shader_feeds.h"
 #include "world/environment_props.h"
+#include "world/followers.h"
 #include "world/gimmicks/prop_gimmicks.h"
 #include "world/sea/dlc_parent.h"
 #include "world/sea/dlc_ship.h"
@@ -473,6 +474,19 @@ void AddGullsOnThePier(Object& area) {
   flock.Add<RandomActiveChildren>().percent = 40;
 }
 
+/// One gull has taken a liking to the deer: it keeps close over its head, wherever it goes.
+void AddTaggingGull(Object& area) {
+  const Ref<VHitbox> deer = Find<VHitbox>();
+  if (!deer) return;
+  Object& perch = deer->object.AddChild("Gull Perch", {0, 2.2f, 0.6f});
+  Object& gull = area.AddChild("Tagging Gull", {City::kPier.min.x, City::kKerb + 2.5f, City::kPier.min.y + 3});
+  gull.Add<MeshRenderer>(Shared<Mesh>("Sea/Gull", GullMesh));
+  auto& follow = gull.Add<FlyFollower>();
+  follow.target = perch;
+  follow.speed = 2.5f;
+  follow.distance = 1.2f;
+}
+
 // A beach hut whose door swings open for whoever walks up to it.
 
 Mesh HutMesh() {
@@ -562,6 +576,7 @@ const CityFeature kSeaArea("Sea area", CityStage::Inhabitants, [](Scene& scene, 
   AddSignalCannon(area);
   AddNoodleStall(area);
   AddGullsOnThePier(area);
+  AddTaggingGull(area);
   AddBeachHut(area);
   // The gull on the ship takes its place by the masthead before the ship sails out to come in.
   const Ref<DLCShip> ship = AddShip(scene, area);
