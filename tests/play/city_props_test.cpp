@@ -177,6 +177,7 @@ TEST_F(CityProps, TheLinerKeepsAbreastOfTheDeerAndAGullTagsAlongOverItsHead) {
     EXPECT_EQ(liner.Position().z, offshore);
     EXPECT_LT(Distance(gull.Position(), HitBox().Position()), 4);
   }
+  EXPECT_EQ(gull.Get<Animator>()->CurrentState().name, "Flying") << "it beats its wings";
   EXPECT_FALSE(FindNamed("News Drone")) << "only in the future";
 }
 

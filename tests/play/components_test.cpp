@@ -85,8 +85,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "DoChangeState",
       "EventScript",
       "FireTest",
-      "Fly",
-      "FlyEffect",
       "GamepadInputExample",
       "GoToWebURL",
       "HitMaterialChangerWithFace",

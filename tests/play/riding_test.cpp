@@ -24,6 +24,7 @@
 #include "vehicles/deformation/mesh_deformer.h"
 #include "vehicles/vehicle_changer.h"
 #include "world/city_timeline_manager.h"
+#include "world/followers.h"
 #include "world/gimmicks/cow_fly.h"
 
 namespace vandrel {
@@ -313,6 +314,25 @@ TEST(Riding, AFutureCarClimbsBanksAndLands) {
   game.Wait(8);
   EXPECT_LT(car.Position().y, 0.7f);
   EXPECT_GT(car.Up().y, 0.95f);
+}
+
+TEST(Riding, AFutureCarThrowsSparksWhereItScrapesAWallAndNoneInTheAir) {
+  PlayThrough game({.scene = "Test/Future Car Park"});
+  const Object& car = *Board(game, CityVehicleType::Car_Large).newObj;
+  const ParticleSystem& sparks = *car.Get<FlyEffect>()->particle;
+  game.Wait(5);
+  EXPECT_FALSE(sparks.IsPlaying()) << "nothing to scrape in the air";
+
+  const Vec3 ahead = car.Position() + Flat(car.Forward()) * 9;
+  Object& wall = Object::Create("Wall");
+  wall.SetPositionAndRotation(ahead, LookRotation(Flat(car.Forward())));
+  wall.Add<BoxCollider>(Vec3(30, 30, 1));
+  game.Do("key W down");
+  EXPECT_TRUE(game.WaitUntil([&] { return sparks.IsPlaying(); }, 4));
+  EXPECT_LT(std::abs(Dot(sparks.object.Position() - wall.Position(), wall.Forward())), 1) << "on the wall";
+  game.Do("key W up");
+  game.Do("key S down");
+  EXPECT_TRUE(game.WaitUntil([&] { return !sparks.IsPlaying(); }, 3)) << "clear of it";
 }
 
 TEST(Riding, TheMotorbikeShowsItsCutSceneOnce) {

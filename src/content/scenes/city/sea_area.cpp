@@ -153,13 +153,57 @@ void AddSushiBar(Object& ship, DLCShip& dlc) {
   dlc.colliders = {Ref<Collider>(ship.Add<BoxCollider>(Vec3(1.2f, 0.9f, 3), Vec3(0, kDeck + 0.45f, 1.9f)))};
 }
 
-Mesh GullMesh() {
-  Model model;
+void GullBody(Model& model) {
   model.Ball(kZero, {0.12f, 0.12f, 0.28f}, White, 6);
   model.Ball({0, 0.08f, 0.22f}, 0.09f, White, 6);
   model.Taper({0, 0.07f, 0.34f}, {0.04f, 0.04f, 0.1f}, {0.2f, 0.2f}, Gold);
+}
+
+Mesh GullMesh() {
+  Model model;
+  GullBody(model);
   model.Box({0.32f, 0.04f, 0}, {0.5f, 0.02f, 0.18f}, Silver).Turn(Vec3(0, 0, 18), Vec3(0.08f, 0.04f, 0)).Mirror();
   return model.Build();
+}
+
+/// A gull that can fold its wings or beat them, by the animator's "isFlying".
+Object& AddFlappingGull(Object& parent, std::string name, Vec3 place) {
+  Object& gull = parent.AddChild(std::move(name), place);
+  gull.Add<MeshRenderer>(Shared<Mesh>("Sea/Gull body", [] {
+    Model model;
+    GullBody(model);
+    return model.Build();
+  }));
+  const auto wing = Shared<Mesh>("Sea/Gull wing", [] {
+    Model model;
+    model.Box({0.25f, 0, 0}, {0.5f, 0.02f, 0.18f}, Silver);
+    return model.Build();
+  });
+  for (const float side : {1.f, -1.f}) {
+    Object& half = gull.AddChild(side > 0 ? "Wing.R" : "Wing.L", {side * 0.08f, 0.04f, 0});
+    half.SetLocalScale({side, 1, 1});
+    half.Add<MeshRenderer>(wing);
+  }
+  gull.Add<Animator>(Shared<AnimatorController>("Sea/Gull wings", [] {
+    // Keys of seconds and degrees, tips up, for the right wing; the left one mirrors it.
+    const auto wings = [](std::string name, float length, std::initializer_list<Vec2> beat) {
+      AnimationClip clip{.name = std::move(name), .length = length, .loop = true};
+      for (const auto& [bone, side] : {std::pair("Wing.R", 1.f), std::pair("Wing.L", -1.f)}) {
+        AnimationClip::BoneTrack track{.bone = bone};
+        for (const Vec2& key : beat) track.rotation.Add(key.x, Euler(0, 0, side * key.y));
+        track.rotation.blend = KeyBlend::Smooth;
+        clip.bones.push_back(std::move(track));
+      }
+      return Share(std::move(clip));
+    };
+    AnimatorController controller;
+    controller.State("Perched", wings("Perched", 1, {{0, 18}})).To("Flying").If("isFlying");
+    controller.State("Flying", wings("Flying", 0.45f, {{0, 40}, {0.22f, -30}, {0.45f, 40}}))
+        .To("Perched")
+        .Unless("isFlying");
+    return controller;
+  }));
+  return gull;
 }
 
 /// A gull that keeps to the ship's masthead, catching up in a swoop when it falls behind.
@@ -479,8 +523,8 @@ void AddTaggingGull(Object& area) {
   const Ref<VHitbox> deer = Find<VHitbox>();
   if (!deer) return;
   Object& perch = deer->object.AddChild("Gull Perch", {0, 2.2f, 0.6f});
-  Object& gull = area.AddChild("Tagging Gull", {City::kPier.min.x, City::kKerb + 2.5f, City::kPier.min.y + 3});
-  gull.Add<MeshRenderer>(Shared<Mesh>("Sea/Gull", GullMesh));
+  Object& gull = AddFlappingGull(area, "Tagging Gull", {City::kPier.min.x, City::kKerb + 2.5f, City::kPier.min.y + 3});
+  gull.Add<Fly>();
   auto& follow = gull.Add<FlyFollower>();
   follow.target = perch;
   follow.speed = 2.5f;
