@@ -111,7 +111,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "Testes",
       "TimeTransition",
       "TimelineTester",
-      "TouchAndEffect",
       "TransformUpdater",
       "VRespawn",
       "XboxGamerTagDisplay",

@@ -10,6 +10,7 @@
 #include "framework/ui/bgm_manager.h"
 #include "play/play_through.h"
 #include "player/equipment/v_equip_checker.h"
+#include "player/v_hitbox.h"
 #include "player/v_status.h"
 #include "player/vandrel_manager.h"
 #include "vehicles/vehicle_changer.h"
@@ -125,6 +126,23 @@ TEST_F(SeaTest, ASharkFiresHomingSharksThatFindThePlayer) {
   ASSERT_TRUE(missile) << "it was fired";
   EXPECT_GT(Distance(shark.Position(), VandrelManager::VPosition()), 4) << "hurt from afar, not bitten";
   EXPECT_TRUE(game.WaitUntil([&] { return !missile; }, 5.5)) << "and it fades";
+}
+
+TEST_F(SeaTest, TheDeerSplashesAsItComesIntoTheSeaAndOnlyThen) {
+  game.Do("warp 10 0.2 -180");
+  game.Do("face Liner");
+  game.Wait(0.5);
+  EXPECT_TRUE(FindAllNamed("Splash").empty()) << "on the quay";
+  game.Do("key w down");
+  const Object& deer = VandrelManager::Instance()->VHitboxScript->object;
+  ASSERT_TRUE(game.WaitUntil([&] { return !FindAllNamed("Splash").empty(); }, 3));
+  const Object& splash = *FindAllNamed("Splash").front();
+  EXPECT_LT(Distance(Flat(splash.Position()), Flat(deer.Position())), 1.5f);
+  EXPECT_LT(deer.Position().z, City::kQuay.min.y) << "off the quay";
+  game.Wait(1.5);
+  game.Do("key w up");
+  EXPECT_EQ(FindAllNamed("Splash").size(), 1u) << "wading on makes no more";
+  EXPECT_TRUE(game.WaitUntil([&] { return FindAllNamed("Splash").empty(); }, 1.5)) << "it ends itself";
 }
 
 /// As a player finds them: the minigun and the chainsaw on the quay's edge, each taken up with "Mount" and used with

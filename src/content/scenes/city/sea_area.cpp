@@ -2,7 +2,10 @@
 // boxes stand open with something in them; dolphins come while the minigun is held, and a tornado full of sharks and
 // penguins while the chainsaw is; and a prehistoric fish swims in circles.
 
+#include "combat/attack_volumes.h"
+#include "combat/enemies/remains.h"
 #include "combat/object_has_health_bar.h"
+#include "content/art/effects/particle_kit.h"
 #include "content/art/model.h"
 #include "content/art/water.h"
 #include "content/items/equipment/item_models.h"
@@ -19,6 +22,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "framework/data/constant_scriptable.h"
 #include "framework/layers.h"
 #include "framework/props/auto_rotate.h"
 #include "packages/tween/tweens.h"
@@ -598,6 +602,26 @@ void AddBigFish(Object& area) {
   fish.Add<HealthDunkleosteus>().Durability = 5;
 }
 
+// A splash wherever the deer comes into the sea, off the quay or wading in from the beach.
+
+const TemplateRecipe kSplash("Prefabs/Effects/Splash", [](Object& splash) {
+  Fx::Ripple(splash, White.WithAlpha(0.8f), 1.6f);
+  Fx::Puffs(splash, White, 0.5f, 12).gravity = 1.5f;
+  Fx::Puffs(splash, Lerp(Sky, White, 0.6f), 0.3f, 10).gravity = 2;
+  splash.Add<RagdollDestroyer>().DestroyTime = 2;
+});
+
+void AddSeaSurface(Object& area) {
+  constexpr float kFar = 480, kThickness = 0.4f;
+  const Vec3 size{2 * kFar, kThickness, kFar + City::kQuay.min.y};
+  Object& surface = area.AddChild("Sea Surface", {0, City::kSeaLevel, (City::kQuay.min.y - kFar) / 2});
+  surface.SetLayer(Layer::Volume);
+  surface.Add<BoxCollider>(Vec3(size.x, size.y, std::abs(size.z))).SetTrigger(true);
+  auto& splash = surface.Add<TouchAndEffect>();
+  splash.effectObj = kSplash;
+  splash.targetTag = ConstantScriptable::Tag_VHitBox;
+}
+
 /// A plain sea in place of the mirroring one, for machines that cannot afford it.
 void AddPlainSea(Scene& scene, Object& area) {
   Ref<Object> mirroring;
@@ -622,6 +646,7 @@ const CityFeature kSeaArea("Sea area", CityStage::Inhabitants, [](Scene& scene, 
   AddGullsOnThePier(area);
   AddTaggingGull(area);
   AddBeachHut(area);
+  AddSeaSurface(area);
   // The gull on the ship takes its place by the masthead before the ship sails out to come in.
   const Ref<DLCShip> ship = AddShip(scene, area);
   auto& sea = area.Add<DLCParent>();
