@@ -8,10 +8,12 @@
 #include "combat/bosses/sheep_muscle.h"
 #include "combat/enemies/enemy_controller.h"
 #include "combat/enemies/enemy_hit_box.h"
+#include "combat/enemies/states/show_states.h"
 #include "combat/item_drop_manager.h"
 #include "content/actors/bosses/boss_dog_actor.h"
 #include "engine/animation/animator.h"
 #include "engine/core/find.h"
+#include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/props/auto_rotate.h"
@@ -318,7 +320,24 @@ TEST_F(Bosses, TheKoalaCopysClipStartsAndEndsItsBeam) {
   EXPECT_TRUE(beam.isStarted);
   ASSERT_TRUE(game.WaitUntil([&] { return GraphState(you) == "Idle"; }, 2));
   EXPECT_FALSE(beam.isStarted);
-  EXPECT_TRUE(game.WaitUntil([&] { return GraphState(you) == "Chase"; }, 1));
+  const float idle = Time::Now();
+  ASSERT_TRUE(game.WaitUntil([&] { return GraphState(you) != "Idle"; }, 2)) << "it catches its breath";
+  EXPECT_GE(Time::Now() - idle, 0.38f);
+  EXPECT_LE(Time::Now() - idle, 1.22f);
+}
+
+TEST_F(Bosses, TheMuscleSheepSwellsUpBeforeItBurstsAndShrinksBackAfter) {
+  Object& sheep = Spawn("Prefabs/Enemies/SheepMuscle", {8, 0, 30});
+  BehaviourGraph& graph = *sheep.Get<BehaviourGraph>();
+  const Object& chest = *sheep.Get<DoChangeState>()->target;
+  ASSERT_NEAR(chest.LocalScale().x, 1, 1e-4f);
+  graph.GoTo("Blast");
+  game.Wait(1.3);
+  ASSERT_EQ(graph.CurrentState(), "Blast");
+  EXPECT_GT(chest.LocalScale().x, 1.3f);
+  ASSERT_TRUE(game.WaitUntil([&] { return graph.CurrentState() != "Blast"; }, 1));
+  game.Wait(1.3);
+  EXPECT_NEAR(chest.LocalScale().x, 1, 1e-3f);
 }
 
 TEST_F(Bosses, TheMuscleSheepIsBackOnItsSpotWhenItsMissileSalvoEnds) {

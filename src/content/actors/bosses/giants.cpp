@@ -7,6 +7,7 @@
 #include "combat/enemies/enemy_agent_controller.h"
 #include "combat/enemies/states/boss_states.h"
 #include "combat/enemies/states/movement_states.h"
+#include "combat/enemies/states/show_states.h"
 #include "content/actors/animals/wild_animals.h"
 #include "content/actors/bosses/beam_emitter.h"
 #include "content/actors/enemies/enemy_rig.h"
@@ -282,6 +283,11 @@ const EnemyRecipe kMuscleSheep(
                                                   .sound = ""},
                                                  {0, 0.3f, 0}, kBlastRadius);
       explosion.strike.Do([&muscle] { muscle.SheepExplosion(); });
+      // It swells up before it bursts.
+      auto& swell = explosion.warning.Add<DoChangeState>();
+      swell.target = sheep.body.Bone("Chest");
+      swell.toScale = Vec3(1.35f);
+      swell.duration = 1.2f;
 
       // Every few seconds in which it sees the player it picks a move by the distance: only missiles from afar,
       // missiles or a summons from the middle distance, missiles or the blast from close by.

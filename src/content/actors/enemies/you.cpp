@@ -9,6 +9,7 @@
 #include "content/actors/enemies/enemy_rig.h"
 #include "content/art/model.h"
 #include "content/cut_scenes/cast.h"
+#include "packages/graph/general_states.h"
 
 namespace vandrel {
 namespace {
@@ -202,7 +203,8 @@ const EnemyRecipe kYouKoala(
       firing.Add<PlaySoundState>(AudioClip::At("Audio/Beams/Laser"));
       firing.Add<AgentYouBeam>().koalaBeam = emitter;
       firing.After(kFiring + 0.5f, "Idle");
-      you.graph.State("Idle").After(kRecovery, EnemyRig::kChase);
+      // It catches its breath for longer or shorter each time.
+      you.graph.State("Idle").Add<TimeTransition>(kRecovery * 0.5f, kRecovery * 1.5f, EnemyRig::kChase);
       you.Hunt(4);
     });
 
