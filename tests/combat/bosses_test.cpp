@@ -6,6 +6,7 @@
 #include "combat/bosses/koala_beam.h"
 #include "combat/bosses/sheep_missile.h"
 #include "combat/bosses/sheep_muscle.h"
+#include "combat/effects/effect_components.h"
 #include "combat/enemies/enemy_controller.h"
 #include "combat/enemies/enemy_hit_box.h"
 #include "combat/enemies/states/show_states.h"
@@ -15,6 +16,7 @@
 #include "engine/core/find.h"
 #include "engine/core/time.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/props/auto_rotate.h"
 #include "framework/scene_managers.h"
@@ -311,6 +313,31 @@ TEST_F(Bosses, TheMonkeyComesOnToItsMusicAndFightsOnlyAfterTheThirdBlow) {
   }
   EXPECT_NE(GraphState(saru), "Rampage") << "it fights";
   EXPECT_NE(game.State()["music"].Text(), "Koala");
+}
+
+TEST_F(Bosses, AGiantKoalasSwatRaisesDustWhereItsPawComesDown) {
+  Object& koala = Spawn("Prefabs/Enemies/Koala_Big", VandrelManager::VPosition() + Vec3(0, 0, 6));
+  const ParticleSystem& dust = *koala.GetInChildren<AnimationEventEffectsOpt>()->Effects.at(0).Effect;
+  ASSERT_TRUE(game.WaitUntil([&] { return GraphState(koala) == "Swat"; }, 10));
+  EXPECT_FALSE(dust.IsAlive()) << "not while it winds up";
+  ASSERT_TRUE(game.WaitUntil([&] { return GraphState(koala) == "Swat strike"; }, 2));
+  EXPECT_TRUE(game.WaitUntil([&] { return dust.IsAlive(); }, 0.3));
+}
+
+TEST_F(Bosses, TheMonkeysFistsLeaveCracksWhereTheyComeDown) {
+  Object& saru = Spawn("Prefabs/Enemies/BigSaru", VandrelManager::VPosition() + Vec3(0, 0, 5));
+  EnemyHitBox& hitBox = *saru.GetInChildren<EnemyHitBox>();
+  for (int blow = 0; blow < 3; ++blow) {
+    hitBox.GetDamage(1, false);
+    game.Wait(0.1);
+  }
+  EXPECT_TRUE(FindAllNamed("AntlersStuck").empty());
+  ASSERT_TRUE(game.WaitUntil([&] { return GraphState(saru) == "Slam strike"; }, 10));
+  ASSERT_TRUE(game.WaitUntil([&] { return !FindAllNamed("AntlersStuck").empty(); }, 0.3));
+  const Object& crack = *FindAllNamed("AntlersStuck").front();
+  EXPECT_EQ(crack.Parent(), nullptr) << "left on the ground";
+  EXPECT_LT(Distance(Flat(crack.Position()), Flat(saru.Position() + saru.Forward() * 3.2f)), 0.5f);
+  EXPECT_TRUE(game.WaitUntil([&] { return FindAllNamed("AntlersStuck").empty(); }, 2.5));
 }
 
 TEST_F(Bosses, TheKoalaCopysClipStartsAndEndsItsBeam) {

@@ -63,8 +63,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "AgentMoveTo",
       "AgentPatrol",
       "AgentRootMovement",
-      "AnimationEventEffects",
-      "AnimationEventEffectsOpt",
       "AreaDamage",
       "AudioListener",
       "AvatarRootFollower",

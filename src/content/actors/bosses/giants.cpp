@@ -117,14 +117,25 @@ void AddKoalaMoves(EnemyRig& koala, Color beamColor, float beamWidth, float reac
       .strike.Add<AgentApproachKoala>()
       .speed = 1.2f;
   const float swatRadius = Max(koala.build.size.x * 0.7f, 1.8f), swatAt = koala.build.size.z + 1.5f;
+  constexpr float kSwatWarning = 1;
+  // Where its paw comes down, the ground puffs up with a thud; its clip calls for both.
+  Object& landing = koala.mount.AddChild("Swat dust", {0, 0.2f, swatAt});
+  ParticleSystem& dust = Fx::Puffs(landing, Cream, swatRadius * 0.6f, 14);
+  dust.playOnWake = false;
+  auto& thud = landing.Add<AudioSource>();
+  thud.clip = AudioClip::At("Audio/Hits/Stomp");
+  auto& pitch = landing.Add<PitchRandomizer>();
+  pitch.audioSource = thud;
+  koala.object.Add<AnimationEventEffectsOpt>().Effects = {{dust, pitch}};
   koala.AddBlow({.name = "Swat",
                  .attack = 1,
                  .furthest = swatAt + swatRadius - 0.5f,
-                 .warning = 1,
+                 .warning = kSwatWarning,
                  .recovery = 1.2f,
                  .dash = 1.5f,
                  .windUp = swatUp,
-                 .strike = swatDown},
+                 .strike = swatDown,
+                 .cues = {{kSwatWarning + 0.1f, "PlayEffect", "0"}}},
                 {0, koala.build.size.y * 0.2f, swatAt}, swatRadius);
   koala.Hunt(koala.build.size.z + 0.5f);
 }

@@ -1,3 +1,4 @@
+#include "combat/effects/effect_components.h"
 #include "combat/enemies/states/boss_states.h"
 #include "combat/enemies/states/movement_states.h"
 #include "content/actors/animals/wild_animals.h"
@@ -57,6 +58,13 @@ const EnemyRecipe kBigSaru({.type = EnemyType::BigSaru,
                              blows.attackedMoveCount = 3;
                              blows.duration = 12;
                              blows._AttackedState = blows._NotAttackedState = EnemyRig::kChase;
+                             // Where its fists come down the ground cracks, and the cracks stay where they are.
+                             Object& landing = saru.mount.AddChild("Slam point", {0, 0.1f, 3.2f});
+                             saru.object.Add<AnimationEventEffects>().Effects = {
+                                 {.Effect = Template::At("Prefabs/Effects/AntlersStuck"),
+                                  .StartPositionRotation = landing,
+                                  .DestroyAfter = 2,
+                                  .UseLocalPosition = false}};
                              saru.AddBlow({.name = "Slam",
                                            .attack = 0,
                                            .furthest = 5,
@@ -65,7 +73,8 @@ const EnemyRecipe kBigSaru({.type = EnemyType::BigSaru,
                                            .cooldown = 4,
                                            .windUp = fistsUp,
                                            .strike = fistsDown,
-                                           .sound = "Audio/Hits/HeavyImpact"},
+                                           .sound = "Audio/Hits/HeavyImpact",
+                                           .cues = {{1.3f, "InstantiateEffect", "0"}}},
                                           {0, 0.1f, 0.8f}, 0.7f);
                              saru.AddBlow({.name = "Swipe",
                                            .attack = 1,
