@@ -31,6 +31,8 @@ inline constexpr int Ladder = 20;
 /// The walking bodies of enemies, civilians and mounts.
 inline constexpr int Actors = 22;
 inline constexpr int Vehicle = 23;
+/// Seen only by the cameras that photograph the avatar editor's choices.
+inline constexpr int Studio = 24;
 inline constexpr int Ground = 29;
 
 }  // namespace vandrel::Layer
