@@ -198,17 +198,5 @@ TEST_F(CityProps, InTheFutureANewsDroneFilmsTheDeerAndCatchesUpSmoothly) {
   EXPECT_LT(Distance(drone.Position(), spot.Position()), 0.2f);
 }
 
-TEST_F(CityProps, BoatsAndSunshadesLeanEitherWay) {
-  int mirrored = 0, plain = 0;
-  for (const Ref<RandomMirror>& mirror : FindAll<RandomMirror>()) {
-    const Vec3 scale = mirror->object.LocalScale();
-    EXPECT_EQ(std::abs(scale.x), scale.y);
-    ++(scale.x < 0 ? mirrored : plain);
-  }
-  EXPECT_EQ(mirrored + plain, 11);
-  EXPECT_GT(mirrored, 0);
-  EXPECT_GT(plain, 0);
-}
-
 }  // namespace
 }  // namespace vandrel

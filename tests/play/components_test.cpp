@@ -99,6 +99,7 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "PlayableBGMController",
       "ProjectileEffectScript",
       "RandomAppearance",
+      "RandomMirror",
       "RandomSkinnedMesh",
       "SCCameraCoverTransparent",
       "SampleTimeControl",

@@ -6,7 +6,6 @@
 #include "content/scenes/city/plot.h"
 #include "content/scenes/city/plumes.h"
 #include "content/scenes/city/street_lamps.h"
-#include "world/followers.h"
 
 namespace vandrel {
 namespace {
@@ -93,15 +92,12 @@ const PlotFeature kQuayside("Quayside", {0, 0}, [](Plot& plot) {
   plot.Put(Lighthouse(plot.era), {kBreakwater.Center().x, kBreakwater.min.y + 6});
   int boat = 0;
   for (Vec2 at : {Vec2(23, -200), Vec2(23, -212), Vec2(37, -208), Vec2(-5, -197)}) {
-    // Each leans its sail to either side.
-    plot.Put(SailingBoat(boat++), at, plot.random.Range(-20, 20), kSeaLevel - kSeaBed).Add<RandomMirror>();
+    plot.Put(SailingBoat(boat++), at, plot.random.Range(-20, 20), kSeaLevel - kSeaBed);
   }
 });
 
 const PlotFeature kBeach("Beach", {0, 0}, [](Plot& plot) {
-  for (int i = 0; i < 7; ++i) {
-    plot.Put(Sunshade(i), {-140 + i * 14.f, -184.f + i % 2 * 5}, 160 + i * 9.f).Add<RandomMirror>();
-  }
+  for (int i = 0; i < 7; ++i) plot.Put(Sunshade(i), {-140 + i * 14.f, -184.f + i % 2 * 5}, 160 + i * 9.f);
   AddFlames(plot.Put(Campfire(), {-62, -172}), kUp * 0.2f);
   for (float x = -164; x < -35; x += 12) plot.Plant(PalmTree(), {x, -163.5f - plot.random.Range(0, 2)}, 1.1f);
   plot.Scatter({Boulder(), PalmTree()}, {{-230, -215}, {-160, -165}}, 10, 1.3f);
