@@ -306,6 +306,8 @@ class WholeGame : public testing::Test {
   }
 
   void GetOff() {
+    // A gift offered just then would pause the game and take the key.
+    DeclineAnyGift();
     game.Do("key E");
     game.WaitUntil([] { return !VandrelManager::StateEquals(VSTATE::Ride); }, 2);
     game.Wait(0.5);
@@ -328,7 +330,8 @@ class WholeGame : public testing::Test {
         [&] {
           DeclineAnyGift();
           const Vec3 way = Flat(cowPlate - getOff.Position()), ahead = Flat(copy.Forward());
-          if (Length(way) < 0.8f) return true;
+          // Not while a gift is offered: the game stands still under it, and the cow rolls on once it is declined.
+          if (Length(way) < 0.8f && !IsUp("Ad Box")) return true;
           const float turn = glm::degrees(std::atan2(Cross(ahead, way).y, Dot(ahead, way)));
           game.Do(fmt::format("pad LeftStick {} {}", Clamp(turn / 30, -1.f, 1.f), Length(way) < 6 ? 0.3f : 1.f));
           game.Wait(0.05);
