@@ -519,8 +519,10 @@ class WholeGame : public testing::Test {
       if (!next) return game.Wait(0.2);
       const Ref<Collider> body = next->GetInChildren<Collider>();
       const Vec3 centre = body ? body->GetBounds().Center() : next->Position();
-      if (Distance(Flat(centre), Flat(VandrelManager::VPosition())) > 6) {
-        game.Do(fmt::format("warp {} 0.3 {}", centre.x - 2, centre.z - 4));
+      // Always from its side: from behind, an opened shell's back wall takes the shots.
+      const Vec3 spot = Flat(centre - next->Right() * 5.f) + Vec3(0, 0.3f, 0);
+      if (Distance(Flat(spot), Flat(VandrelManager::VPosition())) > 1.5f) {
+        game.Do(fmt::format("warp {} {} {}", spot.x, spot.y, spot.z));
         game.Wait(0.3);
       }
       FaceTowards(centre);
