@@ -47,7 +47,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "StickInputManager",
       "SushiBomb",
       "TimeScaleManager",
-      "TweenTarget",
       "VehiclePostionSetter"}},
     // A second count panel that nothing opens: the editor zone, the pause menu and the cancel key address the main
     // panel alone, and the waves ask the main panel for their counts. The unit tests run it.
@@ -104,7 +103,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "RandomMirror",
       "RandomSkinnedMesh",
       "SCCameraCoverTransparent",
-      "SampleTimeControl",
       "SegwayRide",
       "SlowMotion",
       "TPVCamera",
