@@ -32,7 +32,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "CrumblingPiece",
       "DefaultBullet",
       "DestroyOnParticlesDone",
-      "EnemyEditorManagerFuture",
       "FadingPiece",
       "FractureOptions",
       "GLA01",
@@ -48,8 +47,10 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "StickInputManager",
       "SushiBomb",
       "TimeScaleManager",
-      "TweenTarget",
       "VehiclePostionSetter"}},
+    // A second count panel that nothing opens: the editor zone, the pause menu and the cancel key address the main
+    // panel alone, and the waves ask the main panel for their counts. The unit tests run it.
+    {"unopened", {"EnemyEditorManagerFuture"}},
     // Only their static functions are called.
     {"static", {"EraseData", "SceneChanger"}},
     // No scene of this game needs them; the unit tests run their behaviour. Without a listener, the main camera hears.
@@ -100,7 +101,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "RandomAppearance",
       "RandomMirror",
       "RandomSkinnedMesh",
-      "SampleTimeControl",
       "SegwayRide",
       "SlowMotion",
       "Testes",

@@ -305,6 +305,22 @@ TEST_F(InTheYard, EachSkinShowsOneBodyAndTheNeckButtonOnlyTakesItOff) {
   }
 }
 
+TEST_F(InTheYard, PastTheLawnTheDeerRunsOnFieldsThatKeepUnderIt) {
+  for (const char* far : {"warp 300 1 0", "warp -900 1 1400"}) {
+    SCOPED_TRACE(far);
+    game.Do(far);
+    game.Wait(1);
+    ASSERT_TRUE(game.WaitUntil(Stands, 3));
+    EXPECT_NEAR(Feet().y, 0, 0.2f);
+    const Vec3 start = Feet();
+    game.Do("key W down");
+    game.Wait(1.5);
+    game.Do("key W up");
+    EXPECT_GT(Distance(Flat(Feet()), Flat(start)), 3);
+    EXPECT_NEAR(Feet().y, 0, 0.2f);
+  }
+}
+
 TEST(Deer, FallingOutOfTheWorldDropsItBackInFromTheSky) {
   PlayThrough game({.scene = "City Future"});
   game.Wait(0.1);  // The scene puts the player at its arrival zone when it starts.

@@ -46,6 +46,24 @@ TEST(Hospital, ASkipJumpsToTheCreditsOnce) {
   ASSERT_TRUE(game.WaitUntil([] { return Roll().isStarted; }, 7));
 }
 
+TEST(Hospital, TheBlindRollsUpAsThePatientWakesAndStaysUpAfterASkip) {
+  PlayThrough game{{.scene = "Hospital"}};
+  const auto height = [] { return FindNamed("Blind")->Position().y; };
+  game.Wait(1);
+  const float down = height();
+  ASSERT_TRUE(game.WaitUntil([] { return Ending().ending->Time() > 17.5f; }, 20));
+  EXPECT_GT(height(), down + 0.1f) << "rising";
+  ASSERT_TRUE(game.WaitUntil([] { return Ending().ending->Time() > 21; }, 5));
+  EXPECT_NEAR(height(), down + 1.4f, 0.01f);
+
+  game.Do("load Hospital");
+  game.Wait(2);
+  EXPECT_NEAR(height(), down, 0.01f);
+  Ending().SkipTimeline();
+  game.Wait(0.1);
+  EXPECT_NEAR(height(), down + 1.4f, 0.01f);
+}
+
 TEST(Hospital, ComingBackToTheGameDuringTheEndingGoesStraightToTheCredits) {
   PlayThrough game{{.scene = "Hospital"}};
   game.Wait(4);

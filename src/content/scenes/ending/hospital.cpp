@@ -18,6 +18,7 @@
 #include "packages/cinematic/virtual_camera.h"
 #include "packages/timeline/storyboard.h"
 #include "world/camera_brain_changer.h"
+#include "world/ending/time_controls.h"
 #include "world/steam_achievements.h"
 
 namespace vandrel {
@@ -29,6 +30,9 @@ constexpr Vec3 kPillow{0, 0.72f, -0.85f};
 constexpr Vec3 kWindow{2.6f, 1.5f, 0.3f};
 constexpr Vec3 kMonitor{-0.95f, 0, -1.4f};
 constexpr Vec3 kGardenDeer{9, 0, 1.5f};
+/// The window blind hangs over the opening, and rolls up into the band of wall above it.
+constexpr Vec3 kBlindDown{2.9f, 1.65f, 0.3f}, kBlindUp{2.9f, 3.05f, 0.3f};
+constexpr float kBlindSeconds = 3.5f;
 
 void Room(Model& room) {
   room.Box({0, -0.05f, 0}, {6, 0.1f, 6}, Palette::Sand);
@@ -105,16 +109,22 @@ void Monitor(Model& monitor) {
   monitor.Box({0, 1.64f, -0.02f}, {0.16f, 0.05f, 0.05f}, Palette::Silver, 0.01f);
   monitor.Panel({0, 1.41f, 0.081f}, {0.5f, 0.34f}, kForward, Glow(Palette::Navy * 0.35f));
   // The heartbeat: a flat line with one beat, and the rate beside it.
-  const std::vector<Vec2> trace{{-0.22f, 0},     {-0.09f, 0},    {-0.065f, 0.035f}, {-0.045f, 0},    {-0.025f, 0},
-                                {-0.01f, -0.04f}, {0.015f, 0.11f}, {0.035f, -0.07f}, {0.05f, 0},      {0.07f, 0},
-                                {0.09f, 0.03f},  {0.115f, 0}};
+  const std::vector<Vec2> trace{{-0.22f, 0},  {-0.09f, 0},      {-0.065f, 0.035f}, {-0.045f, 0},
+                                {-0.025f, 0}, {-0.01f, -0.04f}, {0.015f, 0.11f},   {0.035f, -0.07f},
+                                {0.05f, 0},   {0.07f, 0},       {0.09f, 0.03f},    {0.115f, 0}};
   std::vector<Vec2> strip;
   for (Vec2 point : trace) strip.push_back(point + Vec2(0, 0.008f));
   for (auto point = trace.rbegin(); point != trace.rend(); ++point) strip.push_back(*point - Vec2(0, 0.008f));
   monitor.Extrude({-0.02f, 1.44f, 0.085f}, strip, 0.004f, Glow(Palette::Lime));
   monitor.Extrude({0.185f, 1.47f, 0.085f},
-                  {{0, -0.045f}, {0.045f, 0}, {0.045f, 0.02f}, {0.025f, 0.035f}, {0, 0.02f}, {-0.025f, 0.035f},
-                   {-0.045f, 0.02f}, {-0.045f, 0}},
+                  {{0, -0.045f},
+                   {0.045f, 0},
+                   {0.045f, 0.02f},
+                   {0.025f, 0.035f},
+                   {0, 0.02f},
+                   {-0.025f, 0.035f},
+                   {-0.045f, 0.02f},
+                   {-0.045f, 0}},
                   0.004f, Glow(Palette::Red));
   monitor.Panel({-0.1f, 1.31f, 0.084f}, {0.24f, 0.025f}, kForward, Glow(Palette::Cyan));
   monitor.Panel({0.15f, 1.31f, 0.084f}, {0.12f, 0.025f}, kForward, Glow(Palette::Yellow));
@@ -145,7 +155,8 @@ void Table(Model& table) {
   table.Ball({0.06f, 0.8f, 0.03f}, 0.06f, Palette::Pink, 6);
   table.Ball({-0.05f, 0.81f, -0.03f}, 0.055f, Palette::Coral, 6);
   // A get-well card and a glass of water.
-  table.Box({-0.14f, 0.64f, 0.1f}, {0.12f, 0.14f, 0.01f}, Palette::Butter).Turn({-12, 20, 0}, Vec3{-0.14f, 0.58f, 0.1f});
+  table.Box({-0.14f, 0.64f, 0.1f}, {0.12f, 0.14f, 0.01f}, Palette::Butter)
+      .Turn({-12, 20, 0}, Vec3{-0.14f, 0.58f, 0.1f});
   table.Lathe({0.15f, 0.58f, 0.1f}, {{0.035f, 0}, {0.04f, 0.11f}}, Palette::Ice, 6);
 }
 
@@ -182,6 +193,22 @@ Body AddPatient(Object& stage) {
   return body;
 }
 
+/// A blind drawn over the window while the patient sleeps, which the ending rolls up as the patient wakes.
+SampleTimeControl& AddBlind(Object& stage) {
+  Object& blind = AddStageProp(stage, "Blind", kBlindDown, [](Model& blind) {
+    blind.Box(kZero, {0.03f, 1.5f, 2.5f}, Palette::Butter);
+    blind.Box({0, -0.75f, 0}, {0.05f, 0.04f, 2.56f}, Palette::White);
+  });
+  auto& target = blind.Add<TweenTarget>();
+  target.ToMovePosision = kBlindUp;
+  target.ToMoveDuration = kBlindSeconds;
+  target.EasingType = Ease::InOutSine;
+  auto& control = blind.Add<SampleTimeControl>();
+  control.tweenTarget = target;
+  control.SetupAction();
+  return control;
+}
+
 void Ending(Scene& scene, Hospital& hospital, CreditScroller2& credits) {
   Object& stage = scene.Create("Ending");
   Timeline& ending = stage.Add<Timeline>();
@@ -189,6 +216,7 @@ void Ending(Scene& scene, Hospital& hospital, CreditScroller2& credits) {
   const Body patient = AddPatient(stage);
   Object& deer = AddActor(stage, DeerLook(), kGardenDeer + Vec3(0, 0, -8), 0).owner;
   const Ref<CreditScroller2> roll = credits;
+  SampleTimeControl& blind = AddBlind(stage);
 
   Storyboard(ending)
       .Loop(AudioClip::At("Audio/Ambience/HeartMonitor"), 30, 0.5f)
@@ -203,6 +231,7 @@ void Ending(Scene& scene, Hospital& hospital, CreditScroller2& credits) {
       .Later(2)
       // Waking: breathing again, and glancing about.
       .Cast(patient.owner)
+      .Control(blind, kBlindSeconds)
       .Shot(8, {.from = {-1, 1.6f, -0.2f}, .look = kGardenDeer + kUp, .fieldOfView = 40})
       .Walk(deer, kGardenDeer, 5)
       .Later(5.5f)

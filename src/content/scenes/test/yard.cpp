@@ -19,6 +19,7 @@
 #include "player/camera/v_photo.h"
 #include "player/head_controller.h"
 #include "world/camera_shake.h"
+#include "world/environment_props.h"
 #include "world/speed_effect.h"
 #include "world/thrill_manager.h"
 #include "world/time_manager.h"
@@ -67,6 +68,8 @@ const SceneRecipe kYard("Test/Yard", [](Scene& scene) {
 });
 
 constexpr float kLawnDepth = 4;
+/// The fields round the lawn lie this far below it, and are this wide.
+constexpr float kFieldsDrop = 0.05f, kFieldsSize = kLawnReach * 3;
 /// How wide the mower's stripes are.
 constexpr float kStripe = 6;
 /// Trees stand this far in from the lawn's edge, this far apart.
@@ -119,6 +122,13 @@ Object& AddLawn(Scene& scene, float height) {
 
 Hud AddYard(Scene& scene, Vec3 start, float yaw) {
   AddLawn(scene);
+  // Open fields past the trees: a plain ground just under the lawn that keeps under the deer wherever it runs off to.
+  Object& fields =
+      AddBlock(scene, "Fields", kDown * (kFieldsDrop + kLawnDepth), {kFieldsSize, kLawnDepth, kFieldsSize});
+  fields.SetLayer(Layer::Ground);
+  fields.Get<MeshRenderer>()->tint = Palette::Olive;
+  fields.Get<MeshRenderer>()->castShadows = false;
+  fields.Add<UnderGround>();
   const Hud hud = AddHud(scene, {.showTutorial = false});
   AddPlayer(scene, start, yaw);
   AddBattleManagers(scene, hud);
