@@ -36,15 +36,10 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
      {"AgentAngularSpeed",
       "AgentAnimation",
       "AgentApproach",
-      "AgentApproachKoala",
-      "AgentApproachSaru",
       "AgentAttack",
-      "AgentGetDamage",
       "AgentMoveTo",
       "AgentPatrol",
       "AgentRootMovement",
-      "AnimationEventEffects",
-      "AnimationEventEffectsOpt",
       "AreaDamage",
       "AudioListener",
       "BodyAddForce",
@@ -52,19 +47,13 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "Booster",
       "BoosterController",
       "BucketWheelRotation",
-      "CamQ",
       "CameraFollow",
       "CenterOfMass",
       "DeerDistanceTransition",
       "DeerWarp",
       "DestroyOnStart",
-      "DoChangeState",
       "EnemyEditorManagerFuture",
       "EventScript",
-      "Fly",
-      "FlyEffect",
-      "FlyFollower",
-      "FollowX",
       "HitMaterialChangerWithFace",
       "Move2",
       "ObejctHasHealthBarDestroyer",
@@ -74,20 +63,10 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "RandomAppearance",
       "RandomMirror",
       "RandomSkinnedMesh",
-      "SCCameraCoverTransparent",
-      "SampleTimeControl",
       "SegwayRide",
-      "SharkMissile",
       "SlowMotion",
-      "SmoothTracker",
-      "TPVCamera",
-      "TimeTransition",
-      "TouchAndEffect",
       "TransformUpdater",
-      "TweenTarget",
-      "VRespawn",
       "VehiclePostionSetter",
-      "YouKoala",
       "particleColorChanger",
       "particleHoming",
       "particleHomingMultiTarget"}},
@@ -149,7 +128,18 @@ const std::vector<std::string>& Sources() {
   return sources;
 }
 
-/// Each class or struct defined under src/, by its bare name, with the bare names of its bases.
+/// The type aliases in a source, by their bare names, with the bare names of what they stand for.
+std::map<std::string, std::string> AliasesIn(const std::string& source) {
+  static const std::regex alias(R"(\busing\s+(\w+)\s*=\s*([\w:<>, ]+);)");
+  std::map<std::string, std::string> aliases;
+  for (std::sregex_iterator found(source.begin(), source.end(), alias), end; found != end; ++found) {
+    aliases[(*found)[1]] = BareName((*found)[2]);
+  }
+  return aliases;
+}
+
+/// Each class or struct defined under src/, and each type alias, by its bare name, with the bare names of its bases:
+/// through an alias, what derives from the alias counts as derived from the type it stands for.
 std::map<std::string, std::set<std::string>> ClassesInSources() {
   static const std::regex definition(R"(\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:([^{;()]*)\{)");
   std::map<std::string, std::set<std::string>> classes;
@@ -167,6 +157,7 @@ std::map<std::string, std::set<std::string>> ClassesInSources() {
         classes[(*found)[1]].insert(BareName(base));
       }
     }
+    for (const auto& [name, type] : AliasesIn(source)) classes[name].insert(type);
   }
   return classes;
 }
@@ -190,6 +181,10 @@ std::set<std::string> PlaceableComponentTypes() {
     bases.insert(parents.begin(), parents.end());
   }
   for (const std::string& base : bases) types.erase(base);
+  // An alias is another name of a type, which is placed under its own name; what derives from it counts above.
+  for (const std::string& source : Sources()) {
+    for (const auto& [name, type] : AliasesIn(source)) types.erase(name);
+  }
   return types;
 }
 
