@@ -24,39 +24,16 @@ namespace {
 /// Component types that no scene or template places, by the reason.
 const std::map<std::string, std::set<std::string>> kNotPlaced = {
     // Made by code as play calls for them: shots, pieces of what breaks, the services that make themselves. The play
-    // tests run them.
+    // tests run them. Some code under src/ must add each of them.
     {"made in play",
-     {"BeamShot",
-      "Booster",
-      "Bullet",
-      "CrumblingPiece",
-      "DefaultBullet",
-      "DestroyOnParticlesDone",
-      "EnemyEditorManagerFuture",
-      "FadingPiece",
-      "FractureOptions",
-      "GLA01",
-      "GoldenGun",
-      "Grenade",
-      "HitScanner",
-      "HumanPresetsManager",
-      "LMADSDK",
-      "LumorasAppRate",
-      "LumorasNativeShare",
-      "Memory",
-      "RabbitGun",
-      "StickInputManager",
-      "SushiBomb",
-      "TimeScaleManager",
-      "TweenTarget",
-      "VehiclePostionSetter"}},
-    // Only their static functions are called.
-    {"static", {"EraseData", "SceneChanger"}},
+     {"BeamShot", "Bullet", "CrumblingPiece", "DefaultBullet", "DestroyOnParticlesDone", "FadingPiece",
+      "FractureOptions", "GLA01", "GoldenGun", "Grenade", "LMADSDK", "LumorasAppRate", "LumorasNativeShare", "Memory",
+      "RabbitGun", "StickInputManager", "SushiBomb"}},
+    // Only their static functions are called, and those work without an instance.
+    {"static", {"EraseData", "SceneChanger", "TimeScaleManager"}},
     // No scene of this game needs them; the unit tests run their behaviour. Without a listener, the main camera hears.
     {"tests",
-     {"ActiveBehaviour",
-      "ActivePlatform",
-      "AgentAngularSpeed",
+     {"AgentAngularSpeed",
       "AgentAnimation",
       "AgentApproach",
       "AgentApproachKoala",
@@ -70,42 +47,30 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "AnimationEventEffectsOpt",
       "AreaDamage",
       "AudioListener",
-      "AvatarRootFollower",
       "BodyAddForce",
       "BodyAddForceCustom",
+      "Booster",
       "BoosterController",
       "BucketWheelRotation",
       "CamQ",
-      "CameraAspectComponents",
-      "CameraAspectComponents2",
       "CameraFollow",
-      "CarPathBackup",
       "CenterOfMass",
       "CreditsSort",
       "DeerDistanceTransition",
       "DeerWarp",
       "DestroyOnStart",
       "DoChangeState",
+      "EnemyEditorManagerFuture",
       "EventScript",
-      "FireTest",
       "Fly",
       "FlyEffect",
       "FlyFollower",
       "FollowX",
-      "GamepadInputExample",
-      "GoToWebURL",
       "HitMaterialChangerWithFace",
-      "ImageColorChanger",
-      "InstantiateSingletonBehaviour",
-      "LocalizeCommand",
       "Move2",
       "ObejctHasHealthBarDestroyer",
-      "ObjectRotator",
       "OrderTransition",
       "OutputTargetTransform",
-      "P01",
-      "PhysicsUpdater",
-      "PlayStationSetActive",
       "PlayableBGMController",
       "ProjectileEffectScript",
       "RandomAppearance",
@@ -118,19 +83,37 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "SlowMotion",
       "SmoothTracker",
       "TPVCamera",
-      "Testes",
       "TimeTransition",
-      "TimelineTester",
       "TouchAndEffect",
       "TransformUpdater",
+      "TweenTarget",
       "VRespawn",
-      "XboxGamerTagDisplay",
+      "VehiclePostionSetter",
       "YouKoala",
       "particleColorChanger",
       "particleHoming",
       "particleHomingMultiTarget"}},
+    // Development aids: test keys, logging of devices and cameras, a test gun, colour and rotation tweaks for editing.
+    {"development",
+     {"FireTest", "GamepadInputExample", "HitScanner", "ImageColorChanger", "LocalizeCommand", "ObjectRotator",
+      "Testes", "TimelineTester"}},
+    // Switches and fits for other platforms: on this desktop build they would leave everything as it is, remove their
+    // own object, squeeze the view into a phone held upright, or open a phone store's page.
+    {"other platforms",
+     {"ActiveBehaviour", "ActivePlatform", "CameraAspectComponents", "CameraAspectComponents2", "GoToWebURL",
+      "PlayStationSetActive", "XboxGamerTagDisplay"}},
     // The device ad bridge of a phone.
     {"android", {"LumorasLMADSDKAndroid"}},
+    // Would undo what the game counts on: a moved transform is seen by the next physics query.
+    {"physics", {"PhysicsUpdater"}},
+    // A base that no manager here derives from, and a manager with neither fields nor operations.
+    {"empty", {"HumanPresetsManager", "InstantiateSingletonBehaviour"}},
+    // Our avatars' animators sit above their models, so no animated body inside a model has root motion to pass on.
+    {"avatars", {"AvatarRootFollower"}},
+    // The older path follower: every route here takes `CarPath`.
+    {"traffic", {"CarPathBackup"}},
+    // A bullet that hangs in the air; shots of its gun type fly straight, as their rule says.
+    {"shots", {"P01"}},
 };
 
 bool Listed(const std::string& type) {
@@ -201,6 +184,23 @@ std::set<std::string> PlaceableComponentTypes() {
   return types;
 }
 
+/// The types that some code under src/ adds to an object, or that make themselves on first use.
+std::set<std::string> TypesMadeInSources() {
+  static const std::regex making(R"(\b(?:Add|GetOrAdd|Attach|SingletonComponent)<(?:\w+::)*(\w+)>)");
+  std::set<std::string> made;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(VANDREL_SOURCES)) {
+    const std::string extension = entry.path().extension();
+    if (extension != ".h" && extension != ".cpp") continue;
+    std::ostringstream text;
+    text << std::ifstream(entry.path()).rdbuf();
+    const std::string source = text.str();
+    for (std::sregex_iterator found(source.begin(), source.end(), making), end; found != end; ++found) {
+      made.insert((*found)[1]);
+    }
+  }
+  return made;
+}
+
 void CollectTypes(std::set<std::string>& placed) {
   for (const Ref<Scene>& scene : Scenes::All()) {
     for (const Ref<Object>& root : scene->Roots()) {
@@ -247,6 +247,15 @@ TEST(Components, EveryTypeIsPlacedBySomeSceneOrTemplate) {
   }
   EXPECT_THAT(missing, testing::IsEmpty());
   EXPECT_THAT(listedButPlaced, testing::IsEmpty()) << "no longer needs its place on the list";
+}
+
+TEST(Components, WhatIsMadeInPlayIsMadeBySomeCode) {
+  const std::set<std::string> made = TypesMadeInSources();
+  std::vector<std::string> neverMade;
+  for (const std::string& type : kNotPlaced.at("made in play")) {
+    if (!made.contains(type)) neverMade.push_back(type);
+  }
+  EXPECT_THAT(neverMade, testing::IsEmpty()) << "nothing under src/ makes it: a scene must place it";
 }
 
 }  // namespace
