@@ -88,7 +88,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "TransformUpdater",
       "TweenTarget",
       "VRespawn",
-      "VehiclePostionSetter",
       "YouKoala",
       "particleColorChanger",
       "particleHoming",

@@ -10,11 +10,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "framework/publisher/ads/game_ad_manager.h"
+#include "framework/scene_changer.h"
 #include "packages/animal/animal_controller.h"
 #include "packages/puppet/puppet.h"
 #include "play/play_through.h"
 #include "player/equipment/v_equip_checker.h"
 #include "player/head_controller.h"
+#include "player/riding/vehicle_tire.h"
 #include "player/vandrel_manager.h"
 #include "vehicles/car_audio.h"
 #include "vehicles/car_path.h"
@@ -22,6 +24,7 @@
 #include "vehicles/deformation/mesh_deformer.h"
 #include "vehicles/vehicle_changer.h"
 #include "world/city_timeline_manager.h"
+#include "world/era_manager.h"
 
 namespace vandrel {
 
@@ -305,6 +308,66 @@ TEST(Riding, TheMotorbikeShowsItsCutSceneOnce) {
   ASSERT_EQ(State(), VSTATE::Normal);
   game.Do("key E");
   EXPECT_TRUE(bike.newObj);
+}
+
+/// The first traffic vehicle that `which` picks.
+VehicleChanger& TrafficVehicle(const std::function<bool(const VehicleChanger&)>& which) {
+  for (const Ref<VehicleChanger>& vehicle : FindAll<VehicleChanger>()) {
+    if (vehicle->object.Get<CarPath>() && which(*vehicle)) return *vehicle;
+  }
+  throw std::runtime_error("no such vehicle in traffic");
+}
+
+TEST(Riding, BoardingThePoliceCarPutsItsCrewOutWithoutThrill) {
+  PlayThrough game({.scene = "City Future"});
+  game.Wait(1);
+  CityTimelineManager::Instance()->SkipTimeline();
+  game.Wait(0.5);
+  VehicleChanger& car = TrafficVehicle(
+      [](const VehicleChanger& vehicle) { return static_cast<bool>(vehicle.object.Get<EnemyController>()); });
+  const EnemyController& crew = *car.object.Get<EnemyController>();
+  const MeshRenderer& lights = *car.object.FindChild("Frame/Light Bar")->Get<MeshRenderer>();
+  const std::shared_ptr<Mesh> lit = lights.mesh;
+  const double thrill = game.State()["thrill"].Number();
+  GetOn(game, car.object, DesignOf(car.cityVehicleType).size.x / 2);
+  ASSERT_EQ(State(), VSTATE::Ride);
+  EXPECT_EQ(game.Count("のりものDie"), 1);
+  EXPECT_EQ(crew.HP, 0);
+  EXPECT_NE(lights.mesh, lit) << "the light bar goes dark";
+  EXPECT_FALSE(car.object.Get<CarPath>()->IsRunning);
+  EXPECT_EQ(game.State()["thrill"].Number(), thrill);
+  game.Do("key E");
+  game.Wait(1);
+  EXPECT_EQ(State(), VSTATE::Normal);
+  EXPECT_TRUE(car.object.IsActive());
+  EXPECT_EQ(game.Count("のりものDie"), 1) << "the crew dies once";
+}
+
+TEST(Riding, AFlyingCarLeftStandingPutsItsWheelsBackDown) {
+  PlayThrough game({.scene = "City Future"});
+  EraManager::ArrivingEra() = EraType::Future;
+  SceneChanger::Reload();
+  ASSERT_TRUE(game.WaitUntil([] { return EraManager::Instance() && EraManager::CurrentEra() == EraType::Future; }, 10));
+  game.Wait(1);
+  CityTimelineManager::Instance()->SkipTimeline();
+  game.Wait(0.5);
+  VehicleChanger& car = TrafficVehicle([](const VehicleChanger& vehicle) {
+    return vehicle.isFlyingCar && vehicle.object.Position().y < 2 && vehicle.object.GetInChildren<VehicleTire>();
+  });
+  const Refs<Object> tyres = car.object.GetInChildren<VehicleTire>()->object.Children();
+  ASSERT_FALSE(tyres.empty());
+  EXPECT_GT(std::abs(tyres[0]->LocalEulerAngles().z), 10) << "tilted to fly";
+  car.object.Get<CarPath>()->Stop();
+  GetOn(game, car.object, DesignOf(car.cityVehicleType).size.x / 2);
+  ASSERT_EQ(State(), VSTATE::Ride);
+  game.Do("key E");
+  game.Wait(1);
+  ASSERT_EQ(State(), VSTATE::Normal);
+  EXPECT_EQ(game.Count("PositionInit"), 1);
+  for (const Ref<Object>& tyre : tyres) {
+    const float roll = tyre->LocalEulerAngles().z;
+    EXPECT_LT(std::min(roll, 360 - roll), 0.01f) << "level again";
+  }
 }
 
 Refs<CarPath> RoadTraffic() {
