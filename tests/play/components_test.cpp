@@ -55,7 +55,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "CamQ",
       "CameraFollow",
       "CenterOfMass",
-      "CreditsSort",
       "DeerDistanceTransition",
       "DeerWarp",
       "DestroyOnStart",

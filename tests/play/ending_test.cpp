@@ -1,5 +1,6 @@
 #include "engine/core/find.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "packages/localization/localization.h"
 #include "packages/timeline/timeline.h"
 #include "play/play_through.h"
@@ -61,6 +62,24 @@ TEST(Credits, TheRollStartsByItselfWithoutATitleCard) {
   EXPECT_TRUE(Roll().isStarted);
   EXPECT_FALSE(Roll().title->ActiveSelf());
   ASSERT_TRUE(game.WaitUntil([] { return Roll().ButtonParent->ActiveSelf(); }, 2.5));
+}
+
+TEST(Credits, TheCastComesByNameBetweenTheDeerAndThePatient) {
+  PlayThrough game{{.scene = "Credits"}};
+  game.Wait(0.5);
+  std::vector<std::string> roles;
+  std::vector<float> heights;
+  for (const Ref<Object>& line : FindNamed("Cast")->Children()) {
+    roles.push_back(line->Name());
+    heights.push_back(line->Get<UiRect>()->ScreenRect().Center().y);
+  }
+  ASSERT_GT(roles.size(), 3u);
+  EXPECT_EQ(roles.front(), "credits.deer");
+  EXPECT_EQ(roles.back(), "credits.patient");
+  EXPECT_TRUE(std::ranges::is_sorted(roles.begin() + 1, roles.end() - 1));
+  EXPECT_TRUE(std::ranges::adjacent_find(heights, std::less_equal()) == heights.end())
+      << "shown top to bottom in that order";
+  EXPECT_EQ(game.State()["music"].Text(), "Jukebox") << "the roll's own music wins";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "framework/props/auto_rotate.h"
 #include "framework/scene_name.h"
+#include "framework/ui/credits_sort.h"
 #include "packages/sky/clouds.h"
 #include "world/steam_achievements.h"
 
@@ -81,6 +82,10 @@ void Credits(Scene& scene) {
   AddParade(scene);
   framing.page = AddCreditsRoll(scene).object.Get<Canvas>();
   framing.page->object.Add<CreditsAchievements>();
+  // The deer leads the cast and the patient closes it; the rest come by name.
+  auto& cast = framing.page->object.Add<CreditsSort>();
+  cast.targetParent = framing.page->object.FindDescendant("Cast");
+  cast.startIndex = 1;
 }
 
 const SceneRecipe kCredits(SceneName::Credits, Credits);

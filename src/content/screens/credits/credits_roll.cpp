@@ -29,8 +29,9 @@ void AddHeading(Object& page, const Words& words) {
   AddLabel(page, words, RowPlace(130), {.size = 36, .color = Theme::Accent, .align = Anchor::Bottom});
 }
 
-void AddRole(Object& page, const Words& role, const Words& player) {
-  Object& row = AddRow(page, "Role", RowPlace(kLineHeight), 28);
+/// Named after its role, by which the credits scene sorts the cast.
+void AddRole(Object& page, const char* role, const Words& player) {
+  Object& row = AddRow(page, role, RowPlace(kLineHeight), 28);
   AddLabel(row, role, {}, {.color = Theme::Light, .align = Anchor::Right});
   AddLabel(row, player, {}, {.size = 22, .color = Palette::Sky, .align = Anchor::Left});
 }
@@ -61,8 +62,9 @@ void FillPage(Object& page, CreditScroller2& roll) {
   roll.hospitalImage->SetActive(false);
 
   AddHeading(page, "credits.cast");
-  for (const char* role : kCast) AddRole(page, role, "credits.itself");
-  AddRole(page, "credits.patient", "credits.you");
+  Object& cast = AddColumn(page, "Cast", RowPlace((std::size(kCast) + 1) * kLineHeight), 0);
+  for (const char* role : kCast) AddRole(cast, role, "credits.itself");
+  AddRole(cast, "credits.patient", "credits.you");
 
   AddHeading(page, "credits.libraries");
   for (const char* library : kLibraries) AddLine(page, Verbatim(library));
