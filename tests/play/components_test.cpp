@@ -70,7 +70,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "ObejctHasHealthBarDestroyer",
       "OrderTransition",
       "OutputTargetTransform",
-      "PlayableBGMController",
       "ProjectileEffectScript",
       "RandomAppearance",
       "RandomMirror",

@@ -49,6 +49,7 @@ void AddAcornCutScene(Scene& scene, UIControllerDEMO& editor, Object& editing) {
   AddQuestion(AddScreen(scene.Create("Question Screen"), CanvasOrder::Menu), editor);
 
   Object& stage = scene.Create("Acorn cut-scene");
+  auto& music = stage.Add<PlayableBGMController>();
   Object& person = editor.ccc->object;
   Object& acorn = AddStageProp(stage, "Acorn", kFatalSpot + kUp * 26, Acorn);
   Object& soul = AddStageProp(stage, "Soul", kFatalSpot + kUp * 2.2f, Soul);
@@ -80,7 +81,7 @@ void AddAcornCutScene(Scene& scene, UIControllerDEMO& editor, Object& editing) {
                    .look = kFatalSpot + kUp * 1.7f,
                    .lookTo = kFatalSpot + Vec3(0, 9, 1),
                    .fieldOfView = 62})
-      .Signal(BGMManager::StopBGM)
+      .Signal([&music] { music.StopBGM(); })
       .Effect([&editor] { editor.ccc->HitSun(), editor.PlayVoice(); })
       .Show(acorn)
       .Move(acorn, kFatalSpot, 2.1f, Ease::InQuad)

@@ -140,6 +140,7 @@ void End(Ref<BigBossFighterManager> battle, Object& stage, Storyboard& board) {
 
 /// One shot, and a long dusk alone. The credits begin over the city.
 void Shot(Ref<CreditScroller2> credits, Object& stage, Storyboard& board) {
+  auto& music = stage.Add<PlayableBGMController>();
   const Cast cast = AddCast(stage);
   Object& pistol = ArmWithPistol(cast.deerBody);
   const Vec3 aimFrom = kAimFrom;
@@ -165,7 +166,7 @@ void Shot(Ref<CreditScroller2> credits, Object& stage, Storyboard& board) {
       .Show(muzzle, 0.3f)
       .Sound(AudioClip::At("Audio/Guns/DesertEagle"))
       .Shake({.strength = 0.6f, .seconds = 0.4f})
-      .Signal(BGMManager::StopBGM)
+      .Signal([&music] { music.StopBGM(); })
       .Shot(8, {.from = kEnemyCorner + Vec3(-5, 1.5f, -6),
                 .to = {kEnemyCorner + Vec3(-2, 2.5f, -7)},
                 .look = kEnemyCorner + kUp * 1.5f,

@@ -64,6 +64,7 @@ void Arrival(Object& stage, Storyboard& board) {
 }
 
 void Departure(Object& stage, Storyboard& board) {
+  auto& music = stage.Add<PlayableBGMController>();
   SetStage(stage, kCentre, kMoonRadius + 30);
   const Vec3 edge = kEarthWard * (kMoonRadius - 6) * Vec3(1, 0, 1);
   const Vec3 launch = edge + kEarthWard * 40;
@@ -76,7 +77,7 @@ void Departure(Object& stage, Storyboard& board) {
   Fx::Continuous(Fx::Stars(trail, Palette::Butter, 0.6f, 0), 40).unscaledTime = true;
   trail.SetActive(false);
 
-  board.Signal(BGMManager::StopBGM)
+  board.Signal([&music] { music.StopBGM(); })
       .Shot(3, {.from = kSpaceStart + Vec3(3, 1.5f, -4), .look = kSpaceStart + kUp, .fieldOfView = 45})
       .Play(deer, "Bellow")
       .Sound(AudioClip::At("Audio/UI/Fanfare"))
