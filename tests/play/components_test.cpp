@@ -56,7 +56,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "CameraFollow",
       "CenterOfMass",
       "DeerDistanceTransition",
-      "DeerWarp",
       "DestroyOnStart",
       "DoChangeState",
       "EnemyEditorManagerFuture",

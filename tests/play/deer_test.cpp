@@ -1,4 +1,5 @@
 #include "content/scenes/city/sites.h"
+#include "content/scenes/test/yard.h"
 #include "engine/animation/animator.h"
 #include "engine/core/enum.h"
 #include "engine/core/random.h"
@@ -274,6 +275,15 @@ TEST_F(InTheYard, EachSkinShowsOneBodyAndTheNeckButtonOnlyTakesItOff) {
     EXPECT_TRUE(meshes.NormalSMR->IsActiveAndEnabled());
     EXPECT_EQ(State(), VSTATE::Normal);
   }
+}
+
+TEST_F(InTheYard, GoingOverTheEdgeStartsTheYardAgain) {
+  const Ref<Scene> yard = Scenes::Active();
+  game.Do(fmt::format("warp {} 2 0", kLawnReach + 20));
+  ASSERT_TRUE(game.WaitUntil([&] { return !yard && FindNamed("Lawn") && VandrelManager::Instance(); }, 10));
+  EXPECT_EQ(Scenes::Active().Name(), "Test/Yard");
+  game.Wait(0.5);
+  EXPECT_LT(Length(Flat(Feet())), 2) << "back at the start";
 }
 
 TEST(Deer, FallingOutOfTheWorldDropsItBackInFromTheSky) {

@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/layers.h"
+#include "framework/props/deer_warp.h"
 #include "world/thrill_manager.h"
 #include "world/time_manager.h"
 
@@ -97,6 +98,11 @@ Object& AddLawn(Scene& scene, float height) {
 
 Hud AddYard(Scene& scene, Vec3 start, float yaw) {
   AddLawn(scene);
+  // Whoever goes over the edge of the lawn starts the scene again.
+  Object& fallOut = scene.Create("Fall-out", kDown * 130);
+  fallOut.SetLayer(Layer::Volume);
+  fallOut.Add<BoxCollider>(Vec3(6000, 200, 6000)).SetTrigger(true);
+  fallOut.Add<DeerWarp>();
   const Hud hud = AddHud(scene, {.showTutorial = false});
   AddPlayer(scene, start, yaw);
   AddBattleManagers(scene, hud);
