@@ -7,9 +7,12 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "framework/props/scene_props.h"
 
 namespace vandrel {
 namespace {
+
+constexpr float kSpacing = 2.2f;
 
 void AddLawn(Scene& scene) {
   const auto mesh = Shared<Mesh>("Test/Lawn", [] {
@@ -18,13 +21,18 @@ void AddLawn(Scene& scene) {
     return lawn.Build();
   });
   scene.Create("Lawn").Add<MeshRenderer>(mesh).castShadows = false;
-  scene.Create("Camera", {0, 5, -14}, Euler(12, 0, 0)).Add<Camera>();
+  Object& camera = scene.Create("Camera", {0, 5, -14}, Euler(12, 0, 0));
+  camera.Add<Camera>();
+  // A and D step the view one animal along the row.
+  auto& steps = camera.Add<Move2>();
+  steps.spacing = kSpacing;
+  steps.speed = 3 * kSpacing;
 }
 
 void Menagerie(Scene& scene) {
   AddLawn(scene);
   const auto place = [&](const std::string& name, int index, float z) -> Object& {
-    return scene.Create(name, {2.2f * (index % 7 - 3), 0, z + 4 * (index / 7)}, Euler(0, 140, 0));
+    return scene.Create(name, {kSpacing * (index % 7 - 3), 0, z + 4 * (index / 7)}, Euler(0, 140, 0));
   };
   int index = 0;
   for (const QuadrupedLook& look :
