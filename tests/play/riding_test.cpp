@@ -310,6 +310,39 @@ TEST(Riding, TheMotorbikeShowsItsCutSceneOnce) {
   EXPECT_TRUE(bike.newObj);
 }
 
+TEST(Riding, TheSegwayLeansIntoItsRunAndTurnsByRunningItsWheelsApart) {
+  PlayThrough game({.scene = "City Future"});
+  game.Wait(0.5);
+  VehicleChanger& segway = Board(game, CityVehicleType::Other);
+  ASSERT_EQ(State(), VSTATE::Ride);
+  const Object& copy = *segway.newObj;
+  const Object& column = *copy.FindChild("Frame/Column Pivot/Column/Look");
+  const Object& left = *copy.FindChild("Frame/Left Wheel");
+  const Object& right = *copy.FindChild("Frame/Right Wheel");
+  const Quat still = left.LocalRotation();
+  EXPECT_LT(Angle(column.Up(), copy.Up()), 1) << "upright at rest";
+
+  const Vec3 start = copy.Position();
+  game.Do("key W down");
+  game.Wait(1.5);
+  EXPECT_GT(Distance(Flat(copy.Position()), Flat(start)), 4);
+  EXPECT_NEAR(Angle(column.Up(), copy.Up()), 20, 1);
+  EXPECT_GT(Dot(column.Up(), copy.Forward()), 0.3f) << "leans forward";
+  EXPECT_GT(Angle(left.LocalRotation(), still), 1) << "the wheels roll";
+  EXPECT_LT(Angle(left.LocalRotation(), right.LocalRotation()), 0.1f) << "together";
+  game.Do("key W up");
+  const float heading = Yaw(copy.Forward());
+  game.Do("key D down");
+  game.Wait(1);
+  game.Do("key D up");
+  EXPECT_GT(Angle(left.LocalRotation(), right.LocalRotation()), 10) << "against each other";
+  EXPECT_GT(DeltaAngle(heading, Yaw(copy.Forward())), 20) << "turns right";
+  EXPECT_GT(copy.Up().y, 0.95f) << "keeps its feet";
+  game.Do("key E");
+  game.Wait(1);
+  EXPECT_EQ(State(), VSTATE::Normal);
+}
+
 /// The first traffic vehicle that `which` picks.
 VehicleChanger& TrafficVehicle(const std::function<bool(const VehicleChanger&)>& which) {
   for (const Ref<VehicleChanger>& vehicle : FindAll<VehicleChanger>()) {

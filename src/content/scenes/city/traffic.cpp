@@ -185,6 +185,7 @@ const CityFeature kVehicles("Vehicles", CityStage::Inhabitants, [](Scene& scene,
   PlaceVehicle(scene, Plane_Ground_Jet, Sites::kPlanes[0]);
   PlaceVehicle(scene, Plane_Propellor, Sites::kPlanes[1]);
   PlaceVehicle(scene, AKIRA, Sites::kMotorbike);
+  PlaceVehicle(scene, Other, Sites::kSegway);
 });
 
 }  // namespace
