@@ -49,8 +49,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "AudioListener",
       "BodyAddForce",
       "BodyAddForceCustom",
-      "Booster",
-      "BoosterController",
       "CamQ",
       "CameraFollow",
       "DeerDistanceTransition",

@@ -6,7 +6,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/enum.h"
 #include "engine/core/find.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "framework/publisher/ads/game_ad_manager.h"
@@ -14,6 +16,7 @@
 #include "packages/animal/animal_controller.h"
 #include "packages/puppet/puppet.h"
 #include "play/play_through.h"
+#include "player/equipment/booster.h"
 #include "player/equipment/v_equip_checker.h"
 #include "player/head_controller.h"
 #include "player/riding/vehicle_tire.h"
@@ -341,6 +344,34 @@ TEST(Riding, TheSegwayLeansIntoItsRunAndTurnsByRunningItsWheelsApart) {
   game.Do("key E");
   game.Wait(1);
   EXPECT_EQ(State(), VSTATE::Normal);
+}
+
+TEST(Riding, TheRobotsBoostersLiftItWhileTheHumanButtonIsHeldAndBurstItSideways) {
+  PlayThrough game({.scene = kCarPark});
+  const Object& copy = *Board(game, CityVehicleType::Robo).newObj;
+  ASSERT_EQ(State(), VSTATE::Ride);
+  const Refs<Booster> boosters = copy.GetAllInChildren<Booster>();
+  ASSERT_EQ(boosters.size(), 2u);
+  const auto firing = [&] { return boosters[0]->particles.at(0)->IsPlaying(); };
+  EXPECT_FALSE(firing());
+
+  const float ground = copy.Position().y;
+  game.Do("key \"Left Shift\" down");
+  game.Wait(0.3);
+  EXPECT_TRUE(firing());
+  EXPECT_NEAR(copy.Position().y, ground, 0.3f) << "thrust alone does not lift it";
+  game.Do("key Space down");
+  game.Wait(1.5);
+  game.Do("key Space up");
+  EXPECT_GT(copy.Position().y, ground + 5);
+  const Vec3 before = copy.Position(), right = Camera::Main()->object.Right();
+  game.Do("key D");
+  game.Wait(0.3);
+  EXPECT_GT(Dot(copy.Position() - before, right), 1.5f) << "a burst to the right";
+  game.Do("key \"Left Shift\" up");
+  game.Wait(0.1);
+  EXPECT_FALSE(firing());
+  EXPECT_TRUE(game.WaitUntil([&] { return copy.Position().y < ground + 0.3f; }, 5)) << "it comes down";
 }
 
 /// The first traffic vehicle that `which` picks.
