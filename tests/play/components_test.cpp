@@ -81,8 +81,7 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "VRespawn",
       "YouKoala",
       "particleColorChanger",
-      "particleHoming",
-      "particleHomingMultiTarget"}},
+      "particleHoming"}},
     // Development aids: test keys, logging of devices and cameras, a test gun, colour and rotation tweaks for editing.
     {"development",
      {"FireTest", "GamepadInputExample", "HitScanner", "ImageColorChanger", "LocalizeCommand", "ObjectRotator",
