@@ -1,6 +1,7 @@
 #include "engine/core/find.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "framework/ui/language/language_utility.h"
 #include "packages/localization/localization.h"
 #include "packages/timeline/timeline.h"
 #include "play/play_through.h"
@@ -74,8 +75,8 @@ TEST(Credits, TheCastComesByNameBetweenTheDeerAndThePatient) {
     heights.push_back(line->Get<UiRect>()->ScreenRect().Center().y);
   }
   ASSERT_GT(roles.size(), 3u);
-  EXPECT_EQ(roles.front(), "credits.deer");
-  EXPECT_EQ(roles.back(), "credits.patient");
+  EXPECT_EQ(roles.front(), LanguageTextUtility::GetTermTextCurrentLanguage("credits.deer"));
+  EXPECT_EQ(roles.back(), LanguageTextUtility::GetTermTextCurrentLanguage("credits.patient"));
   EXPECT_TRUE(std::ranges::is_sorted(roles.begin() + 1, roles.end() - 1));
   EXPECT_TRUE(std::ranges::adjacent_find(heights, std::less_equal()) == heights.end())
       << "shown top to bottom in that order";

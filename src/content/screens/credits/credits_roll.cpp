@@ -4,6 +4,7 @@
 #include "content/screens/title/logo.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "framework/scene_changer.h"
+#include "framework/ui/language/language_utility.h"
 
 namespace vandrel {
 namespace {
@@ -29,9 +30,10 @@ void AddHeading(Object& page, const Words& words) {
   AddLabel(page, words, RowPlace(130), {.size = 36, .color = Theme::Accent, .align = Anchor::Bottom});
 }
 
-/// Named after its role, by which the credits scene sorts the cast.
+/// Named after its role as the player reads it, by which the credits scene sorts the cast.
 void AddRole(Object& page, const char* role, const Words& player) {
-  Object& row = AddRow(page, role, RowPlace(kLineHeight), 28);
+  const std::string name = LanguageTextUtility::GetTermTextCurrentLanguage(role);
+  Object& row = AddRow(page, name.empty() ? role : name, RowPlace(kLineHeight), 28);
   AddLabel(row, role, {}, {.color = Theme::Light, .align = Anchor::Right});
   AddLabel(row, player, {}, {.size = 22, .color = Palette::Sky, .align = Anchor::Left});
 }
