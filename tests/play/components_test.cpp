@@ -124,16 +124,27 @@ std::string BareName(std::string name) {
   return std::regex_replace(bare, std::regex(R"(^\s+|\s+$)"), "");
 }
 
+/// The text of every header and source file under src/.
+const std::vector<std::string>& Sources() {
+  static const std::vector<std::string> sources = [] {
+    std::vector<std::string> texts;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(VANDREL_SOURCES)) {
+      const std::string extension = entry.path().extension();
+      if (extension != ".h" && extension != ".cpp") continue;
+      std::ostringstream text;
+      text << std::ifstream(entry.path()).rdbuf();
+      texts.push_back(text.str());
+    }
+    return texts;
+  }();
+  return sources;
+}
+
 /// Each class or struct defined under src/, by its bare name, with the bare names of its bases.
 std::map<std::string, std::set<std::string>> ClassesInSources() {
   static const std::regex definition(R"(\b(?:class|struct)\s+(\w+)(?:\s+final)?\s*:([^{;()]*)\{)");
   std::map<std::string, std::set<std::string>> classes;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(VANDREL_SOURCES)) {
-    const std::string extension = entry.path().extension();
-    if (extension != ".h" && extension != ".cpp") continue;
-    std::ostringstream text;
-    text << std::ifstream(entry.path()).rdbuf();
-    const std::string source = text.str();
+  for (const std::string& source : Sources()) {
     for (std::sregex_iterator found(source.begin(), source.end(), definition), end; found != end; ++found) {
       std::string bases = (*found)[2];
       int depth = 0;
@@ -177,12 +188,7 @@ std::set<std::string> PlaceableComponentTypes() {
 std::set<std::string> TypesMadeInSources() {
   static const std::regex making(R"(\b(?:Add|GetOrAdd|Attach|SingletonComponent)<(?:\w+::)*(\w+)>)");
   std::set<std::string> made;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(VANDREL_SOURCES)) {
-    const std::string extension = entry.path().extension();
-    if (extension != ".h" && extension != ".cpp") continue;
-    std::ostringstream text;
-    text << std::ifstream(entry.path()).rdbuf();
-    const std::string source = text.str();
+  for (const std::string& source : Sources()) {
     for (std::sregex_iterator found(source.begin(), source.end(), making), end; found != end; ++found) {
       made.insert((*found)[1]);
     }
