@@ -67,8 +67,8 @@ void KeyManager::PanelOpen(ZoneType zone) {
 }
 
 void KeyManager::PanelClose() {
-  TimeScaleManager::ToOne();
   if (ShowingCheckPanel) ShowingCheckPanel->Disactivate();
+  TimeScaleManager::ToOne();
 }
 
 void KeyManager::Unlock() {

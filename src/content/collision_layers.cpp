@@ -15,7 +15,7 @@ void SetCollisionLayers() {
                           Actors, PlayerLift}) {
     SetLayerContact(layer, LayerMask::All(), LayerContact::TriggersOnly);
   }
-  for (const int layer : {UI, Minimap, Debris}) SetLayerContact(layer, LayerMask::All(), LayerContact::None);
+  for (const int layer : {UI, Minimap, Debris, Cover}) SetLayerContact(layer, LayerMask::All(), LayerContact::None);
   SetLayerContact(Greeting, ~LayerMask::Of(Player, PlayerRagdoll, DeerHitCollider, Volume), LayerContact::None);
   SetLayerContact(PlayerLift, ~LayerMask::Of(Player, PlayerRagdoll), LayerContact::None);
   SetLayerContact(Grab, LayerMask::Of(Volume), LayerContact::TriggersOnly);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+#include <utility>
+
 #include "engine/core/layer.h"
 
 /// The game's layers, beside the engine's `Default` (buildings and props), `Water` and `UI`.
@@ -31,6 +34,42 @@ inline constexpr int Ladder = 20;
 /// The walking bodies of enemies, civilians and mounts.
 inline constexpr int Actors = 22;
 inline constexpr int Vehicle = 23;
+/// Seen only by the cameras that photograph the avatar editor's choices.
+inline constexpr int Studio = 24;
+/// Overhangs that the player's camera sees through: it hides them while they stand between it and the player. Its
+/// triggers meet nothing; only the camera's rays find them.
+inline constexpr int Cover = 25;
 inline constexpr int Ground = 29;
+
+/// The number of the layer of that name, as the layers above are called; -1 for a name that is none of them.
+constexpr int Named(std::string_view name) {
+  constexpr std::pair<std::string_view, int> kNames[] = {
+      {"Default", Default},
+      {"Greeting", Greeting},
+      {"Water", Water},
+      {"UI", UI},
+      {"Player", Player},
+      {"PlayerRagdoll", PlayerRagdoll},
+      {"Ragdoll", Ragdoll},
+      {"Debris", Debris},
+      {"Volume", Volume},
+      {"Minimap", Minimap},
+      {"PlayerLift", PlayerLift},
+      {"Grab", Grab},
+      {"Ledge", Ledge},
+      {"DeerHitCollider", DeerHitCollider},
+      {"EnemyHitCollider", EnemyHitCollider},
+      {"Ladder", Ladder},
+      {"Actors", Actors},
+      {"Vehicle", Vehicle},
+      {"Studio", Studio},
+      {"Cover", Cover},
+      {"Ground", Ground},
+  };
+  for (const auto& [known, layer] : kNames) {
+    if (known == name) return layer;
+  }
+  return -1;
+}
 
 }  // namespace vandrel::Layer

@@ -48,7 +48,7 @@ void QuietOldScene() {
   BGMManager::StopBGM();
   SoundManager::SceneLoadStart();
   if (const auto skidmarks = Find<Dashel::SkidmarksManager>()) skidmarks->Setup();
-  TimeScaleManager::ToOne();
+  TimeScaleManager::ToOneUnderScreens();
   if (SettingsGUIManager::IsOpen()) SettingsGUIManager::Instance()->DoSettings(false);
   if (SteamAchievements::IsOpen()) SteamAchievements::Instance()->DoAchievements(false);
 }

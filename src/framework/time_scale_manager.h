@@ -8,8 +8,14 @@ namespace vandrel {
 class TimeScaleManager : public SingletonBehaviour<TimeScaleManager> {
  public:
   static void ToZero();
-  /// Resumes at full speed, whatever the time scale was before the pause.
+  /// Resumes at full speed, whatever the time scale was before the pause, unless a screen that pauses the game is
+  /// still up: closing one of two such screens leaves the game paused under the other. A screen hides itself first.
   static void ToOne();
+  /// Resumes even under open screens, for a scene change, which takes them all away.
+  static void ToOneUnderScreens();
+  /// The pause menu, an ad offer, the treasure popups, the key panel, the enemy editor, the settings or the
+  /// achievements is shown.
+  static bool IsPausingScreenUp();
   static float TimeScale() { return Time::Scale(); }
 };
 

@@ -28,13 +28,15 @@ class DoorOpener : public UpdateFromEx {
   Tween swing;
 };
 
-/// A building site whose developer keeps pace with the player outside its circle, an arm swinging toward them.
+/// A building site whose developer keeps pace with the player outside its circle, an arm swinging toward them. He
+/// walks the ground under his place, whatever height the player is at, and keeps to the side of the main camera's
+/// sight of the player.
 class DevelopingArea : public UpdateFromEx {
  public:
   Ref<Object> developper;
   Ref<Object> topArm, buttomArm;
   Ref<Object> lookTarget;
-  /// How far from the player the developer keeps.
+  /// How far from the player the developer keeps, along the ground.
   float distance = 2;
   float speed = 1;
   Ref<Object> vHitBox;
@@ -46,6 +48,11 @@ class DevelopingArea : public UpdateFromEx {
 
  private:
   void OnStart() override;
+  /// The way from the player to his place: away from the site, but not on the camera's side of the player, and reached
+  /// round the player's far side.
+  Vec3 AwayFromSite(Vec3 player) const;
+  /// How far the bottom arm stands above the developer's feet.
+  float armLift = 0;
 };
 
 /// Snaps back to its place beside `target` when it falls too far behind.

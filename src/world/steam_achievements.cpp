@@ -147,8 +147,9 @@ void SteamAchievements::DoAchievements(bool open) {
     title->panel_Title->SetActive(!open);
     if (open) Screen::FreeCursor();
   }
-  open ? TimeScaleManager::ToZero() : TimeScaleManager::ToOne();
+  if (open) TimeScaleManager::ToZero();
   AchievementsParent->SetActive(open);
+  if (!open) TimeScaleManager::ToOne();
   SetupAchievements();
 }
 

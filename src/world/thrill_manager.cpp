@@ -26,6 +26,8 @@ void ThrillManager::OnStart() {
   NecessaryThrill.clear();
   for (const EnemySpawn& level : EnemyManager::SpawnList()) NecessaryThrill.push_back(level.NecessaryThrill);
   SetDisasterLV(CurrentDisasterLV);
+  // Thrill gained before the start counts now.
+  if (DisasterLVUpCheck()) DisasterLVUp();
   ThirillBarUpdate();
 }
 
@@ -33,6 +35,8 @@ void ThrillManager::AddThrill(float addThrill) {
   if (CurrentDisasterLV == maxLevel || VandrelManager::StateEquals(VSTATE::Dead)) return;
   PunchBadge();
   CurrentThrill += addThrill;
+  // Until the start there are no thresholds to pass.
+  if (NecessaryThrill.empty()) return;
   if (DisasterLVUpCheck()) DisasterLVUp();
   ThirillBarUpdate();
 }

@@ -15,6 +15,7 @@
 #include "framework/scene_managers.h"
 #include "packages/graph/behaviour_graph.h"
 #include "play/play_through.h"
+#include "player/equipment/v_equip_changer.h"
 #include "player/v_hitbox.h"
 #include "player/vandrel_manager.h"
 #include "world/enemy_manager.h"
@@ -275,9 +276,31 @@ TEST_F(Bosses, ABossDeerDodgesExceptWhileItAttacksAndDropsItsBladesEveryTime) {
   boss.DropKatana();
   boss.DropKatana();
   EXPECT_EQ(katanas(), before + 2);
-  boss.DropGun();
-  boss.DropGun();
-  EXPECT_FALSE(boss.isFirstDropGun);
+
+  // Its gun only the first time: a pistol from the first boss deer, a rifle from the second, none in space.
+  for (const Ref<VEquipChanger>& lying : FindAll<VEquipChanger>()) lying->object.Parent()->Destroy();
+  struct Case {
+    bool isDeer2, isSpace;
+    std::vector<VEquipType> dropped;
+  };
+  for (const auto& [isDeer2, isSpace, dropped] :
+       {Case{false, false, {VEquipType::DesertEagle}}, {true, false, {VEquipType::AK47}}, {false, true, {}}}) {
+    SCOPED_TRACE(isDeer2 ? "second" : isSpace ? "in space" : "first");
+    boss.isDeer2 = isDeer2;
+    boss.isSpace = isSpace;
+    boss.isFirstDropGun = true;
+    boss.DropGun();
+    boss.DropGun();
+    game.RunFrame();
+    std::vector<VEquipType> guns;
+    for (const Ref<VEquipChanger>& pickup : FindAll<VEquipChanger>()) {
+      guns.push_back(pickup->EquipType);
+      EXPECT_LT(Distance(pickup->object.Position(), boss.dropPosition->Position()), 1.5f);
+      pickup->object.Parent()->Destroy();
+    }
+    EXPECT_EQ(guns, dropped);
+    game.RunFrame();
+  }
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "combat/item_drop_manager.h"
 #include "combat/treasure_chest.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "framework/publisher/ads/ad_manager.h"
 #include "framework/publisher/ads/game_ad_manager.h"
 #include "framework/ui/bgm_manager.h"
+#include "framework/ui/menu/menu_manager.h"
 #include "framework/ui/ui_animation.h"
 #include "packages/localization/localization.h"
 #include "play/play_through.h"
+#include "player/vandrel_manager.h"
 #include "support/recording_device.h"
 #include "support/text_fit.h"
 #include "world/enemy_manager.h"
@@ -57,6 +61,87 @@ TEST(AdOffers, TheBoxComesAfterNinetyQuietSecondsAndBothButtonsResume) {
   EXPECT_EQ(game.Count("Show Interstitial ad"), 1);
   EXPECT_FALSE(IsShown("Ad Box"));
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(AdOffers, ClosingOneScreenLeavesTheGamePausedUnderTheOther) {
+  const auto adBox = [](PlayThrough& game) {
+    GameAdManager::Instance()->m_time = 200;
+    game.Wait(kSettle);
+    ASSERT_TRUE(IsShown("Ad Box"));
+  };
+  const auto escape = [](PlayThrough& game) {
+    game.Do("key Escape");
+    game.Wait(kSettle);
+  };
+  struct Case {
+    const char* name;
+    /// Opens the first screen; the pause menu then opens over it.
+    std::function<void(PlayThrough&)> openFirst;
+    const char* closeFirst;
+    bool menuClosesFirst;
+  };
+  for (const Case& test : {Case{"ad box closed first", adBox, "Decline Gift", false},
+                           Case{"menu over the ad box closed first", adBox, "Decline Gift", true},
+                           Case{"treasure popup closed first", AskAtTheChest, "Leave Chest", false},
+                           Case{"menu over the treasure popup closed first", AskAtTheChest, "Leave Chest", true}}) {
+    SCOPED_TRACE(test.name);
+    PlayThrough game({.scene = kScene});
+    game.Wait(2.5);
+    test.openFirst(game);
+    escape(game);
+    ASSERT_TRUE(MenuManager::IsOpen());
+    if (test.menuClosesFirst) {
+      escape(game);
+      EXPECT_FALSE(MenuManager::IsOpen());
+    } else {
+      Choose(game, test.closeFirst);
+      EXPECT_TRUE(MenuManager::IsOpen());
+    }
+    EXPECT_EQ(Time::Scale(), 0);
+    game.Wait(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    test.menuClosesFirst ? Choose(game, test.closeFirst) : escape(game);
+    EXPECT_FALSE(MenuManager::IsOpen());
+    EXPECT_EQ(Time::Scale(), 1);
+  }
+}
+
+TEST(AdOffers, TheGiftChestStandsOnTheGroundBesideThePlayerAndCanBeTakenAtOnce) {
+  // With a wall just ahead of the camera, the chest goes to a side instead of into the wall.
+  for (const bool walled : {false, true}) {
+    SCOPED_TRACE(walled ? "wall ahead" : "open lawn");
+    PlayThrough game({.scene = kScene});
+    game.Do("warp -10 0 -10");
+    game.Wait(2.5);
+    const Vec3 player = VandrelManager::VPosition();
+    const Vec3 ahead = Normalized(Flat(Camera::Main()->object.Forward()));
+    if (walled) {
+      Scenes::Active().Create("Wall", player + ahead * 1.6f).Add<BoxCollider>(Vec3(6, 6, 0.4f));
+      FindNamed("Wall")->LookAt(player + ahead * 3);
+    }
+    GameAdManager::Instance()->m_time = 200;
+    game.Wait(kSettle);
+    Choose(game, "Accept Gift");
+    ASSERT_EQ(Time::Scale(), 1);
+    game.Wait(0.5);
+    Ref<TreasureChest> gift;
+    for (const Ref<TreasureChest>& chest : FindAll<TreasureChest>()) {
+      if (Distance(chest->object.Position(), Vec3(0, 0, 8)) > 1) gift = chest;
+    }
+    ASSERT_TRUE(gift);
+    const Vec3 chest = gift->object.Position();
+    EXPECT_NEAR(chest.y, 0, 0.01);
+    EXPECT_GT(Length(Flat(chest - player)), 1.6f);
+    const float along = Dot(Flat(chest - player), ahead);
+    if (walled) {
+      EXPECT_LT(along, 0.5f);
+    } else {
+      EXPECT_GT(along, 1.f);
+    }
+    game.Do("key E");
+    game.Wait(kSettle);
+    EXPECT_TRUE(IsShown("Treasure Popup"));
+  }
 }
 
 TEST(AdOffers, EachWayOutOfTheTreasurePopupResumes) {

@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widgets/button.h"
 #include "framework/save/save_data_manager.h"
 #include "framework/scene_name.h"
 #include "framework/ui/bgm_manager.h"
@@ -26,6 +27,17 @@ namespace {
 using Phase = AnimalPuzzleManager::Phase;
 
 int StoredRecord(const char* key) { return SaveDataManager::Instance()->Load(key, 0); }
+
+/// Whether the controls prompt offers turns and a shuffle, and the shuffle button takes a press.
+std::pair<bool, bool> Offered() {
+  bool turn = false, shuffle = false;
+  for (const Ref<Text>& words : FindNamed("Controls Prompt")->GetAllInChildren<Text>()) {
+    turn |= words->text == "Turn";
+    shuffle |= words->text == "Shuffle";
+  }
+  EXPECT_EQ(FindNamed("Shuffle")->Get<Button>()->interactable, shuffle);
+  return {turn, shuffle};
+}
 
 class AnimalPuzzle : public testing::Test {
  protected:
@@ -83,9 +95,11 @@ TEST_F(AnimalPuzzle, TheKeyboardReadsThePagesShufflesTheDeerAndSolvesIt) {
   ASSERT_EQ(Puzzle().currentPhase, Phase::Puzzle);
   EXPECT_EQ(Cube().cubeMode, CubeMode::Deer);
   EXPECT_TRUE(Cube().Antlers.at(0)->ActiveSelf());
+  EXPECT_EQ(Offered(), std::pair(false, true));
 
   Press("key E");
   EXPECT_EQ(Cube().timer->text, "00:00:000");
+  EXPECT_EQ(Offered(), std::pair(false, false));
   Press("key E");  // Pressed again while shuffling: no second shuffle.
   EXPECT_EQ(game.Count("回転中"), 2);
   WaitForShuffle();
@@ -93,6 +107,7 @@ TEST_F(AnimalPuzzle, TheKeyboardReadsThePagesShufflesTheDeerAndSolvesIt) {
   EXPECT_FALSE(Cube().IsCompleted());
   game.Wait(1);
   EXPECT_NE(Cube().timer->text, "00:00:000");
+  EXPECT_EQ(Offered(), std::pair(true, true));
 
   const char* keys[] = {"key Left", "key Up", "key Right"};
   Solve([&](int axis) { Press(keys[axis]); });
@@ -106,6 +121,7 @@ TEST_F(AnimalPuzzle, TheKeyboardReadsThePagesShufflesTheDeerAndSolvesIt) {
   EXPECT_EQ(Cube().recordEasy->text, CubeManager::FormatTime(StoredRecord(SaveKeyUtility::RecordEasy)));
   game.Wait(1);
   EXPECT_EQ(Cube().timer->text, Cube().lastRecord);
+  EXPECT_EQ(Offered(), std::pair(false, true));
 
   Press("key A");
   EXPECT_EQ(game.Count("回転中または開始前または完成後"), 2);

@@ -2,9 +2,13 @@
 #include "content/screens/kit/theme.h"
 #include "engine/host/screen.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/storage/store.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "framework/scene_name.h"
 #include "framework/ui/language/language_utility.h"
@@ -112,6 +116,40 @@ TEST_F(InTheEditor, OnlyTheTabOfThePageInViewIsMarked) {
   EXPECT_TRUE(marked("Body") && !marked("Face"));
   game.Do("click Face");
   EXPECT_TRUE(marked("Face") && !marked("Body"));
+}
+
+TEST_F(InTheEditor, EveryChoiceIsAPictureOfItsOwnPieceInView) {
+  std::map<const Texture*, const Camera*> cameras;
+  for (const Ref<Camera>& camera : FindAll<Camera>(Inactive::Include)) {
+    if (camera->targetTexture) cameras[camera->targetTexture.get()] = camera.Get();
+  }
+  const Ref<Object> panels[] = {Editor().HairPanel,    Editor().HairPanel_M,    Editor().ShirtPanel,
+                                Editor().ShirtPanel_M, Editor().PantsPanel,     Editor().PantsPanel_M,
+                                Editor().ShoesPanel,   Editor().ShoesPanel_M,   Editor().HatPanel,
+                                Editor().HatPanel_M,   Editor().AccessoryPanel, Editor().AccessoryPanel_M,
+                                Editor().BeardPanel};
+  std::set<const Texture*> pictures;
+  for (const Ref<Object>& panel : panels) {
+    for (const Ref<Object>& choice : panel->FindChild("Choices")->Children()) {
+      SCOPED_TRACE(choice->Name());
+      for (const Ref<Text>& words : choice->GetAllInChildren<Text>(Inactive::Include)) {
+        EXPECT_EQ(words->text, "") << "a picture, not a number";
+      }
+      const Ref<Object> picture = choice->FindChild("Picture");
+      ASSERT_TRUE(picture && picture->Get<Image>()->texture);
+      const Texture* texture = picture->Get<Image>()->texture.get();
+      EXPECT_TRUE(pictures.insert(texture).second);
+      ASSERT_TRUE(cameras.contains(texture));
+      // What was chosen, or the bare body for none, is the last piece before the camera, and it lies in its view.
+      const Object& studio = *cameras[texture]->object.Parent();
+      const Bounds piece = studio.Children()[studio.ChildCount() - 2]->Get<Renderer>()->WorldBounds();
+      for (const Vec3& corner : {piece.min, piece.max}) {
+        const Vec3 seen = cameras[texture]->WorldToViewportPoint(corner);
+        EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1 && seen.z > 0) << seen.x << ", " << seen.y;
+      }
+    }
+  }
+  EXPECT_GT(pictures.size(), 100u);
 }
 
 TEST_F(InTheEditor, EveryShapeMovesTheBodyAndTheShirtFollows) {

@@ -2,9 +2,11 @@
 #include "engine/animation/animator.h"
 #include "engine/core/find.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "framework/layers.h"
 #include "play/play_through.h"
 #include "player/skins/v_mesh.h"
 #include "player/v_hitbox.h"
@@ -99,16 +101,18 @@ TEST_F(CityProps, ThePromoterKeepsBesideTheDeerOutsideTheSiteAndPointsItIn) {
   EXPECT_GT(Dot(Normalized(Flat(sign.Forward())), Normalized(kSite - Flat(sign.Position()))), 0.99f);
 }
 
+/// How far the promoter's chest is from the camera's line of sight to the deer's back.
+float PromotersClearance() {
+  const Vec3 eye = Camera::Main()->object.Position(), deer = HitBox().Position();
+  const Vec3 chest = FindNamed("Promoter")->Position() + kUp * 1.2f;
+  const float along = Clamp01(Dot(chest - eye, deer - eye) / Dot(deer - eye, deer - eye));
+  return Distance(chest, Lerp(eye, deer, along));
+}
+
 TEST_F(CityProps, ThePromoterKeepsOutOfTheCamerasSightOfTheDeerAndWalksAlong) {
   Object& promoter = *FindNamed("Promoter");
   Animator& legs = *promoter.Get<Animator>();
-  // How far his chest is from the camera's line of sight to the deer's back.
-  const auto clearance = [&] {
-    const Vec3 eye = Camera::Main()->object.Position(), deer = HitBox().Position();
-    const Vec3 chest = promoter.Position() + kUp * 1.2f;
-    const float along = Clamp01(Dot(chest - eye, deer - eye) / Dot(deer - eye, deer - eye));
-    return Distance(chest, Lerp(eye, deer, along));
-  };
+  const auto clearance = PromotersClearance;
   game.Wait(4);
   EXPECT_GT(clearance(), 1) << "in the opening frame";
   for (const char* key : {"W", "A", "S", "D"}) {
@@ -123,6 +127,72 @@ TEST_F(CityProps, ThePromoterKeepsOutOfTheCamerasSightOfTheDeerAndWalksAlong) {
     EXPECT_GT(fastest, 2) << "his legs keep up when running with " << key;
     game.Wait(1.5);
   }
+}
+
+TEST_F(CityProps, ThePromoterWalksTheGroundWhateverTheDeerDoes) {
+  Object& feet = *FindNamed("Promoter");
+  const auto aboveGround = [&] {
+    const auto ground = Physics::Raycast(feet.Position() + kUp * 100, kDown, 200, LayerMask::Of(Layer::Ground));
+    return ground ? feet.Position().y - ground->point.y : kInfinity;
+  };
+  Warp({-86, 0, -125});
+  game.Wait(4);
+  const auto keepsToTheGround = [&](const std::string& what, float seconds) {
+    float worst = 0;
+    for (float waited = 0; waited < seconds; waited += 0.1f) {
+      game.Wait(0.1);
+      if (std::abs(aboveGround()) > std::abs(worst)) worst = aboveGround();
+    }
+    EXPECT_NEAR(worst, 0, 0.05f) << what;
+  };
+  EXPECT_NEAR(aboveGround(), 0, 0.05f) << "standing beside the deer";
+  game.Do("warp -86 30 -125");
+  keepsToTheGround("while the deer falls from a roof's height", 3);
+  ASSERT_TRUE(HitBox().Get<VHitbox>()->GetDamage(1, true));
+  game.Wait(0.1);
+  ASSERT_EQ(VandrelManager::CurrentSTATEValue(), VSTATE::Ragdoll);
+  keepsToTheGround("while the deer is flung and lies", 4);
+}
+
+TEST_F(CityProps, ThePromoterMakesWayForTheCameraAsItTurnsAndAsTheDeerMakesForTheSite) {
+  // Facing the site, the deer has the camera on the side that he keeps to.
+  Warp({-100, 0, -128});
+  game.Do("face \"Developing Area\"");
+  game.Wait(3);
+  // While the camera is nudged round the deer, he walks round the deer's far side rather than across the sight.
+  for (const char* key : {"L", "J"}) {
+    for (int nudge = 0; nudge < 12; ++nudge) {
+      game.Do(fmt::format("key {}", key));
+      for (int look = 0; look < 4; ++look) {
+        game.Wait(0.1);
+        EXPECT_GT(PromotersClearance(), 1.2f) << "turning the camera with " << key << " " << nudge;
+      }
+    }
+  }
+  game.Do("key W down");
+  for (int look = 0; look < 10; ++look) {
+    game.Wait(0.25);
+    EXPECT_GT(PromotersClearance(), 2.5f) << "after " << (look + 1) * 0.25f << " s";
+  }
+  game.Do("key W up");
+}
+
+TEST_F(CityProps, TheDeerStepsOverTheFountainsRimAndWadesInItsWater) {
+  const Object& fountain = *FindNamed("Fountain");
+  Warp(fountain.Position() + Vec3(7, 0, 1));
+  game.Do("face Fountain");
+  game.Wait(2);
+  game.Do("key W down");
+  game.Wait(1.5);
+  game.Do("key W up");
+  game.Wait(1);
+  const Vec3 deer = HitBox().Position();
+  EXPECT_LT(Distance(Flat(deer), Flat(fountain.Position())), 3.5f) << "it walked into the basin";
+  const auto underfoot = Physics::Raycast(deer, kDown, 3, LayerMask::Of(Layer::Default), Triggers::Ignore);
+  ASSERT_TRUE(underfoot);
+  EXPECT_EQ(&underfoot->collider->object, &fountain);
+  // The water lies 0.3 m above the floor, so standing on the floor it is in up to its shins.
+  EXPECT_LT(underfoot->point.y - fountain.Position().y, 0.1f) << "it stands on the basin's floor";
 }
 
 TEST_F(CityProps, TheZebrasStripesScrollAndWrap) {

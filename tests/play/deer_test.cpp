@@ -22,6 +22,7 @@
 #include "player/v_status.h"
 #include "player/vandrel_manager.h"
 #include "world/camera_shake.h"
+#include "world/speed_effect.h"
 
 namespace vandrel {
 namespace {
@@ -152,6 +153,34 @@ struct InTheYard : testing::Test {
   PlayThrough game{{.scene = "Test/Yard"}};
   Object& tower = *FindNamed("Tower");
 };
+
+TEST_F(InTheYard, RightShiftBringsTheStandingDeerBackToTheStart) {
+  const Vec3 start = Feet();
+  game.Do("key W down");
+  game.Wait(1);
+  game.Do("key W up");
+  ASSERT_GT(Distance(Feet(), start), 3);
+  game.Do("key \"Right Shift\" down");
+  EXPECT_LT(Distance(Flat(Feet()), Flat(start)), 0.2f);
+  game.Do("key \"Right Shift\" up");
+  EXPECT_TRUE(game.WaitUntil(Stands, 1));
+}
+
+TEST_F(InTheYard, TheCameraEffectButtonsStopTheShakeAndStartItAgain) {
+  const CameraShake& shake = *Player().CameraShakeScript;
+  const Vec3 seat = shake.object.LocalPosition();
+  game.Do("click \"Camera effects off\"");
+  Player().CameraShakeScript->Shake();
+  game.Wait(0.2);
+  EXPECT_EQ(shake.object.LocalPosition(), seat);
+  EXPECT_FALSE(Player().SpeedEffectScript->Enabled());
+
+  game.Do("click \"Camera effects on\"");
+  Player().CameraShakeScript->Shake();
+  game.Wait(0.1);
+  EXPECT_GT(Distance(shake.object.LocalPosition(), seat), 0.001f);
+  EXPECT_TRUE(Player().SpeedEffectScript->Enabled());
+}
 
 TEST_F(InTheYard, TheHeadFollowsAMovingTargetAndLetsGoWhenItMust) {
   const std::pair<const char*, std::function<void()>> reasons[] = {

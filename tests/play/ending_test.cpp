@@ -1,10 +1,13 @@
+#include "combat/enemies/enemy_controller.h"
 #include "engine/core/find.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/ui/language/language_utility.h"
 #include "packages/localization/localization.h"
 #include "packages/timeline/timeline.h"
 #include "play/play_through.h"
+#include "vehicles/traffic/node_route.h"
 #include "world/ending/credit_scroller2.h"
 #include "world/ending/hospital.h"
 
@@ -117,6 +120,31 @@ TEST(PromotionalVideo, AFingerLeavesItForTheCityToo) {
   game.Wait(1);
   game.Do("click \"Pause Button\"");
   ASSERT_TRUE(game.WaitUntil([&] { return game.State()["scene"].Text() == "City Future"; }, 15));
+}
+
+TEST(PromotionalVideo, TheTourFindsTheTownGoingAboutItsDay) {
+  PlayThrough game{{.scene = "PV Scene"}};
+  game.Wait(1);
+  // How many of them have gone more than `metres` in two seconds.
+  const auto goers = [&](const auto& things, float metres) {
+    std::vector<Vec3> were;
+    for (const auto& thing : things) were.push_back(thing->object.Position());
+    game.Wait(2);
+    size_t went = 0;
+    for (size_t i = 0; i < things.size(); ++i) went += Distance(things[i]->object.Position(), were[i]) > metres;
+    return went;
+  };
+  const auto people = FindAll<EnemyController>();
+  const auto traffic = FindAll<NodeRoute>();
+  EXPECT_GE(people.size(), 20u);
+  EXPECT_GE(traffic.size(), 6u);
+  EXPECT_GE(goers(people, 1), people.size() / 2) << "people stroll";
+  EXPECT_GE(goers(traffic, 3), traffic.size() / 2) << "traffic drives";
+
+  const Ref<Object> deer = FindNamed("Deer");
+  ASSERT_TRUE(deer);
+  const Object& lens = Camera::Main()->object;
+  EXPECT_LT(Angle(lens.Forward(), deer->Position() - lens.Position()), 15) << "the opening shot is of the deer";
 }
 
 TEST(PromotionalVideo, TheTourEndsBackAtTheTitle) {

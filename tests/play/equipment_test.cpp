@@ -1,6 +1,8 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <map>
+#include <set>
 
 #include "combat/damage_manager.h"
 #include "combat/item_drop_manager.h"
@@ -16,6 +18,7 @@
 #include "framework/publisher/ads/ad_manager.h"
 #include "framework/publisher/ads/game_ad_manager.h"
 #include "framework/save/save_key_utility.h"
+#include "framework/ui/menu/menu_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "packages/animal/animal_controller.h"
 #include "packages/localization/localization.h"
@@ -24,6 +27,7 @@
 #include "player/equipment/v_equip_changer.h"
 #include "player/equipment/v_equip_checker.h"
 #include "player/head_controller.h"
+#include "player/human/v_human.h"
 #include "player/v_hitbox.h"
 #include "player/v_input_manager.h"
 #include "player/vandrel_manager.h"
@@ -136,6 +140,33 @@ TEST(Equipment, SushiRidesOnWhatItHitAndGoesOffOldestFirst) {
   EXPECT_FALSE(FindNamed("Sushi Position") && bombs.empty());
 }
 
+TEST(Equipment, TheChainsawChopsWhileHeldAndSettlesWhenLetGo) {
+  PlayThrough game({.scene = kArmoury});
+  game.Wait(0.5);
+  game.Do("warp 0 0 6.3");
+  Take(game, T::DLC_Chainsaw);
+  Object& saw = Holder().VEquipments.at(T::DLC_Chainsaw).Equipment->object;
+  const Object& blade = *saw.FindChild("Blade");
+  const auto swung = [&] { return Angle(saw.LocalRotation(), Quat{}); };
+  EXPECT_LT(swung(), 1);
+
+  const float before = TargetHP();
+  game.Do("pad RightTrigger 1");
+  float widest = 0, lowest = blade.Position().y;
+  for (int i = 0; i < 12; ++i) {
+    game.Wait(0.05);
+    widest = std::max(widest, swung());
+    lowest = std::min(lowest, blade.Position().y);
+  }
+  EXPECT_GT(widest, 25);
+  EXPECT_LT(lowest, saw.Position().y - 0.2f) << "the blade dips in front of the deer";
+  EXPECT_LT(TargetHP(), before);
+
+  game.Do("pad RightTrigger 0");
+  game.Wait(1);
+  EXPECT_LT(swung(), 1);
+}
+
 TEST(Equipment, WearablesChangeSpeedHeightAndMusic) {
   PlayThrough game({.scene = kArmoury});
   game.Wait(0.5);
@@ -171,6 +202,38 @@ TEST(Equipment, WearablesChangeSpeedHeightAndMusic) {
   Take(game, T::Juke);
   ASSERT_EQ(Worn().back(), T::Juke) << EnumName(VandrelManager::CurrentSTATEValue());
   EXPECT_EQ(game.State()["music"].Text(), "Jukebox");
+}
+
+TEST(Equipment, TheJumpJetsFlingTheHumanFormHighAndGiveItsOwnJumpBack) {
+  PlayThrough game({.scene = kArmoury});
+  game.Wait(0.5);
+  const auto humanJump = [&] {
+    game.Do("key \"Left Shift\" down");
+    game.Wait(0.8);
+    const Object& body = VandrelManager::Instance()->VHumanScript->object;
+    const float ground = body.Position().y;
+    float highest = ground;
+    game.Do("key Space");
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+      game.RunFrame();
+      highest = Max(highest, body.Position().y);
+    }
+    EXPECT_NEAR(body.Position().y, ground, 0.05f) << "landed";
+    game.Do("key \"Left Shift\" up");
+    game.Wait(1);
+    return highest - ground;
+  };
+  const float plain = humanJump();
+  EXPECT_NEAR(plain, 1.25f, 0.1f);
+  Take(game, T::LA);
+  ASSERT_EQ(Worn(), std::vector{T::LA});
+  // A take-off at 40 m/s in place of 7.
+  EXPECT_NEAR(humanJump(), plain * (40 / 7.f) * (40 / 7.f), 1);
+  game.Do("key E down");
+  game.Wait(1.1);
+  game.Do("key E up");
+  ASSERT_TRUE(Worn().empty());
+  EXPECT_NEAR(humanJump(), plain, 0.05f);
 }
 
 TEST(Equipment, ThePowerItemsMakeEveryBlowKillAndTheDeerUnhurtable) {
@@ -287,12 +350,30 @@ TEST(Equipment, ChestsGiveOrdinaryWeaponsAndAfterTheAdEachPremiumOneOnce) {
     }
     return types;
   };
-  for (int chest = 0; chest < 40; ++chest) drops.DropNewWeapon({0, 0, 20});
+  // An ordinary chest holds a key one time in five, else a katana one time in six, else one of these.
+  const std::set<VEquipType> ordinary{
+      T::AK47,      T::SubMachineGun, T::Revolver, T::RabbitGun, T::Grenade,   T::SG01,     T::P01,        T::GLA01,
+      T::Remington, T::Rpg,           T::MiniGun,  T::DMR01,     T::SMG02,     T::LMG01,    T::GAT01,      T::FT01,
+      T::EG01,      T::RocketPods,    T::Juke,     T::NoDamage,  T::ChinaHead, T::ChinaHip, T::DesertEagle};
+  const auto katanas = [] { return static_cast<int>(FindAllNamed("Katana").size()); };
+  const int katanasBefore = katanas();
+  constexpr int kChests = 300;
+  for (int chest = 0; chest < kChests; ++chest) drops.DropNewWeapon({0, 0, 20});
   game.RunFrame();
-  for (VEquipType type : dropped()) {
-    EXPECT_TRUE(type == T::Key || std::ranges::find(drops.DropEquipList, type) != drops.DropEquipList.end())
-        << EnumName(type);
+  std::map<VEquipType, int> given;
+  for (VEquipType type : dropped()) ++given[type];
+  const int keys = given[T::Key];
+  given.erase(T::Key);
+  const int swords = katanas() - katanasBefore;
+  int weapons = 0;
+  for (const auto& [type, count] : given) {
+    EXPECT_TRUE(ordinary.contains(type)) << EnumName(type);
+    weapons += count;
   }
+  EXPECT_EQ(keys + swords + weapons, kChests) << "one thing from each chest";
+  EXPECT_NEAR(keys, kChests / 5, 20);
+  EXPECT_NEAR(swords, kChests * 4 / 5 / 6, 16);
+  EXPECT_EQ(given.size(), ordinary.size()) << "every ordinary weapon comes up";
 
   std::vector<VEquipType> premium;
   for (size_t chest = 0; chest <= drops.DropEquipProList.size(); ++chest) {
@@ -399,7 +480,15 @@ TEST(Equipment, ThreeKeysOpenAShowcaseForGood) {
   EXPECT_TRUE(KeyManager::Instance()->ShowingDictionary.at(ZoneType::ShowingFish).LockedObject->ActiveSelf());
   KeyManager::Instance()->PanelOpen(ZoneType::ShowingFish);
   EXPECT_TRUE(KeyManager::Instance()->Less3->ActiveSelf());
+  // With the pause menu opened over it, closing the panel leaves the game paused under the menu.
+  game.Wait(1.5);
+  game.Do("key Escape");
+  game.Wait(0.3);
+  ASSERT_TRUE(MenuManager::IsOpen());
   KeyManager::Instance()->PanelClose();
+  EXPECT_EQ(Time::Scale(), 0);
+  game.Do("key Escape");
+  game.Wait(0.3);
   EXPECT_EQ(Time::Scale(), 1);
 }
 

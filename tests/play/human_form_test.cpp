@@ -109,6 +109,17 @@ TEST_P(HumanBody, GoesRoundAnOuterCornerClimbsUpAndDropsOverTheEdge) {
   EXPECT_TRUE(game.StandsAt(0));
 }
 
+TEST_P(HumanBody, CatchesTheLedgeAboveWhenItJumpsPressedAgainstTheWall) {
+  constexpr float kPressed = 2 - 0.28f;
+  game.StandAt("At pillar", kUnderLedge);
+  game.Hold("W");
+  game.Wait(1);
+  game.Release("W");  // Held on, it would climb onto the top.
+  EXPECT_NEAR(game.Place().z, kPressed, 0.03f);
+  EXPECT_TRUE(game.JumpTo("Climb.Braced"));
+  ExpectOn("Climb.Braced", {0, kHangHeight, kHangDepth}, 0);
+}
+
 TEST_P(HumanBody, HangsWhereThereIsNoWall) {
   game.StandAt("At bridge", kUnderLedge + kLeft);
   ASSERT_TRUE(game.JumpTo("Climb.Begin Hang"));

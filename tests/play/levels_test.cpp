@@ -114,6 +114,24 @@ TEST_F(LevelsTest, OneGainSkipsLevelsAndTheWaveHuntsDownAnIdlePlayer) {
   EXPECT_EQ(Level(), DisasterLevel::B);
 }
 
+TEST(LevelsFromTheStart, ThrillGivenBeforeTheMeterStartsCountsOnceItDoes) {
+  struct Case {
+    float gain;
+    const char* level;
+    bool cutScene;
+  };
+  for (const auto& [gain, level, cutScene] : {Case{5, "E", false}, {60, "C", true}}) {
+    SCOPED_TRACE(gain);
+    PlayThrough game({.scene = "City Future"});
+    game.Do(fmt::format("thrill {}", gain));
+    game.Wait(0.5);
+    const Data state = game.State();
+    EXPECT_EQ(state["thrill"].Number(), gain);
+    EXPECT_EQ(state["level"].Text(), level);
+    EXPECT_EQ(state["cutScene"].IsNull(), !cutScene);
+  }
+}
+
 TEST_F(LevelsTest, TheOpeningPlaysOnceAfterTheAvatarEditor) {
   game.Do("save CharaEditAfter true");
   game.Wait(3);

@@ -7,6 +7,7 @@
 #include "framework/ui/menu/menu_manager.h"
 #include "framework/ui/ui_animation.h"
 #include "play/play_through.h"
+#include "play/reversi_search.h"
 #include "world/minigames/othello_cell.h"
 #include "world/minigames/othello_manager.h"
 #include "world/minigames/othello_select.h"
@@ -44,21 +45,63 @@ class OthelloGame : public testing::Test {
     ASSERT_EQ(Front().currentPhase, Phase::Battle);
   }
 
+  /// Under the test's own rules, for the side to move.
   std::vector<glm::ivec2> LegalSquares() {
     std::vector<glm::ivec2> squares;
-    for (int y = 0; y < Board().MATRIX_NUM; ++y) {
-      for (int x = 0; x < Board().MATRIX_NUM; ++x) {
-        if (Board().CountStone(x, y) > 0) squares.emplace_back(x, y);
-      }
-    }
+    for (const auto& [x, y] : ReversiSearch(Stones()).MovesFor(Board().player)) squares.emplace_back(x, y);
     return squares;
   }
 
   /// The move that turns the most stones, or the fewest.
   glm::ivec2 Choose(bool most) {
     const std::vector<glm::ivec2> squares = LegalSquares();
-    const auto turned = [&](glm::ivec2 s) { return Board().CountStone(s.x, s.y); };
+    const ReversiSearch rules(Stones());
+    const Stone side = Board().player;
+    const auto turned = [&](glm::ivec2 s) { return rules.TurnedBy({s.x, s.y}, side); };
     return most ? *std::ranges::max_element(squares, {}, turned) : *std::ranges::min_element(squares, {}, turned);
+  }
+
+  /// Plays `square` for the side to move and checks the board, the counts and whose turn follows against the rules.
+  void PlayChecked(glm::ivec2 square, Hand hand) {
+    const auto before = Stones();
+    const Stone mover = Board().player;
+    Play(square, hand);
+    ExpectFollows(before, mover, {square.x, square.y});
+  }
+
+  /// A row of the board a line, "B" for Black, "W" for White.
+  static std::string Picture(const std::vector<std::vector<Stone>>& stones) {
+    std::string rows;
+    for (size_t y = 0; y < stones.size(); ++y) {
+      for (const auto& column : stones) rows += column[y] == Stone::Black ? 'B' : column[y] == Stone::White ? 'W' : '.';
+      rows += '\n';
+    }
+    return rows;
+  }
+
+  /// The board is `before` with `move` played by `mover`, and the turn has passed as the rules say.
+  void ExpectFollows(const std::vector<std::vector<Stone>>& before, Stone mover, ReversiSearch::Move move) {
+    const auto after = ReversiSearch(before).After(move, mover);
+    EXPECT_EQ(Picture(Stones()), Picture(after)) << "after " << move.x << "," << move.y;
+    const Stone other = mover == Stone::Black ? Stone::White : Stone::Black;
+    const ReversiSearch next(after);
+    if (!next.MovesFor(other).empty()) {
+      EXPECT_EQ(Board().player, other);
+    } else if (!next.MovesFor(mover).empty()) {
+      EXPECT_EQ(Board().player, mover) << "the other side passes";
+    } else {
+      EXPECT_EQ(Front().currentPhase, Phase::Result);
+    }
+    ExpectCountsShown();
+  }
+
+  /// Whichever of White's legal moves leads from `before` to the board as it is now, if one does.
+  std::optional<ReversiSearch::Move> WhitesMove(const std::vector<std::vector<Stone>>& before) {
+    const ReversiSearch rules(before);
+    for (const ReversiSearch::Move& move : rules.MovesFor(Stone::White)) {
+      if (rules.After(move, Stone::White) == Stones()) return move;
+    }
+    return std::nullopt;
   }
 
   /// In the driver's fractions of the screen.
@@ -127,11 +170,14 @@ TEST_F(OthelloGame, TheKeyboardBeatsTheCowInAWholeGame) {
       Press("key Space");
       EXPECT_EQ(Stones(), before);
       EXPECT_TRUE(Front().TextObj_CowTurn->ActiveSelf());
-      ASSERT_TRUE(game.WaitUntil([&] { return !Board().IsCowTurn() || Front().currentPhase != Phase::Battle; }, 8));
+      // One move at a time, each by the rules; it moves again when Black must pass.
+      ASSERT_TRUE(game.WaitUntil([&] { return Stones() != before; }, 8));
+      const auto move = WhitesMove(before);
+      ASSERT_TRUE(move) << "the cow's move breaks the rules";
+      ExpectFollows(before, Stone::White, *move);
       continue;
     }
-    Play(Choose(true), Hand::Keys);
-    ExpectCountsShown();
+    PlayChecked(Choose(true), Hand::Keys);
   }
   EXPECT_EQ(game.Count("Change 3"), 1);
   EXPECT_GT(Board().black_count, Board().white_count);
@@ -157,7 +203,7 @@ TEST_F(OthelloGame, TwoPlayersByPadTouchAndMousePlayAGameWithAPass) {
     ASSERT_LT(++moves, 40);
     const Stone mover = Board().player;
     // Black plays greedily and White meekly, which soon leaves one side with no move.
-    Play(Choose(mover == Stone::Black), hands[moves % 3]);
+    PlayChecked(Choose(mover == Stone::Black), hands[moves % 3]);
     if (Front().currentPhase == Phase::Battle && Board().player == mover) {
       passed = true;
       EXPECT_TRUE((mover == Stone::Black ? Front().TextObj_CantPutWhite : Front().TextObj_CantPutBlack)->ActiveSelf());
@@ -182,15 +228,18 @@ TEST_F(OthelloGame, OnlyMovesThatTurnAStoneCountAndTheHintsShowThem) {
   game.Wait(0.1);
   EXPECT_EQ(FindAll<OthelloCell>().size(), 36);
   EXPECT_EQ(Board().othelloMode, OthelloMode::Player);
-  const std::vector<glm::ivec2> opening{{2, 1}, {1, 2}, {4, 3}, {3, 4}};
+  // Black's first moves, and the board's hints on exactly those squares.
+  const std::vector<glm::ivec2> opening{{1, 2}, {2, 1}, {3, 4}, {4, 3}};
   std::vector<glm::ivec2> legal = LegalSquares();
   std::ranges::sort(legal, {}, [](glm::ivec2 s) { return std::pair(s.x, s.y); });
-  EXPECT_EQ(legal, (std::vector<glm::ivec2>{{1, 2}, {2, 1}, {3, 4}, {4, 3}}));
-  for (const glm::ivec2& square : opening) {
-    EXPECT_EQ(Board().CountStone(square.x, square.y), 1);
-    EXPECT_TRUE(Board().board[square.x][square.y]->object.Get<Renderer>()->Enabled());
+  EXPECT_EQ(legal, opening);
+  for (int x = 0; x < 6; ++x) {
+    for (int y = 0; y < 6; ++y) {
+      EXPECT_EQ(Board().board[x][y]->object.Get<Renderer>()->Enabled(),
+                std::ranges::count(opening, glm::ivec2(x, y)) > 0)
+          << x << "," << y;
+    }
   }
-  EXPECT_FALSE(Board().board[0][0]->object.Get<Renderer>()->Enabled());
 
   const auto before = Stones();
   for (const auto& [x, y] : {std::pair{2, 2}, {-1, 0}, {6, 3}, {0, 0}}) Board().ClickCell(x, y);
@@ -198,9 +247,9 @@ TEST_F(OthelloGame, OnlyMovesThatTurnAStoneCountAndTheHintsShowThem) {
   EXPECT_EQ(Board().player, Stone::Black);
 
   Board().ClickCell(2, 1);
+  ExpectFollows(before, Stone::Black, {2, 1});
   EXPECT_EQ(Board().black_count, 4);
   EXPECT_EQ(Board().white_count, 1);
-  EXPECT_EQ(Board().player, Stone::White);
   EXPECT_TRUE(Front().TextObj_Player2Turn->ActiveSelf());
   // White's hints are the first child's.
   EXPECT_TRUE(Board().board[1][1]->object.Child(0).Get<Renderer>()->Enabled());

@@ -10,7 +10,8 @@
 namespace vandrel {
 
 /// A Reversi position under the board's own rules (a move must turn a line of the other side's stones; a side with no
-/// move passes; the game ends when neither can move), searched for Black's best move.
+/// move passes; the game ends when neither can move), written apart from the game's, and searched for Black's best
+/// move.
 class ReversiSearch {
  public:
   /// `stones[x][y]`, Black to move.
@@ -24,6 +25,23 @@ class ReversiSearch {
   struct Move {
     int x, y;
   };
+
+  /// Where `side` may play.
+  std::vector<Move> MovesFor(Stone side) const { return Moves(cells_, side); }
+  /// How many of the other side's stones that move turns.
+  int TurnedBy(Move move, Stone side) const {
+    int turned = 0;
+    for (const auto& [dx, dy] : kDirections) turned += Turned(cells_, move, side, dx, dy);
+    return turned;
+  }
+  /// `stones[x][y]` once `side` has played there.
+  std::vector<std::vector<Stone>> After(Move move, Stone side) const {
+    std::vector<Stone> next = cells_;
+    Play(next, move, side);
+    std::vector<std::vector<Stone>> stones(size_);
+    for (int x = 0; x < size_; ++x) stones[x].assign(next.begin() + x * size_, next.begin() + (x + 1) * size_);
+    return stones;
+  }
 
   /// The move that does best for Black against any reply: a few moves deep in the middle game, corners and
   /// mobility counting, and to the very end once few squares are left. Nothing when Black has no move.

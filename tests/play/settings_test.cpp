@@ -166,9 +166,9 @@ TEST_F(SettingsPanel, TheResolutionWrapsAndOutlivesARestartButNotAReset) {
   EXPECT_TRUE(Screen::IsFullScreen());
 }
 
-TEST_F(SettingsPanel, StoredValuesOutOfRangeFallBackOneByOne) {
+TEST_F(SettingsPanel, StoredValuesOutOfRangeOrMistypedFallBackOneByOne) {
   game.Do(
-      R"(save SettingsKey {"Inithialized": true, "Language": 99, "ResoIndex": 7, "Volume": -3, "CameraSpeed": 1e9, "Volume_SE": 0.5})");
+      R"(save SettingsKey {"Inithialized": true, "Language": 99, "ResoIndex": 7, "Volume": -3, "CameraSpeed": 1e9, "Volume_SE": 0.5, "Volume_BGM": "loud", "Vibration": 0})");
   game.Do("restart");
   game.Wait(0.1);
   Open();

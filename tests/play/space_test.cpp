@@ -1,5 +1,7 @@
 #include "combat/projectiles/projectile_manager.h"
 #include "drive/brawler.h"
+#include "engine/core/find.h"
+#include "engine/render/mesh_renderer.h"
 #include "framework/save/save_data_manager.h"
 #include "packages/bars/value_bar.h"
 #include "packages/timeline/timeline.h"
@@ -133,6 +135,30 @@ TEST(Space, AHeldBeamChargesForASecondAndFiresItsBigShotOnlyWhenLetGo) {
     EXPECT_FALSE(shown("Charging") || shown("Charged"));
     game.Wait(3);  // Until the shots are spent.
   }
+}
+
+TEST(Space, TheBigShotIsRoundSeenFromBehindAsItFliesOff) {
+  PlayThrough game{{.scene = "Space"}};
+  game.Wait(0.5);
+  game.Do("key Escape");
+  game.Wait(2);
+  game.Do("mouse 0.5 0.4 left down");
+  game.Wait(1.3);
+  game.Do("mouse 0.5 0.4 left up");
+  game.Wait(0.05);
+  const Ref<Object> shot = FindNamed("Shot2_Prefab");
+  ASSERT_TRUE(shot);
+  // Shots fly along their up axis; from behind, its outline reaches as far across one way as any other.
+  const Mesh& mesh = *shot->Get<MeshRenderer>()->mesh;
+  float nearest = kInfinity, farthest = 0;
+  for (int degrees = 0; degrees < 360; degrees += 3) {
+    const Vec3 across = AngleAxis(static_cast<float>(degrees), kUp) * kForward;
+    float reach = 0;
+    for (const Vec3& corner : mesh.positions) reach = Max(reach, Dot(corner, across));
+    nearest = Min(nearest, reach);
+    farthest = Max(farthest, reach);
+  }
+  EXPECT_GT(nearest / farthest, 0.97f) << "a ball of light, not a flat hexagon";
 }
 
 struct Attempt {

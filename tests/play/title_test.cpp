@@ -9,6 +9,7 @@
 #include "packages/localization/localization.h"
 #include "play/play_through.h"
 #include "support/text_fit.h"
+#include "support/troubled_files.h"
 
 namespace vandrel {
 namespace {
@@ -108,6 +109,34 @@ TEST(Title, EveryTextFitsInEveryLanguage) {
     ASSERT_TRUE(Localization::HasLanguage(language));
     LanguageUtility::SetLanguage(language);
     ExpectTextsFit();
+  }
+}
+
+TEST(Title, SaysSoWhenASavedFileCannotBeReadAndLeavesItAlone) {
+  {
+    PlayThrough game;
+    game.Wait(0.5);
+    EXPECT_FALSE(Shows("Saving Off"));
+  }
+  const std::string saved = R"({"DoneCharaEdit": true})";
+  std::string path;
+  {
+    PlayThrough game({.prepare = [&](OffscreenHost& host) {
+      path = host.info.dataDirectory + "/save.json";
+      Disk().Write(path, saved);
+      auto disk = std::make_unique<TroubledDisk>();
+      disk->failingReads = 1000;
+      disk->troubled = "save.json";
+      host.disk = std::move(disk);
+    }});
+    game.Wait(0.5);
+    EXPECT_TRUE(Shows("Saving Off"));
+    EXPECT_EQ(FindNamed("Saving Off")->GetInChildren<Text>()->text,
+              "A saved file could not be read, so saving is off. The file is left as it is.");
+    Play(game, {"click Start", "wait 3"});
+    EXPECT_EQ(game.Count("cannot be read, so nothing is saved over it"), 1);
+    game.Quit();
+    EXPECT_EQ(Disk().Read(path), saved);
   }
 }
 

@@ -51,7 +51,7 @@ class WholeGame : public testing::Test {
   /// Waits for the game to move on to that scene, and for it to settle.
   testing::AssertionResult Reaches(std::string_view scene, double seconds) {
     if (!game.WaitUntil([&] { return Scene() == scene; }, seconds)) {
-      return testing::AssertionFailure() << "still in " << Scene() << " and not " << scene;
+      return testing::AssertionFailure() << "still in " << Scene() << " and not " << scene << ": " << game.State().ToJson();
     }
     game.Wait(0.5);
     return testing::AssertionSuccess();
@@ -90,14 +90,19 @@ class WholeGame : public testing::Test {
     return SkipCutScene("A");
   }
 
-  /// Walks into a zone and presses "Mount" there.
+  /// Walks into a zone and presses "Mount" there, first turning down the gift box if it has come up and paused the
+  /// game, as a player would.
   testing::AssertionResult UseZone(ZoneType zone, const char* place) {
-    game.Do(fmt::format("warp \"{}\"", place));
-    if (!game.WaitUntil([zone] { return ZoneManager::CurrentZoneType() == zone; }, 2)) {
-      return testing::AssertionFailure() << "not in the zone " << EnumName(zone);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      DeclineAnyGift();
+      game.Do(fmt::format("warp \"{}\"", place));
+      if (game.WaitUntil([zone] { return ZoneManager::CurrentZoneType() == zone; }, 2)) {
+        DeclineAnyGift();
+        game.Do("key E");
+        return testing::AssertionSuccess();
+      }
     }
-    game.Do("key E");
-    return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "not in the zone " << EnumName(zone) << ": " << game.State().ToJson();
   }
 
   void Invulnerable() { VandrelManager::Instance()->IsNoDamage = true; }

@@ -26,24 +26,50 @@ class CameraAids : public EngineTest {
   UpdateManager& updates = Make<UpdateManager>();
 };
 
+SCCameraCoverTransparent& CoverCamera(Object& subject, std::vector<std::string> layers) {
+  Object& lens = Scenes::Active().Create("Lens");
+  lens.SetActive(false);
+  auto& cover = lens.Add<SCCameraCoverTransparent>();
+  cover.subject_ = subject;
+  cover.coverLayerNameList_ = std::move(layers);
+  lens.SetActive(true);
+  return cover;
+}
+
 TEST_F(CameraAids, CoverBetweenCameraAndSubjectIsHiddenOnlyWhileItStandsThere) {
   MeshRenderer& subject = Block("Deer", {0, 0, 10});
   MeshRenderer& wall = Block("Wall", {0, 0, 5});
   MeshRenderer& passer = Block("Passer-by", {0, 0, 7}, Layer::Actors);
-  auto& cover = Make<SCCameraCoverTransparent>();
-  cover.subject_ = subject.object;
-  cover.layerMask_ = LayerMask::Of(Layer::Default);
+  // A figure draws from a skin below the body that holds its collider; a spare skin is kept switched off.
+  Object& figure = Scenes::Active().Create("Figure", {0, 0, 8});
+  figure.SetLayer(Layer::Cover);
+  figure.Add<CapsuleCollider>();
+  MeshRenderer& skin = figure.AddChild("Skin").Add<MeshRenderer>();
+  MeshRenderer& spare = figure.AddChild("Spare skin").Add<MeshRenderer>();
+  spare.SetEnabled(false);
+
+  auto& cover = CoverCamera(subject.object, {"Default", "Cover"});
+  EXPECT_EQ(cover.layerMask_, LayerMask::Of(Layer::Default, Layer::Cover));
   RunFrames(3);
   EXPECT_FALSE(wall.Enabled());
+  EXPECT_FALSE(skin.Enabled()) << "what draws a figure in the way";
   EXPECT_TRUE(subject.Enabled()) << "the subject is never hidden from its own camera";
   EXPECT_TRUE(passer.Enabled()) << "only the cover layers are hidden";
 
   wall.object.SetPosition({20, 0, 5});
+  figure.SetPosition({-20, 0, 8});
   RunFrames(3);
   EXPECT_TRUE(wall.Enabled()) << "shown again once it is out of the way";
+  EXPECT_TRUE(skin.Enabled());
+  EXPECT_FALSE(spare.Enabled()) << "what was switched off before it passed stays off";
   wall.SetEnabled(false);  // As something else might, for its own reasons.
   RunFrames(2);
   EXPECT_FALSE(wall.Enabled()) << "what it did not hide it leaves alone";
+}
+
+TEST_F(CameraAids, ACoverLayerNameThatIsNoLayerStandsForTheLast) {
+  Object& subject = Scenes::Active().Create("Deer");
+  EXPECT_EQ(CoverCamera(subject, {"Actors", "Awnings"}).layerMask_, LayerMask::Of(Layer::Actors, 31));
 }
 
 TEST_F(CameraAids, TheMouseCameraSwingsRoundItsTargetAndQuitsWithoutOne) {

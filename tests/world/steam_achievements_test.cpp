@@ -125,6 +125,14 @@ TEST_F(SteamAchievementsTest, AStoredListOfAnotherLengthIsPaddedOrCut) {
   }
 }
 
+TEST_F(SteamAchievementsTest, AStoredFlagOfTheWrongTypeLosesOnlyThatFlag) {
+  SaveDataManager::Instance()->Save(SaveKeyUtility::AchievementFlag, Data::Parse(R"([false, false, true, 1, true])"));
+  Make();
+  EXPECT_TRUE(SteamAchievements::IsUnlocked(ACHVType::Self_sacrifice));
+  EXPECT_FALSE(SteamAchievements::IsUnlocked(ACHVType::_13th_Deer));
+  EXPECT_TRUE(SteamAchievements::IsUnlocked(ACHVType::The_Trudeer_Show));
+}
+
 TEST_F(SteamAchievementsTest, ALogThatCannotBeWrittenDoesNotStopTheUnlock) {
   host.disk = std::make_unique<UnwritableLog>();
   SteamAchievements& achievements = Make();

@@ -35,10 +35,13 @@ const StateField kThrill("thrill", From<ThrillManager>([](const ThrillManager& m
 const StateField kEnemyCount("enemyCount",
                              From<EnemyManager>([](const EnemyManager& m) { return Data(m.EnemyCount); }));
 
-const Command kThrillGain("thrill", [](Driver&, Arguments& arguments) -> Data {
+const Command kThrillGain("thrill", [](Arguments& arguments) -> Command::Action {
+  const float points = arguments.Number();
   if (!ThrillManager::Instance()) throw std::invalid_argument("this scene has no thrill meter");
-  ThrillManager::Instance()->AddThrill(arguments.Number());
-  return {};
+  return [points](Driver&) -> Data {
+    ThrillManager::Instance()->AddThrill(points);
+    return {};
+  };
 });
 
 }  // namespace

@@ -4,11 +4,13 @@
 namespace vandrel {
 namespace {
 
-const Command kClock("clock", [](Driver&, Arguments& arguments) -> Data {
+const Command kClock("clock", [](Arguments& arguments) -> Command::Action {
   const float hours = arguments.Number();
   if (!TimeManager::Instance()) throw std::invalid_argument("this scene has no clock");
-  TimeManager::ChangeTime(0, RoundToInt(Repeat(hours, 24) * 60));
-  return {};
+  return [hours](Driver&) -> Data {
+    TimeManager::ChangeTime(0, RoundToInt(Repeat(hours, 24) * 60));
+    return {};
+  };
 });
 
 }  // namespace

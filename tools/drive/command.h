@@ -11,11 +11,16 @@ class Arguments {
   explicit Arguments(std::string_view line) : rest(line) { SkipSpaces(); }
 
   bool IsEmpty() const { return rest.empty(); }
+  /// A finite number that fits a float.
   bool NextIsNumber() const;
+  /// Written as a number, whether or not it is one that `Number` takes.
+  bool NextIsNumeral() const;
   /// Up to the next space, or between double quotes.
   std::string Word();
   float Number();
   Vec3 Point();
+  /// A length of time the game is to run: not negative and not longer than `kLongestWait`.
+  double Seconds();
   /// "down" or "up".
   bool IsDown();
   /// Everything left, as it stands.
@@ -26,11 +31,17 @@ class Arguments {
   std::string_view rest;
 };
 
-/// Registers a driver command. A null answer is printed as an empty object.
+/// The longest that one command may run the game; longer waits take several commands.
+constexpr double kLongestWait = 3600;
+
+/// Registers a driver command. Its reader takes every argument and checks all it can before it answers the action,
+/// which alone changes the game: a command that answers an error has changed nothing. A null answer is printed as an
+/// empty object.
 struct Command {
-  using Action = std::function<Data(Driver&, Arguments&)>;
-  using Table = Registry<Action, Command>;
-  Command(const std::string& name, Action action) { Table::Add(name, std::move(action)); }
+  using Action = std::function<Data(Driver&)>;
+  using Reader = std::function<Action(Arguments&)>;
+  using Table = Registry<Reader, Command>;
+  Command(const std::string& name, Reader read) { Table::Add(name, std::move(read)); }
 };
 
 /// Registers a field of the `state` command's answer.

@@ -35,6 +35,8 @@ class Driver {
   void RunFrame();
   /// Runs that much real time, to the nearest frame.
   void Wait(double seconds);
+  /// How many frames run in that much real time; none for a time that is not positive.
+  long FramesIn(double seconds) const;
   /// Runs until `condition` holds, for at most that much real time, and answers whether it did.
   bool WaitUntil(const std::function<bool()>& condition, double seconds);
 

@@ -11,83 +11,98 @@ namespace {
 constexpr int kGamepad = 0;
 constexpr double kTapSeconds = 0.1;
 
-Data Send(Driver& driver, InputEvent event) {
-  driver.host.Post(std::move(event));
-  driver.RunFrame();
-  return {};
+Command::Action Send(InputEvent event) {
+  return [event = std::move(event)](Driver& driver) -> Data {
+    driver.host.Post(event);
+    driver.RunFrame();
+    return {};
+  };
 }
 
 /// From fractions of the screen, counted from its top left.
 Vec2 ScreenPoint(Arguments& arguments) { return Vec2{arguments.Number(), 1 - arguments.Number()} * Screen::Size(); }
 
-const Command kWait("wait", [](Driver& driver, Arguments& arguments) -> Data {
-  const float seconds = arguments.Number();
-  if (seconds < 0) throw std::invalid_argument("time only runs forward");
-  driver.Wait(seconds);
-  return {};
+const Command kWait("wait", [](Arguments& arguments) -> Command::Action {
+  const double seconds = arguments.Seconds();
+  return [seconds](Driver& driver) -> Data {
+    driver.FramesIn(seconds) > 0 ? driver.Wait(seconds) : driver.RunFrame();
+    return {};
+  };
 });
 
-const Command kKey("key", [](Driver& driver, Arguments& arguments) {
+const Command kKey("key", [](Arguments& arguments) -> Command::Action {
   const std::string name = arguments.Word();
   const std::optional<Key> key = KeyFromName(name);
   if (!key) throw std::invalid_argument(fmt::format("there is no key \"{}\"", name));
-  if (!arguments.IsEmpty()) return Send(driver, KeyEvent{*key, arguments.IsDown()});
-  driver.host.Post(KeyEvent{*key, true});
-  driver.Wait(kTapSeconds);
-  return Send(driver, KeyEvent{*key, false});
+  if (!arguments.IsEmpty()) return Send(KeyEvent{*key, arguments.IsDown()});
+  return [key = *key](Driver& driver) {
+    driver.host.Post(KeyEvent{key, true});
+    driver.Wait(kTapSeconds);
+    return Send(KeyEvent{key, false})(driver);
+  };
 });
 
-const Command kPad("pad", [](Driver& driver, Arguments& arguments) {
+const Command kPad("pad", [](Arguments& arguments) {
   const std::string name = arguments.Word();
   if (name == "LeftStick" || name == "RightStick") {
     const Vec2 value{arguments.Number(), arguments.IsEmpty() ? 0 : arguments.Number()};
-    return Send(driver,
-                PadStickEvent{kGamepad, name == "LeftStick" ? Stick::Left : Stick::Right, ClampLength(value, 1)});
+    return Send(PadStickEvent{kGamepad, name == "LeftStick" ? Stick::Left : Stick::Right, ClampLength(value, 1)});
   }
   const auto control = EnumFromName<ControlType>(name);
   if (!control || control == ControlType::Count) {
     throw std::invalid_argument(fmt::format("there is no control \"{}\"", name));
   }
-  return Send(driver, PadControlEvent{kGamepad, *control, Clamp01(arguments.Number())});
+  return Send(PadControlEvent{kGamepad, *control, Clamp01(arguments.Number())});
 });
 
-const Command kTouch("touch", [](Driver& driver, Arguments& arguments) {
+const Command kTouch("touch", [](Arguments& arguments) {
   const int id = RoundToInt(arguments.Number());
-  if (arguments.NextIsNumber()) return Send(driver, TouchEvent{id, ScreenPoint(arguments), true});
+  if (arguments.NextIsNumber()) return Send(TouchEvent{id, ScreenPoint(arguments), true});
   const auto touches = Input::Touches();
   const auto finger = std::ranges::find(touches, id, &Touch::id);
   if (arguments.IsDown() || finger == touches.end()) throw std::invalid_argument("that finger needs a position first");
-  return Send(driver, TouchEvent{id, finger->position, false});
+  return Send(TouchEvent{id, finger->position, false});
 });
 
-const Command kMouse("mouse", [](Driver& driver, Arguments& arguments) {
+const Command kMouse("mouse", [](Arguments& arguments) -> Command::Action {
   const Vec2 position = ScreenPoint(arguments);
   const MouseMoveEvent move{position, position - Input::MousePosition()};
-  if (arguments.IsEmpty()) return Send(driver, move);
+  if (arguments.IsEmpty()) return Send(move);
   const std::string side = arguments.Word();
   if (side != "left" && side != "right") throw std::invalid_argument("the button is left or right");
   const MouseButtonEvent click{side == "left" ? MouseButton::Left : MouseButton::Right, arguments.IsDown()};
-  Send(driver, move);
-  return Send(driver, click);
+  return [move, click](Driver& driver) {
+    Send(move)(driver);
+    return Send(click)(driver);
+  };
 });
 
-const Command kType("type", [](Driver& driver, Arguments& arguments) {
+const Command kType("type", [](Arguments& arguments) {
   const std::string text = arguments.Rest();
-  return Send(driver, TextEvent{text.starts_with('"') ? Arguments(text).Word() : text});
+  if (!text.starts_with('"')) return Send(TextEvent{text});
+  Arguments quoted(text);
+  const std::string word = quoted.Word();
+  if (!quoted.IsEmpty()) throw std::invalid_argument(fmt::format("did not expect \"{}\"", quoted.Rest()));
+  return Send(TextEvent{word});
 });
 
-Data SetBackground(Driver& driver, bool background) {
-  Application::Current().PostBackground(background);
-  driver.RunFrame();
-  return {};
+Command::Action SetBackground(bool background) {
+  return [background](Driver& driver) -> Data {
+    Application::Current().PostBackground(background);
+    driver.RunFrame();
+    return {};
+  };
 }
 
-const Command kBackground("background", [](Driver& driver, Arguments&) { return SetBackground(driver, true); });
-const Command kForeground("foreground", [](Driver& driver, Arguments&) { return SetBackground(driver, false); });
+const Command kBackground("background", [](Arguments&) { return SetBackground(true); });
+const Command kForeground("foreground", [](Arguments&) { return SetBackground(false); });
 
-const Command kRestart("restart", [](Driver& driver, Arguments&) -> Data {
-  driver.Restart();
-  return {};
+const Command kRestart("restart", [](Arguments&) -> Command::Action {
+  return [](Driver& driver) -> Data {
+    driver.Restart();
+    driver.RunFrame();
+    return {};
+  };
 });
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "drive/command.h"
+#include "engine/core/time.h"
 #include "engine/core/type_name.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -52,22 +53,30 @@ const StateField kPlayer("player", []() -> Data {
                    {"equipment", ToData(Player().VEquipCheckerScript->CurrentEquipTypes)}};
 });
 
-const Command kWarp("warp", [](Driver& driver, Arguments& arguments) -> Data {
-  const Vec3 place = arguments.NextIsNumber() ? arguments.Point() : ObjectNamed(arguments.Word()).Position();
-  if (VandrelManager::StateEquals(VSTATE::Ragdoll)) Player().HeadControllerScript->DisactivateRagDoll();
-  DrivenBody().SetPosition(place);
-  if (const auto body = DrivenBody().Get<RigidBody>()) body->SetVelocity(kZero);
-  driver.RunFrame();
-  CameraRig().Snap(CameraRig().Pivot()->Forward());
-  return {};
+const Command kWarp("warp", [](Arguments& arguments) -> Command::Action {
+  const Vec3 place = arguments.NextIsNumeral() ? arguments.Point() : ObjectNamed(arguments.Word()).Position();
+  if (!IsFinite(place)) throw std::invalid_argument("that place is not on any map");
+  Player();  // which throws in a scene without one
+  return [place](Driver& driver) -> Data {
+    // The scene's own start sets the player at its spawn point, so a warp before the first frame waits for it.
+    if (Time::FrameCount() == 0) driver.RunFrame();
+    if (VandrelManager::StateEquals(VSTATE::Ragdoll)) Player().HeadControllerScript->DisactivateRagDoll();
+    DrivenBody().SetPosition(place);
+    if (const auto body = DrivenBody().Get<RigidBody>()) body->SetVelocity(kZero);
+    driver.RunFrame();
+    CameraRig().Snap(CameraRig().Pivot()->Forward());
+    return {};
+  };
 });
 
-const Command kFace("face", [](Driver& driver, Arguments& arguments) -> Data {
+const Command kFace("face", [](Arguments& arguments) -> Command::Action {
   const Vec3 direction = MiddleOf(ObjectNamed(arguments.Word())) - CameraRig().Target()->Position();
-  DrivenBody().LookAlong(Flat(direction));
-  CameraRig().Snap(direction);
-  driver.RunFrame();
-  return {};
+  return [direction](Driver& driver) -> Data {
+    DrivenBody().LookAlong(Flat(direction));
+    CameraRig().Snap(direction);
+    driver.RunFrame();
+    return {};
+  };
 });
 
 }  // namespace

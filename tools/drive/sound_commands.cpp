@@ -13,13 +13,15 @@ const StateField kMusic("music", []() -> Data {
   return path.substr(path.rfind('/') + 1);
 });
 
-const Command kListen("listen", [](Driver& driver, Arguments& arguments) -> Data {
+const Command kListen("listen", [](Arguments& arguments) -> Command::Action {
   const std::string file = arguments.Word();
-  const float seconds = arguments.Number();
-  AudioSystem::Current().StartRecording();
-  driver.Wait(seconds);
-  Disk().Write(file, EncodeWave(AudioSystem::Current().StopRecording(), 2));
-  return {};
+  const double seconds = arguments.Seconds();
+  return [file, seconds](Driver& driver) -> Data {
+    AudioSystem::Current().StartRecording();
+    driver.Wait(seconds);
+    Disk().Write(file, EncodeWave(AudioSystem::Current().StopRecording(), 2));
+    return {};
+  };
 });
 
 }  // namespace

@@ -8,28 +8,36 @@ namespace {
 
 constexpr double kLongestLoad = 10;
 
-const Command kSpawn("spawn", [](Driver&, Arguments& arguments) -> Data {
+const Command kSpawn("spawn", [](Arguments& arguments) -> Command::Action {
   const Template recipe = Template::At(arguments.Word());
-  return Data::Map{{"path", recipe.Instantiate({arguments.Point()}).Path()}};
+  const Vec3 place = arguments.Point();
+  return [recipe, place](Driver&) -> Data { return Data::Map{{"path", recipe.Instantiate({place}).Path()}}; };
 });
 
-const Command kSave("save", [](Driver&, Arguments& arguments) -> Data {
+const Command kSave("save", [](Arguments& arguments) -> Command::Action {
   const std::string key = arguments.Word();
-  SaveFile().Save(key, Data::Parse(arguments.Rest()));
-  return {};
+  const Data value = Data::Parse(arguments.Rest());
+  return [key, value](Driver&) -> Data {
+    SaveFile().Save(key, value);
+    return {};
+  };
 });
 
-const Command kLoad("load", [](Driver& driver, Arguments& arguments) -> Data {
+const Command kLoad("load", [](Arguments& arguments) -> Command::Action {
   const std::string name = arguments.Word();
   if (!Scenes::Exists(name)) throw std::invalid_argument(fmt::format("there is no scene \"{}\"", name));
-  const Ref<Scene> old = Scenes::Active();
-  SceneChanger::Load(name);
-  if (!driver.WaitUntil([&] { return !old; }, kLongestLoad)) throw std::runtime_error("the scene did not load");
-  return {};
+  return [name](Driver& driver) -> Data {
+    const Ref<Scene> old = Scenes::Active();
+    SceneChanger::Load(name);
+    if (!driver.WaitUntil([&] { return !old; }, kLongestLoad)) throw std::runtime_error("the scene did not load");
+    return {};
+  };
 });
 
-const Command kList("list", [](Driver&, Arguments&) -> Data {
-  return Data::Map{{"scenes", ToData(Scenes::Names())}, {"templates", ToData(Template::Paths())}};
+const Command kList("list", [](Arguments&) -> Command::Action {
+  return [](Driver&) -> Data {
+    return Data::Map{{"scenes", ToData(Scenes::Names())}, {"templates", ToData(Template::Paths())}};
+  };
 });
 
 }  // namespace

@@ -21,21 +21,30 @@ bool CanBeTapped(const UiRect& rect) {
   return shown && (hits.empty() || hits[0]->IsChildOf(rect.object) || rect.object.IsChildOf(*hits[0]));
 }
 
-const Command kClick("click", [](Driver& driver, Arguments& arguments) -> Data {
-  const std::string name = arguments.Word();
-  for (const Ref<Object>& object : FindAllNamed(name)) {
-    const Ref<UiRect> rect = object->Get<UiRect>();
-    if (!rect) continue;
-    if (const Ref<ScrollView> list = object->GetInParent<ScrollView>()) list->Reveal(*rect);
-    if (!CanBeTapped(*rect)) continue;
-    const Vec2 centre = rect->ScreenRect().Center();
-    driver.host.Post(TouchEvent{kClickFinger, centre, true});
-    driver.Wait(kTapSeconds);
-    driver.host.Post(TouchEvent{kClickFinger, centre, false});
-    driver.RunFrame();
-    return {};
-  }
-  throw std::invalid_argument(fmt::format("no visible widget is named \"{}\"", name));
+/// Scrolls it into view, unless it cannot be tapped even then.
+bool RevealToTap(UiRect& rect) {
+  const Ref<ScrollView> list = rect.object.GetInParent<ScrollView>();
+  const float scrolled = list ? list->Position() : 0;
+  if (list) list->Reveal(rect);
+  if (CanBeTapped(rect)) return true;
+  if (list) list->SetPosition(scrolled);
+  return false;
+}
+
+const Command kClick("click", [](Arguments& arguments) -> Command::Action {
+  return [name = arguments.Word()](Driver& driver) -> Data {
+    for (const Ref<Object>& object : FindAllNamed(name)) {
+      const Ref<UiRect> rect = object->Get<UiRect>();
+      if (!rect || !RevealToTap(*rect)) continue;
+      const Vec2 centre = rect->ScreenRect().Center();
+      driver.host.Post(TouchEvent{kClickFinger, centre, true});
+      driver.Wait(kTapSeconds);
+      driver.host.Post(TouchEvent{kClickFinger, centre, false});
+      driver.RunFrame();
+      return {};
+    }
+    throw std::invalid_argument(fmt::format("no visible widget is named \"{}\"", name));
+  };
 });
 
 }  // namespace

@@ -7,10 +7,20 @@ Piece FixtureBuilder::Solid(Piece piece) {
   return piece;
 }
 
+void FixtureBuilder::Overhang(const std::function<void(Model&)>& build) {
+  overhangs.push_back(overhang.Group([&] { build(overhang); }));
+}
+
 void FixtureBuilder::SolidHull(const std::function<void(Model&)>& build) {
   Model part;
   build(part);
   bulk.Add(part);
+  hulls.push_back(std::make_shared<Mesh>(part.Build()));
+}
+
+void FixtureBuilder::Hull(const std::function<void(Model&)>& build) {
+  Model part;
+  build(part);
   hulls.push_back(std::make_shared<Mesh>(part.Build()));
 }
 
@@ -22,7 +32,10 @@ Piece FixtureBuilder::Block(Vec3 foot, Vec3 size, Color color, float bevel) {
 
 void FixtureBuilder::Placed(Vec3 position, float yaw, const std::function<void()>& build) {
   const Mat4 placing = Compose(position, AngleAxis(yaw, kUp));
-  bulk.Group([&] { marks.Group([&] { detail.Group(build).Transform(placing); }).Transform(placing); })
+  bulk.Group([&] {
+        marks.Group([&] { detail.Group([&] { overhang.Group(build).Transform(placing); }).Transform(placing); })
+            .Transform(placing);
+      })
       .Transform(placing);
 }
 
@@ -47,6 +60,14 @@ Fixture FixtureBuilder::Build(std::string name, WreckSize size) const {
   fixture.shadowMesh = latest;
   fixture.simpleMesh = with(marks);
   fixture.mesh = with(detail);
+  if (overhangs.empty()) return fixture;
+  fixture.overhang = std::make_shared<Mesh>(overhang.Build());
+  for (const Piece& piece : overhangs) fixture.overhangBoxes.push_back(piece.GetBounds());
+  // From afar it is part of the building again, and costs no draw of its own.
+  Model simple = bulk;
+  simple.Add(marks);
+  simple.Add(overhang);
+  fixture.simpleMesh = std::make_shared<Mesh>(simple.Build());
   return fixture;
 }
 

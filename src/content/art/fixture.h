@@ -29,6 +29,10 @@ struct Fixture {
   std::vector<std::shared_ptr<Mesh>> hulls;
   /// Its largest block, which nothing can be seen through; empty if it has none.
   Bounds core;
+  /// What hangs over the street, drawn near by on an object of its own so that the player's camera can hide it, and
+  /// the box around each piece of it; null and empty if it has none. `simpleMesh` has it too.
+  std::shared_ptr<Mesh> overhang;
+  std::vector<Bounds> overhangBoxes;
 };
 
 using FixturePtr = std::shared_ptr<const Fixture>;
@@ -42,12 +46,19 @@ class FixtureBuilder {
   Model marks;
   /// What only shows from near by: frames, sills, handles.
   Model detail;
+  /// What the player stands under and the camera looks past: awnings, canopies. It is not solid. Model it through
+  /// `Overhang`, so that each piece gets a box of its own.
+  Model overhang;
 
   /// Makes the box around `piece` solid.
   Piece Solid(Piece piece);
   void Solid(Vec3 center, Vec3 size) { boxes.push_back(Bounds::Around(center, size)); }
+  /// Adds what `build` models to the overhang as one piece.
+  void Overhang(const std::function<void(Model&)>& build);
   /// Adds what `build` models to the bulk, and makes its convex hull solid.
   void SolidHull(const std::function<void(Model&)>& build);
+  /// Makes the convex hull of what `build` models solid, without showing it: for the solid parts of a hollow shape.
+  void Hull(const std::function<void(Model&)>& build);
   /// A solid box of bulk that stands on `foot`.
   Piece Block(Vec3 foot, Vec3 size, Color color, float bevel = 0);
 
@@ -64,6 +75,8 @@ class FixtureBuilder {
   std::vector<Bounds> boxes;
   std::vector<std::shared_ptr<Mesh>> hulls;
   Bounds core;
+  /// Pieces of `overhang`, which follow it wherever `Placed` moves it.
+  std::vector<Piece> overhangs;
 };
 
 /// The fixture of that name and variant, modelled by `build` when it is first wanted.

@@ -1,9 +1,11 @@
 #include "combat/projectiles/sushi_bomb.h"
 #include "content/art/model.h"
 #include "engine/core/resources.h"
+#include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/layers.h"
 
@@ -48,6 +50,33 @@ ObjectRecipe Tracer(Color color, float radius, float length) {
     shot.Get<MeshRenderer>()->tint = Lerp(color, White, 0.35f);
     AddTrail(shot, color, 3 * radius, 0.12f);
   };
+}
+
+/// The antlers' charged shot: a white-hot ball in a lavender glow that sheds stars as it flies. It is round from every
+/// side, for it mostly flies straight away from the camera.
+void ChargedShot(Object& shot) {
+  constexpr int kSmooth = 16;
+  Show(shot, "Charged Core", [](Model& model) { model.Ball(kZero, 0.3f, Glow(kWhite), kSmooth); });
+  shot.Get<MeshRenderer>()->tint = Lerp(Lavender, White, 0.45f);
+  // A soft glow that goes with it.
+  auto& halo = shot.AddChild("Halo").Add<ParticleSystem>();
+  halo.SetMaterial(StampMaterial(Stamp::Glow, Blend::Additive));
+  halo.localSpace = true;
+  halo.rate = 40;
+  halo.lifetime = 0.12f;
+  halo.speed = 0;
+  halo.size = {1.5f, 1.8f};
+  halo.startColor = {{0, Lavender}, {1, Purple}};
+  auto& stars = shot.AddChild("Stars").Add<ParticleSystem>();
+  stars.SetMaterial(StampMaterial(Stamp::Star, Blend::Additive));
+  stars.ratePerMetre = 2.5f;
+  stars.shape = {.kind = EmitterShape::Kind::Sphere, .radius = 0.45f};
+  stars.lifetime = {0.25f, 0.45f};
+  stars.speed = {0.5f, 1.5f};
+  stars.size = {0.18f, 0.4f};
+  stars.rotation = {0, 360};
+  stars.startColor = {{0, kWhite}, {1, Lavender}};
+  AddTrail(shot, Lavender, 0.9f, 0.15f);
 }
 
 void Carrot(Object& shot) {
@@ -101,7 +130,7 @@ const ProjectileRecipe kProjectiles[] = {
     {"GAT01", Tracer(Coral, 0.06f, 0.8f)},
     {"EG01", Tracer(Lime, 0.14f, 0.9f)},
     {"Shot1", Tracer(Cyan, 0.16f, 1.6f)},
-    {"Shot2", Tracer(Lavender, 0.5f, 2.4f)},
+    {"Shot2", ChargedShot},
     {"FishWater", Tracer(Sky, 0.11f, 0.5f)},
     {"RabbitGun", Carrot},
     {"Grenade", HandGrenade},

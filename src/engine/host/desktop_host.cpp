@@ -1,8 +1,10 @@
 #include "engine/host/desktop_host.h"
 
+#include <EGL/egl.h>
 #include <SDL.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "engine/core/application.h"
@@ -17,9 +19,28 @@ namespace {
 constexpr PixelSize kFirstWindow{1280, 720};
 constexpr Uint32 kLongestRumbleMs = 10'000;
 
-std::string DataDirectory() {
-  const char *data = SDL_getenv("XDG_DATA_HOME"), *home = SDL_getenv("HOME");
-  return (data && data[0] == '/' ? data : std::string(home ? home : ".") + "/.local/share") + "/vandrel";
+/// SDL's video drivers that could show a window here, in SDL's order. Left to itself, SDL would fall back on one that
+/// shows nothing and run the game unseen.
+std::string VisibleVideoDrivers() {
+  const auto isSet = [](const char* name) { return SDL_getenv(name) && SDL_getenv(name)[0]; };
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  // Without these the Wayland library can find no server, and says so on standard error.
+  const bool waylandReachable = isSet("XDG_RUNTIME_DIR") || isSet("WAYLAND_SOCKET") || (wayland && wayland[0] == '/');
+  std::string drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string_view driver = SDL_GetVideoDriver(i);
+    if (driver == "offscreen" || driver == "dummy" || (driver == "wayland" && !waylandReachable)) continue;
+    drivers += fmt::format("{}{}", drivers.empty() ? "" : ",", driver);
+  }
+  return drivers;
+}
+
+/// Why no display could be opened, when none was named.
+std::string NoDisplayReason() {
+  const char* display = SDL_getenv("DISPLAY");
+  if (SDL_getenv("WAYLAND_DISPLAY")) return "neither the Wayland nor the X display answers";
+  if (!display || !display[0]) return "DISPLAY is not set";
+  return fmt::format("there is no X display at {}", display);
 }
 
 std::string PreferredLocale() {
@@ -33,7 +54,17 @@ struct Library {
   Library() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw FatalError(fmt::format("Cannot open a display: {}.", SDL_GetError()));
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool named = asked && asked[0];
+    if (!named) {
+      const std::string drivers = VisibleVideoDrivers();
+      if (drivers.empty() || !SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str())) {
+        throw FatalError("Cannot open a display: this build of SDL has no driver that shows a window.");
+      }
+    }
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      throw FatalError(fmt::format("Cannot open a display: {}.", named ? SDL_GetError() : NoDisplayReason()));
+    }
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) LogWarning("No gamepads: {}", SDL_GetError());
   }
   ~Library() { SDL_Quit(); }
@@ -58,8 +89,9 @@ class DesktopHost : public Host {
     SDL_SetWindowMinimumSize(window.get(), 480, 270);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
-    info.dataDirectory = DataDirectory();
+    info.dataDirectory = DesktopDataDirectory();
     info.locale = PreferredLocale();
+    MeasureWindow();
   }
 
   const HostInfo& Info() const override { return info; }
@@ -70,13 +102,12 @@ class DesktopHost : public Host {
   }
 
   void PollEvents(Application& application, InputSystem& input) override {
-    int width = 1, height = 1;
-    SDL_GetWindowSize(window.get(), &width, &height);
-    const PixelSize screen = ScreenSize();
+    MeasureWindow();
+    const Vec2 screen(drawn.width, drawn.height);
     for (SDL_Event event; SDL_PollEvent(&event);) {
       if (event.type == SDL_QUIT) application.RequestQuit();
       if (event.type == SDL_WINDOWEVENT) OnWindowEvent(event.window.event, application);
-      TranslateInput(event, Vec2(screen.width, screen.height), Vec2(width, height), input);
+      TranslateInput(event, screen, screen / pixelsPerUnit, input);
     }
     // The game stands still in the background, once a frame has told it so.
     if (std::exchange(wasMinimised, IsMinimised()) && IsMinimised() && !application.QuitRequested()) {
@@ -93,11 +124,7 @@ class DesktopHost : public Host {
     std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameAt - Now()));
   }
 
-  PixelSize ScreenSize() const override {
-    PixelSize size;
-    SDL_GL_GetDrawableSize(window.get(), &size.width, &size.height);
-    return size;
-  }
+  PixelSize ScreenSize() const override { return drawn; }
 
   PixelSize DisplaySize() const override {
     SDL_DisplayMode mode;
@@ -115,6 +142,7 @@ class DesktopHost : public Host {
     SDL_SetWindowFullscreen(window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // A window as large as the display would look like full screen, so it keeps the size it last had.
     if (!fullScreen && size.height < DisplaySize().height) SDL_SetWindowSize(window.get(), size.width, size.height);
+    MeasureWindow();
   }
 
   void SetVSync(bool on) override { SDL_GL_SetSwapInterval(on); }
@@ -151,6 +179,25 @@ class DesktopHost : public Host {
     if (kind == SDL_WINDOWEVENT_FOCUS_GAINED) application.PostFocus(true);
   }
 
+  /// Takes the size of the surface that is drawn on. SDL reports the size it asked for, which a window manager may not
+  /// grant, and with no window manager at all full screen is never granted.
+  void MeasureWindow() {
+    int width = 1, height = 1, unitsWide = 1, unitsHigh = 1;
+    SDL_GL_GetDrawableSize(window.get(), &width, &height);
+    SDL_GetWindowSize(window.get(), &unitsWide, &unitsHigh);
+    pixelsPerUnit = Vec2(width, height) / Vec2(std::max(unitsWide, 1), std::max(unitsHigh, 1));
+    EGLint realWidth = 0, realHeight = 0;
+    const EGLDisplay display = eglGetCurrentDisplay();
+    const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+    if (display != EGL_NO_DISPLAY && surface != EGL_NO_SURFACE &&
+        eglQuerySurface(display, surface, EGL_WIDTH, &realWidth) &&
+        eglQuerySurface(display, surface, EGL_HEIGHT, &realHeight) && realWidth > 0 && realHeight > 0) {
+      width = realWidth;
+      height = realHeight;
+    }
+    drawn = {std::max(width, 1), std::max(height, 1)};
+  }
+
   int Display() const { return SDL_GetWindowDisplayIndex(window.get()); }
   bool IsMinimised() const { return SDL_GetWindowFlags(window.get()) & SDL_WINDOW_MINIMIZED; }
 
@@ -159,11 +206,27 @@ class DesktopHost : public Host {
   std::unique_ptr<void, void (*)(void*)> context{nullptr, SDL_GL_DeleteContext};
   HostInfo info;
   Disk disk;
+  /// The surface's size in pixels, and how many pixels make one of SDL's window units.
+  PixelSize drawn{1, 1};
+  Vec2 pixelsPerUnit{1, 1};
   double nextFrameAt = 0;
   bool wasMinimised = false;
 };
 
 }  // namespace
+
+std::string DesktopDataDirectory() {
+  const auto read = [](const char* name) { return std::string(SDL_getenv(name) ? SDL_getenv(name) : ""); };
+  const std::string data = read("XDG_DATA_HOME"), home = read("HOME");
+  // A relative XDG_DATA_HOME is to be ignored.
+  if (data.starts_with('/')) return data + "/vandrel";
+  if (!home.empty()) return home + "/.local/share/vandrel";
+  std::error_code error;
+  const std::filesystem::path here = std::filesystem::current_path(error);
+  const std::string directory = (error ? std::string(".") : here.string()) + "/.local/share/vandrel";
+  LogWarning("Neither HOME nor an absolute XDG_DATA_HOME is set, so the saved data goes in {}", directory);
+  return directory;
+}
 
 std::unique_ptr<Host> OpenDesktopHost(const std::string& title) { return std::make_unique<DesktopHost>(title); }
 

@@ -23,5 +23,7 @@ uint32_t ReadLittleEndian(std::string_view bytes);
 
 /// Ignores the case of ASCII letters only.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
+/// With each ASCII capital made small, as `EqualIgnoringCase` compares.
+std::string LowerCaseAscii(std::string_view text);
 
 }  // namespace vandrel

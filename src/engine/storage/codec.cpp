@@ -15,7 +15,9 @@ std::array<float, N> ReadFloats(const DataReader& reader) {
 }  // namespace
 
 DataReader DataReader::At(const Data& inner, std::string_view key) const {
-  return {inner, strict, path.empty() ? std::string(key) : fmt::format("{}/{}", path, key)};
+  DataReader part(inner, strict, path.empty() ? std::string(key) : fmt::format("{}/{}", path, key));
+  part.complaint = complaint;
+  return part;
 }
 
 void DataReader::Fail(std::string_view reason) const {

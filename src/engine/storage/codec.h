@@ -12,6 +12,7 @@
 //
 // A field that is absent keeps its default. For any other type, specialise `Codec`.
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -36,6 +37,10 @@ class DataReader {
   /// A strict reader refuses keys that a record does not have, which in a table are typing mistakes.
   DataReader(const Data& data, bool strict, std::string path = "")
       : data(data), strict(strict), path(std::move(path)) {}
+  /// A salvaging reader keeps what is valid of a record, a list or a map, and tells `complaint` what it left out.
+  using Complaint = std::function<void(std::string_view)>;
+  DataReader(const Data& data, const Complaint& complaint, std::string path = "")
+      : data(data), strict(false), complaint(&complaint), path(std::move(path)) {}
 
   const Data& data;
   const bool strict;
@@ -50,6 +55,30 @@ class DataReader {
       Fail(error.what());
     }
   }
+  /// Reads a part of a record, a list or a map. When salvaging, a part that is not valid leaves `value` as it was.
+  template <class T>
+  void ReadPart(T& value) const {
+    if (!complaint) return Read(value);
+    T read = value;
+    try {
+      Read(read);
+      value = std::move(read);
+    } catch (const DataError& error) {
+      (*complaint)(error.what());
+    }
+  }
+  /// Answers whether a part of a map could be read, and when salvaging tells what it left out.
+  template <class T>
+  bool TryReadPart(T& value) const {
+    if (!complaint) return Read(value), true;
+    try {
+      Read(value);
+      return true;
+    } catch (const DataError& error) {
+      (*complaint)(error.what());
+      return false;
+    }
+  }
   /// A reader for `inner`, which lies at `key` in this value.
   DataReader At(const Data& inner, std::string_view key) const;
   const std::string& Text() const { return data.Text(); }
@@ -60,6 +89,7 @@ class DataReader {
   struct Located : DataError {
     using DataError::DataError;
   };
+  const Complaint* complaint = nullptr;
   std::string path;
 };
 
@@ -76,6 +106,16 @@ T FromData(const Data& data) {
   return value;
 }
 
+/// Reads saved data, which is outside input: a field that is not valid keeps its default, an item of a list becomes a
+/// default one, an entry of a map is dropped, and each is told to `complaint`. Throws `DataError` only when the value
+/// as a whole is not a `T`.
+template <class T>
+T SalvageFromData(const Data& data, const DataReader::Complaint& complaint) {
+  T value{};
+  DataReader(data, complaint).Read(value);
+  return value;
+}
+
 /// Records.
 template <class T>
 struct Codec {
@@ -84,7 +124,7 @@ struct Codec {
     std::vector<std::string_view> known;
     auto field = [&](std::string_view name, auto& value) {
       known.push_back(name);
-      if (const Data* inner = reader.data.Find(name)) reader.At(*inner, name).Read(value);
+      if (const Data* inner = reader.data.Find(name)) reader.At(*inner, name).ReadPart(value);
     };
     record.Fields(field);
     if (reader.strict) reader.RefuseKeysOtherThan(known);
@@ -135,7 +175,7 @@ struct Codec<std::vector<T>> {
     list.clear();
     for (const Data& inner : reader.data.Items()) {
       T item{};
-      reader.At(inner, std::to_string(list.size())).Read(item);
+      reader.At(inner, std::to_string(list.size())).ReadPart(item);
       list.push_back(std::move(item));
     }
   }
@@ -155,8 +195,10 @@ struct Codec<std::map<K, V, Less>> {
     map.clear();
     const auto add = [&](const Data& keyData, const Data& valueData, std::string_view label) {
       K key{};
-      reader.At(keyData, label).Read(key);
-      reader.At(valueData, label).Read(map[key]);
+      V value{};
+      if (reader.At(keyData, label).TryReadPart(key) && reader.At(valueData, label).TryReadPart(value)) {
+        map[key] = std::move(value);
+      }
     };
     if constexpr (kNamedKeys) {
       for (const auto& [name, inner] : reader.data.Entries()) add(name, inner, name);

@@ -2,6 +2,9 @@
 
 #include <charconv>
 #include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <unordered_map>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -20,21 +23,128 @@ auto& Expect(Variant& value, const char* what) {
   return std::get<T>(value);
 }
 
-Data FromJson(const Json& json) {
-  if (json.is_boolean()) return json.get<bool>();
-  if (json.is_number()) return json.get<double>();
-  if (json.is_string()) return json.get<std::string>();
-  if (json.is_array()) {
+/// Builds the value as the parser reads it. Keys are not looked up on the way, so a large object costs no more per
+/// member than a small one; a key given twice keeps its first place and its last value.
+class Builder : public nlohmann::json_sax<Json> {
+ public:
+  Data Result() { return std::move(root); }
+
+  bool null() override { return Add(nullptr); }
+  bool boolean(bool value) override { return Add(value); }
+  bool number_integer(number_integer_t value) override { return Add(static_cast<double>(value)); }
+  bool number_unsigned(number_unsigned_t value) override { return Add(static_cast<double>(value)); }
+  bool number_float(number_float_t value, const string_t&) override { return Add(value); }
+  bool string(string_t& value) override { return Add(std::move(value)); }
+  bool binary(binary_t&) override { return Add(nullptr); }
+  bool key(string_t& name) override { return pendingKey = std::move(name), true; }
+  bool start_object(size_t) override { return Open(true); }
+  bool start_array(size_t) override { return Open(false); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception& error) override {
+    overflow = error.id == kNumberOverflow;
+    const std::string_view text = error.what();
+    throw DataError(std::string(text.substr(text.find("] ") + 2)));
+  }
+
+  static constexpr int kNumberOverflow = 406;
+  bool overflow = false;
+
+ private:
+  struct Container {
+    bool isMap;
+    std::string key;  // Where it goes in the map that holds it.
     Data::List list;
-    for (const Json& item : json) list.push_back(FromJson(item));
-    return list;
-  }
-  if (json.is_object()) {
     Data::Map map;
-    for (const auto& [key, item] : json.items()) map.emplace_back(key, FromJson(item));
-    return map;
+  };
+
+  bool Open(bool isMap) {
+    if (open.size() >= kDeepest) throw DataError("nested too deeply");
+    open.push_back({isMap, std::move(pendingKey), {}, {}});
+    return true;
   }
-  return nullptr;
+
+  bool Close() {
+    Container done = std::move(open.back());
+    open.pop_back();
+    pendingKey = std::move(done.key);
+    if (!done.isMap) return Add(std::move(done.list));
+    WithoutRepeatedKeys(done.map);
+    return Add(std::move(done.map));
+  }
+
+  bool Add(Data value) {
+    if (open.empty()) {
+      root = std::move(value);
+    } else if (open.back().isMap) {
+      open.back().map.emplace_back(std::move(pendingKey), std::move(value));
+    } else {
+      open.back().list.push_back(std::move(value));
+    }
+    return true;
+  }
+
+  static void WithoutRepeatedKeys(Data::Map& map) {
+    std::unordered_map<std::string_view, size_t> first;
+    first.reserve(map.size());
+    bool repeated = false;
+    for (size_t i = 0; i < map.size(); ++i) repeated |= !first.emplace(map[i].first, i).second;
+    if (!repeated) return;
+    Data::Map kept;
+    first.clear();
+    for (auto& [key, value] : map) {
+      const auto [place, isNew] = first.emplace(key, kept.size());
+      if (isNew) {
+        kept.emplace_back(key, std::move(value));
+      } else {
+        kept[place->second].second = std::move(value);
+      }
+    }
+    map = std::move(kept);
+  }
+
+  Data root;
+  std::vector<Container> open;
+  std::string pendingKey;
+};
+
+Data ParseWhole(std::string_view json, bool& overflow) {
+  Builder builder;
+  try {
+    Json::sax_parse(json, &builder);
+  } catch (const DataError&) {
+    overflow = builder.overflow;
+    throw;
+  }
+  return builder.Result();
+}
+
+/// The same text with each number that no double can hold, such as 1e309, written as null, so that only the value
+/// that holds it is lost and not the whole file.
+std::string WithOverflowsAsNull(std::string_view json) {
+  std::string mended;
+  mended.reserve(json.size());
+  bool inText = false, escaped = false;
+  for (size_t i = 0; i < json.size();) {
+    const char letter = json[i];
+    const bool startsNumber = !inText && (letter == '-' || (letter >= '0' && letter <= '9'));
+    if (!startsNumber) {
+      if (inText && !escaped && letter == '"') {
+        inText = false;
+      } else if (!inText && letter == '"') {
+        inText = true;
+      }
+      escaped = inText && !escaped && letter == '\\';
+      mended += letter;
+      ++i;
+      continue;
+    }
+    const size_t end = std::min(json.find_first_not_of("0123456789+-.eE", i), json.size());
+    const std::string number(json.substr(i, end - i));
+    mended += std::isinf(std::strtod(number.c_str(), nullptr)) ? "null" : number;
+    i = end;
+  }
+  return mended;
 }
 
 Json IntoJson(const Data& data) {
@@ -49,7 +159,9 @@ Json IntoJson(const Data& data) {
   if (data.IsList()) {
     for (const Data& item : data.Items()) json.push_back(IntoJson(item));
   } else if (data.IsMap()) {
-    for (const auto& [key, item] : data.Entries()) json[key] = IntoJson(item);
+    // Keys are unique already: added as they are, without a look-up each.
+    auto& members = json.get_ref<Json::object_t&>();
+    for (const auto& [key, item] : data.Entries()) members.emplace_back(key, IntoJson(item));
   }
   return json;
 }
@@ -62,16 +174,13 @@ Data::Data(float number) {
 }
 
 Data Data::Parse(std::string_view json) {
-  const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > kDeepest) throw DataError("nested too deeply");
-    return true;
-  };
+  bool overflow = false;
   try {
-    return FromJson(Json::parse(json, limitDepth));
-  } catch (const Json::exception& error) {
-    const std::string_view text = error.what();
-    throw DataError(std::string(text.substr(text.find("] ") + 2)));
+    return ParseWhole(json, overflow);
+  } catch (const DataError&) {
+    if (!overflow) throw;
   }
+  return ParseWhole(WithOverflowsAsNull(json), overflow);
 }
 
 std::string Data::ToJson(bool indented) const {

@@ -1,12 +1,16 @@
 #include "engine/storage/disk.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <thread>
 
 #include <fmt/format.h>
+
+#include "engine/core/log.h"
 
 namespace vandrel {
 namespace {
@@ -15,8 +19,12 @@ namespace {
   throw DiskError(fmt::format("cannot {} {}: {}", verb, path, std::strerror(error)));
 }
 
+constexpr int kReadAttempts = 3;
+constexpr auto kPauseBetweenAttempts = std::chrono::milliseconds(50);
+
+/// Opening a pipe with no other end, or a device, must not wait: `O_NONBLOCK` lets it fail, or come back at once.
 struct File {
-  File(const std::string& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC, 0644)) {}
+  File(const std::string& path, int flags) : descriptor(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644)) {}
   File(const File&) = delete;
   ~File() {
     if (descriptor >= 0) close(descriptor);
@@ -24,9 +32,22 @@ struct File {
   int descriptor;
 };
 
+/// The size of an open regular file; anything else is refused.
+size_t RegularFileSize(const File& file, const char* verb, const std::string& path) {
+  struct stat status {};
+  if (fstat(file.descriptor, &status) != 0) Fail(verb, path);
+  if (!S_ISREG(status.st_mode)) throw UnusableFile(fmt::format("cannot {} {}: it is not a regular file", verb, path));
+  return status.st_size;
+}
+
+[[noreturn]] void FailTooLarge(const std::string& path) {
+  throw UnusableFile(fmt::format("cannot read {}: it holds more than {} MB", path, Disk::kLargestFile >> 20));
+}
+
 void WriteAll(const std::string& path, std::string_view bytes, int flags) {
   const File file(path, O_WRONLY | O_CREAT | flags);
   if (file.descriptor < 0) Fail("write", path);
+  RegularFileSize(file, "write", path);
   while (!bytes.empty()) {
     const ssize_t count = write(file.descriptor, bytes.data(), bytes.size());
     if (count < 0 && errno != EINTR) Fail("write", path);
@@ -40,13 +61,29 @@ std::optional<std::string> Disk::Read(const std::string& path) {
   const File file(path, O_RDONLY);
   if (file.descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
   if (file.descriptor < 0) Fail("read", path);
+  if (RegularFileSize(file, "read", path) > kLargestFile) FailTooLarge(path);
   std::string bytes;
   char buffer[16384];
   while (const ssize_t count = read(file.descriptor, buffer, sizeof buffer)) {
     if (count < 0 && errno != EINTR) Fail("read", path);
     if (count > 0) bytes.append(buffer, count);
+    if (bytes.size() > kLargestFile) FailTooLarge(path);  // It grows while being read.
   }
   return bytes;
+}
+
+std::optional<std::string> Disk::ReadPatiently(const std::string& path) {
+  for (int attempt = 1;; ++attempt) {
+    try {
+      return Read(path);
+    } catch (const UnusableFile&) {
+      throw;
+    } catch (const DiskError& error) {
+      if (attempt == kReadAttempts) throw;
+      LogWarning("{}; trying again", error.what());
+      std::this_thread::sleep_for(kPauseBetweenAttempts);
+    }
+  }
 }
 
 void Disk::Write(const std::string& path, std::string_view bytes) { WriteAll(path, bytes, O_TRUNC); }
@@ -74,10 +111,23 @@ void Disk::MakeFolders(const std::string& path) {
 void Disk::Replace(const std::string& path, std::string_view bytes) {
   const std::string folder = std::filesystem::absolute(path).parent_path(), temporary = path + ".tmp";
   MakeFolders(folder);
-  Write(temporary, bytes);
-  Flush(temporary);
-  Rename(temporary, path);
+  try {
+    Write(temporary, bytes);
+    Flush(temporary);
+    Rename(temporary, path);
+  } catch (const DiskError&) {
+    RemoveUnfinished(path);
+    throw;
+  }
   Flush(folder);
+}
+
+void Disk::RemoveUnfinished(const std::string& path) {
+  try {
+    Remove(path + ".tmp");
+  } catch (const DiskError& error) {
+    LogWarning("{}", error.what());
+  }
 }
 
 std::string Disk::SetAside(const std::string& path) {

@@ -13,12 +13,23 @@ class DiskError : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
+/// What lies at a path is no file of ours: a pipe, a device, a folder, or far too much to be one.
+class UnusableFile : public DiskError {
+ public:
+  using DiskError::DiskError;
+};
+
 /// The file operations, each of which throws `DiskError`. They are virtual so that a test can make any of them fail.
+/// Only regular files are read or written, and opening never waits.
 class Disk {
  public:
+  /// More than any file of ours holds.
+  static constexpr size_t kLargestFile = 16 << 20;
+
   virtual ~Disk() = default;
 
-  /// Nothing when there is no such file.
+  /// Nothing when there is no such file; throws `UnusableFile` for what is not a regular file or is larger than
+  /// `kLargestFile`.
   virtual std::optional<std::string> Read(const std::string& path);
   virtual void Write(const std::string& path, std::string_view bytes);
   virtual void Append(const std::string& path, std::string_view bytes);
@@ -29,8 +40,13 @@ class Disk {
   virtual void Remove(const std::string& path);
   virtual void MakeFolders(const std::string& path);
 
-  /// Writes so that, whatever happens, the file is whole: old or new.
+  /// `Read`, tried a few times over while reading fails, as it may for a moment (too many open files, a flaky
+  /// drive). Throws the last `DiskError` when it keeps failing, and `UnusableFile` at once.
+  std::optional<std::string> ReadPatiently(const std::string& path);
+  /// Writes so that, whatever happens, the file is whole: old or new. On a failure nothing is left beside it.
   void Replace(const std::string& path, std::string_view bytes);
+  /// Removes what a `Replace` that never finished left beside the file; a failure is only logged.
+  void RemoveUnfinished(const std::string& path);
   /// Renames a file to a free name beside it, and answers that name.
   std::string SetAside(const std::string& path);
 };

@@ -32,13 +32,26 @@ bool Attempt(const char* consequence, auto work) {
 }  // namespace
 
 Store::Store(Disk& disk, std::string file) : disk(disk), path(std::move(file)) {
-  try {
-    if (const auto text = disk.Read(path)) values = Data::Parse(*text).Entries();
-  } catch (const std::runtime_error& error) {
-    LogError("{} is unreadable, so the game starts from its defaults: {}", path, error.what());
+  disk.RemoveUnfinished(path);
+  const auto damaged = [&](const char* reason) {
+    LogError("{} is unreadable, so the game starts from its defaults: {}", path, reason);
     damagedFileInTheWay = true;
     Attempt("It stays where it is", [&] { MoveDamagedFile(); });
+  };
+  try {
+    if (const auto text = disk.ReadPatiently(path)) values = Data::Parse(*text).Entries();
+  } catch (const UnusableFile& error) {
+    damaged(error.what());
+  } catch (const DiskError& error) {
+    LogError("{} cannot be read, so nothing is saved over it until the game starts again: {}", path, error.what());
+    unreadable = true;
+  } catch (const DataError& error) {
+    damaged(error.what());
   }
+}
+
+void Store::Ignored(std::string_view key, std::string_view reason) const {
+  LogWarning("Ignored the saved value \"{}\" in {}: {}", key, path, reason);
 }
 
 void Store::Put(std::string_view key, Data value) {
@@ -56,6 +69,7 @@ void Store::DeleteKey(std::string_view key) {
 
 void Store::DeleteFile() {
   values = Data::Map();
+  if (unreadable) return;
   behind = !Attempt("Not erased, until the next save", [&] {
     MoveDamagedFile();
     disk.Remove(path);
@@ -63,6 +77,7 @@ void Store::DeleteFile() {
 }
 
 void Store::Write() {
+  if (unreadable) return;
   behind = !Attempt("Not saved, until the next save", [&] {
     MoveDamagedFile();
     disk.Replace(path, values.ToJson(true));

@@ -8,7 +8,8 @@ namespace vandrel {
 class Disk;
 
 /// Typed values by key in one JSON file, which is written whole and safely on every change. A failed write is logged
-/// and tried again with the next change. A file that cannot be read is renamed aside, never overwritten.
+/// and tried again with the next change. A damaged file is renamed aside, never overwritten. A file that cannot be
+/// read at all is left alone: the store keeps its values in memory only, until the game starts again.
 class Store {
  public:
   Store(Disk& disk, std::string path);
@@ -18,14 +19,16 @@ class Store {
     Put(key, ToData(value));
   }
 
-  /// `fallback` when the key is missing and, with a warning, when what it holds is not a valid `T`.
+  /// `fallback` when the key is missing and, with a warning, when what it holds is not a valid `T`. Of a record, a
+  /// list or a map only the parts that are not valid are left out, each with a warning.
   template <class T>
   T Load(std::string_view key, T fallback) const {
     const Data* stored = values.Find(key);
     try {
-      return stored ? FromData<T>(*stored) : fallback;
+      return stored ? SalvageFromData<T>(*stored, [&](std::string_view complaint) { Ignored(key, complaint); })
+                    : fallback;
     } catch (const DataError& error) {
-      LogWarning("Ignored the saved value \"{}\" in {}: {}", key, path, error.what());
+      Ignored(key, error.what());
       return fallback;
     }
   }
@@ -34,7 +37,12 @@ class Store {
   void DeleteKey(std::string_view key);
   void DeleteFile();
 
+  /// The file is there but could not be read, so nothing is written to it in this run.
+  bool IsUnreadable() const { return unreadable; }
+  const std::string& Path() const { return path; }
+
  private:
+  void Ignored(std::string_view key, std::string_view reason) const;
   void Put(std::string_view key, Data value);
   void Write();
   void MoveDamagedFile();
@@ -43,6 +51,7 @@ class Store {
   std::string path;
   Data values = Data::Map();
   bool damagedFileInTheWay = false;
+  bool unreadable = false;
   bool behind = false;
 };
 

@@ -25,14 +25,18 @@ class SaveDataManager : public SingletonBehaviour<SaveDataManager> {
     saveImpl->Save(key, ToData(value));
   }
 
-  /// `defaultValue` when the key is missing and, with a warning, when what it holds is not a valid `T`.
+  /// `defaultValue` when the key is missing and, with a warning, when what it holds is not a valid `T`. Of a record, a
+  /// list or a map only the parts that are not valid are left out, each with a warning.
   template <class T>
   T Load(std::string_view key, T defaultValue) const {
     const Data stored = saveImpl->Load(key, nullptr);
+    const auto ignored = [key](std::string_view reason) {
+      LogWarning("Ignored the saved value \"{}\": {}", key, reason);
+    };
     try {
-      return stored.IsNull() ? defaultValue : FromData<T>(stored);
+      return stored.IsNull() ? defaultValue : SalvageFromData<T>(stored, ignored);
     } catch (const DataError& error) {
-      LogWarning("Ignored the saved value \"{}\": {}", key, error.what());
+      ignored(error.what());
       return defaultValue;
     }
   }

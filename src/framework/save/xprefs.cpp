@@ -100,6 +100,8 @@ void XPrefs::Save() {
   PreCheckSaveData().Save(GetSaveDirectory(), SaveFileName, [] { Log("[XPrefs]The data was saved"); });
 }
 
+bool XPrefs::IsUnreadable() { return PreCheckSaveData().IsUnreadable(); }
+
 std::string XPrefs::GetSaveDirectory() {
   const HostInfo& host = Host::Current().Info();
   if (host.platform != Platform::Android) return host.dataDirectory;

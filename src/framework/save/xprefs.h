@@ -39,6 +39,8 @@ class XPrefs {
   /// Also saves.
   static void DeleteAll();
   static void Save();
+  /// The file could not be read, nor its copy, so `Save` writes nothing in this run.
+  static bool IsUnreadable();
 
   /// On Android the activity's files directory, else the data directory.
   static std::string GetSaveDirectory();

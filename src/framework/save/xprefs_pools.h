@@ -1,5 +1,8 @@
 #pragma once
 
+#include <unordered_map>
+
+#include "engine/core/log.h"
 #include "engine/storage/bytes.h"
 #include "engine/storage/codec.h"
 
@@ -44,32 +47,39 @@ struct UVector3 {
   }
 };
 
-/// Entries by a name whose case does not matter, in the order and the spelling in which they were first set.
+/// Entries by a name whose case does not matter, in the order and the spelling in which they were first set. Finding
+/// one takes the same time however many there are.
 template <class Entry>
 class XPrefsPool {
  public:
   const Entry* Find(std::string_view name) const {
-    const auto found = std::ranges::find_if(entries, Named(name));
-    return found == entries.end() ? nullptr : &found->second;
+    const auto found = index.find(LowerCaseAscii(name));
+    return found == index.end() ? nullptr : &entries[found->second].second;
   }
 
   /// An entry with no `Key` of its own takes that of the one it replaces, or else `name`.
   void Set(std::string_view name, Entry entry) {
-    const auto found = std::ranges::find_if(entries, Named(name));
-    if (entry.Key.empty()) entry.Key = found == entries.end() ? name : found->second.Key;
-    (found == entries.end() ? entries.emplace_back(name, Entry()) : *found).second = std::move(entry);
+    const auto [found, isNew] = index.try_emplace(LowerCaseAscii(name), entries.size());
+    if (isNew) entries.emplace_back(name, Entry{.Key = std::string(name)});
+    auto& [_, stored] = entries[found->second];
+    if (entry.Key.empty()) entry.Key = stored.Key;
+    stored = std::move(entry);
   }
 
-  void Remove(std::string_view name) { std::erase_if(entries, Named(name)); }
+  void Remove(std::string_view name) {
+    const auto found = index.find(LowerCaseAscii(name));
+    if (found == index.end()) return;
+    entries.erase(entries.begin() + found->second);
+    index.clear();
+    for (size_t i = 0; i < entries.size(); ++i) index.emplace(LowerCaseAscii(entries[i].first), i);
+  }
 
  private:
   friend struct Codec<XPrefsPool>;
 
-  static auto Named(std::string_view name) {
-    return [name](const auto& entry) { return EqualIgnoringCase(entry.first, name); };
-  }
-
   std::vector<std::pair<std::string, Entry>> entries;
+  /// Of each name in small letters, the place in `entries`.
+  std::unordered_map<std::string, size_t> index;
 };
 
 template <class Entry>
@@ -77,7 +87,12 @@ struct Codec<XPrefsPool<Entry>> {
   static void Read(const DataReader& reader, XPrefsPool<Entry>& pool) {
     for (const auto& [name, inner] : reader.data.Entries()) {
       Entry entry;
-      reader.At(inner, name).Read(entry);
+      try {
+        reader.At(inner, name).Read(entry);
+      } catch (const DataError& error) {
+        LogWarning("[XPrefs]Left out the stored entry {}", error.what());
+        continue;
+      }
       pool.Set(name, std::move(entry));
     }
   }

@@ -31,21 +31,43 @@ std::optional<std::string_view> SoundPayload(std::string_view image) {
 
 void XPrefsSaveModel::LoadFromData(const std::string& directory, const std::string& name) {
   isChanged = true;
+  const std::string path = directory + "/" + name;
+  Disk& disk = Host::Current().GetDisk();
+  disk.RemoveUnfinished(path);
+  bool damaged = true;
   try {
-    const std::optional<std::string> image = Host::Current().GetDisk().Read(directory + "/" + name);
+    const std::optional<std::string> image = disk.ReadPatiently(path);
     if (!image || TakeOver(*image)) return;
-    LoadFromBackup(name);
-  } catch (const std::runtime_error& error) {
+    LogError("{} is damaged", path);
+  } catch (const UnusableFile& error) {
     LogError("{}", error.what());
+  } catch (const DiskError& error) {
+    LogError("{}", error.what());
+    damaged = false;
+  } catch (const DataError& error) {
+    LogError("{} holds no store: {}", path, error.what());
   }
   isLoaded = true;
+  const bool restored = LoadFromBackup(name);
+  if (restored || damaged) {
+    try {
+      LogWarning("{} is kept as {}{}", path, disk.SetAside(path), restored ? ", and its copy is used" : "");
+      return;
+    } catch (const DiskError& error) {
+      LogError("{}", error.what());
+      if (restored) return;
+    }
+  }
+  unreadable = true;
+  LogError("{} stays as it is, and nothing is saved over it or its copy until the game starts again", path);
 }
 
-void XPrefsSaveModel::LoadFromBackup(const std::string& name) try {
+bool XPrefsSaveModel::LoadFromBackup(const std::string& name) try {
   // With no copy this reads "%7B%7D", which is too short to be a file: the store stays empty.
-  TakeOver(FromBase64(Preferences().Load(BackupKey(name), std::string("JTdCJTdE"))).value_or(""));
+  return TakeOver(FromBase64(Preferences().Load(BackupKey(name), std::string("JTdCJTdE"))).value_or(""));
 } catch (const DataError&) {
   // There is nothing else to fall back on: the store stays empty.
+  return false;
 }
 
 bool XPrefsSaveModel::TakeOver(std::string_view image) {
@@ -59,7 +81,7 @@ bool XPrefsSaveModel::TakeOver(std::string_view image) {
 
 void XPrefsSaveModel::Save(const std::string& directory, const std::string& name,
                            const std::function<void()>& completion) {
-  if (!isChanged || inFSWrite) return;
+  if (!isChanged || inFSWrite || unreadable) return;
   inFSWrite = true;
   isChanged = false;
   try {

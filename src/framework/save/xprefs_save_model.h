@@ -17,20 +17,24 @@ class XPrefsSaveModel {
   }
   /// Despite its name, whether loading went wrong.
   bool IsLoaded() const { return isLoaded; }
+  /// The file is there but could not be read, nor its copy: nothing is written over either in this run.
+  bool IsUnreadable() const { return unreadable; }
 
-  /// A damaged file is replaced by its copy; a missing one is an empty store.
+  /// A file that cannot be used is replaced by its copy, and set aside; a missing one is an empty store.
   void LoadFromData(const std::string& directory, const std::string& name);
   /// Writes if the content differs from what was last written. `completion` runs if there was a change and it is safe.
   void Save(const std::string& directory, const std::string& name, const std::function<void()>& completion);
 
  private:
-  void LoadFromBackup(const std::string& name);
+  /// Whether a sound copy was taken over.
+  bool LoadFromBackup(const std::string& name);
   /// False for a damaged image; throws for a sound one whose payload is not a store.
   bool TakeOver(std::string_view image);
   void Write(const std::string& directory, const std::string& name);
 
   XPrefsPools pools;
   bool isLoaded = false;
+  bool unreadable = false;
   bool isChanged = false;
   bool inFSWrite = false;
   /// Of the last payload that reached the disk.

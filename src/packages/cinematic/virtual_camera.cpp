@@ -25,6 +25,10 @@ CameraView VirtualCamera::View(float seconds) {
   CameraView view{follow ? follow->Position() + followOffset : object.Position(), object.Rotation(), fieldOfView};
   if (keepInSight) view.position = clearance.Place(keepInSight->Position(), view.position, keepInSight, seconds);
   if (lookAt) view.rotation = LookRotation(lookAt->Position() + lookOffset - view.position);
+  if (keepInSight && clearance.Lifted()) {
+    // Lifted over the subject, it looks down at it; the top of the picture stays where the camera was looking.
+    view.rotation = LookRotation(keepInSight->Position() - view.position, view.rotation * kForward);
+  }
   return view;
 }
 

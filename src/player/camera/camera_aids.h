@@ -6,15 +6,25 @@ namespace vandrel {
 
 class Renderer;
 
-/// On a camera: hides whatever stands between it and its subject.
+/// On a camera: hides whatever on the cover layers stands between it and its subject, and shows it again once it is out
+/// of the way. It looks each frame once the cameras have moved, so that it tests the picture about to be drawn.
 class SCCameraCoverTransparent : public UpdateFromEx {
  public:
   Ref<Object> subject_;
+  /// Read when it wakes; a name that is no layer stands for layer 31.
+  std::vector<std::string> coverLayerNameList_;
   LayerMask layerMask_;
 
-  void UpdateMe() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
+  void OnWake() override;
+  void Cover();
+  /// Hides what draws the object of a collider in the way: its own renderer or, for a figure whose collider holds no
+  /// picture of its own, the renderers below it. What something else had switched off is left alone.
+  void Hide(Object& cover, const Refs<Renderer>& hiddenBefore);
+
   Refs<Renderer> rendererHitsList_;
 };
 

@@ -21,8 +21,8 @@ namespace {
 
 constexpr float kBootsPace = 2;
 constexpr float kJetsDeerJump = 21, kDeerJump = 7;
-/// The human form's jump is a take-off speed, so this lifts it about two and a half times as high.
-constexpr float kJetsHumanJump = 11, kHumanJump = 7;
+/// The human form's jump is a take-off speed: the jets fling it some thirty times as high, over most roofs.
+constexpr float kJetsHumanJump = 40;
 /// Per frame time, as the lift is given.
 constexpr float kLiftScale = 30;
 constexpr float kSteerForce = 25000;
@@ -44,11 +44,9 @@ void SetPace(float pace) {
   }
 }
 
-void SetJumps(float deer, float human) {
-  if (const auto animal = DeerAnimal()) animal->jumpHeightMultiplier = deer;
-  if (const auto body = HumanBody()) {
-    if (const auto jump = body->GetInChildren<JumpAbility>(Inactive::Include)) jump->jumpPower = human;
-  }
+Ref<JumpAbility> HumanJump() {
+  const auto body = HumanBody();
+  return body ? body->GetInChildren<JumpAbility>(Inactive::Include) : nullptr;
 }
 
 }  // namespace
@@ -115,12 +113,17 @@ const VEquip_Boots::BootsTable* VEquip_Boots::GetBoots(SkinType skin) const {
 
 void VEquip_LA::OnEquip() {
   VEquipment::OnEquip();
-  SetJumps(kJetsDeerJump, kJetsHumanJump);
+  if (const auto animal = DeerAnimal()) animal->jumpHeightMultiplier = kJetsDeerJump;
+  if (const auto jump = HumanJump()) {
+    if (!ownHumanJump) ownHumanJump = jump->jumpPower;
+    jump->jumpPower = kJetsHumanJump;
+  }
 }
 
 void VEquip_LA::OnUnequip() {
   VEquipment::OnUnequip();
-  SetJumps(kDeerJump, kHumanJump);
+  if (const auto animal = DeerAnimal()) animal->jumpHeightMultiplier = kDeerJump;
+  if (const auto jump = HumanJump(); jump && ownHumanJump) jump->jumpPower = *std::exchange(ownHumanJump, {});
 }
 
 void VEquip_LA::OnJump_Human() { EffectPlay(); }

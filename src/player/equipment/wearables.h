@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/animation/state_hook.h"
 #include "player/equipment/v_equipment.h"
@@ -54,6 +55,8 @@ class VEquip_LA : public VEquipment {
   Routine BurstSoon();
   void EffectPlay();
   bool deerWasGrounded = true;
+  /// The human form's own jump, given back when the jets come off.
+  std::optional<float> ownHumanJump;
 };
 
 /// Placed on a jump state: tells the jump jets of the jump, worn or not.

@@ -1,6 +1,9 @@
 #include "engine/storage/store.h"
 
+#include <filesystem>
+
 #include "support/engine_test.h"
+#include "support/troubled_files.h"
 
 namespace vandrel {
 namespace {
@@ -51,17 +54,18 @@ TEST_F(StoreTest, ValuesSurviveAndBadOnesGiveTheDefault) {
   Store store(disk, path);
   EXPECT_EQ(store.Load("pet", Pet()), pet);
 
-  const char* bad[] = {"7",
-                       "null",
-                       R"({"fur": 2})",
-                       R"({"weight": "1"})",
-                       R"({"weight": 1e300})",
-                       R"({"weight": 0})",
-                       R"({"places": [[1.5, [0, 0, 0]]]})",
-                       R"({"places": [[1]]})"};
-  for (const char* json : bad) {
+  // A value that is wholly wrong gives the caller's default; one wrong part only loses that part.
+  const std::pair<const char*, Pet> bad[] = {{"7", pet},
+                                             {"null", pet},
+                                             {R"({"weight": 0})", pet},
+                                             {R"({"fur": 2, "weight": 3})", {.weight = 3}},
+                                             {R"({"weight": "1"})", {}},
+                                             {R"({"weight": 1e300})", {}},
+                                             {R"({"places": [[1.5, [0, 0, 0]]]})", {}},
+                                             {R"({"places": [[1]]})", {}}};
+  for (const auto& [json, loaded] : bad) {
     store.Save("pet", Data::Parse(json));
-    EXPECT_EQ(store.Load("pet", pet), pet) << json;
+    EXPECT_EQ(store.Load("pet", pet), loaded) << json;
   }
   EXPECT_EQ(log.Count("Ignored the saved value \"pet\""), std::ssize(bad));
   EXPECT_EQ(log.Count("places/0: expected a whole number"), 1);
@@ -92,13 +96,11 @@ TEST_F(StoreTest, AFailureAtAnyOperationLosesNothing) {
 
 TEST_F(StoreTest, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
   const std::string good = R"({"count": 12})";
-  const std::string contents[] = {
-      good.substr(0, 9), "", "\xff\x01garbage", "[1]", std::string(100000, '['), good, good};
+  const std::string contents[] = {good.substr(0, 9), "", "\xff\x01garbage", "[1]", std::string(100000, '[')};
   for (int i = 0; i < std::ssize(contents); ++i) {
     disk.Write(path, contents[i]);
     FailingDisk failing;
-    // The good file fails to be read; the first garbled one fails to be renamed.
-    failing.untilFailure = contents[i] == good ? 0 : i == 0 ? 1 : -1;
+    failing.untilFailure = i == 0 ? 1 : -1;  // The first garbled file fails to be renamed.
     Store store(failing, path);
     EXPECT_EQ(store.Load("count", 0), 0);
     store.Save("count", 1);
@@ -106,6 +108,92 @@ TEST_F(StoreTest, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
     EXPECT_EQ(Store(disk, path).Load("count", 0), 1);
   }
   EXPECT_EQ(log.Count("is unreadable"), std::ssize(contents));
+}
+
+/// What a start finds in place of a sound file, and what then becomes of that file.
+struct Trouble {
+  const char* what;
+  std::function<void(const std::string& path, TroubledDisk& disk)> arrange;
+  enum Outcome {
+    Read,       // Its values come back.
+    LeftAlone,  // Not this time, but it is not touched, and they come back at the next start.
+    SetAside,   // It is damaged: the start is from defaults, and it is kept, as it was, beside the new one.
+  } outcome;
+  std::function<bool(const std::string& asideOrFile)> isAsItWas = nullptr;
+};
+
+TEST_F(StoreTest, WhatCannotBeReadIsNeverWrittenOver) {
+  const std::string good = R"({"count": 12, "name": "Bambi"})";
+  const auto holds = [](std::string bytes) {
+    return [bytes](const std::string& file) { return Disk().Read(file) == bytes; };
+  };
+  const Trouble troubles[] = {
+      {"a read that fails once", [](auto&, TroubledDisk& disk) { disk.failingReads = 1; }, Trouble::Read},
+      {"a read that always fails", [](auto&, TroubledDisk& disk) { disk.failingReads = 100; }, Trouble::LeftAlone,
+       holds(good)},
+      {"a full disk, and a temporary file left by the last one",
+       [&](const std::string& file, TroubledDisk& disk) {
+         Disk().Write(file + ".tmp", "{");
+         disk.full = true;
+       },
+       Trouble::Read, holds(good)},
+      {"a number no double holds",
+       [](const std::string& file, auto&) { Disk().Write(file, R"({"count": 12, "far": -1e309, "name": "Bambi"})"); },
+       Trouble::Read},
+      {"a pipe", [](const std::string& file, auto&) { Disk().Remove(file), MakePipe(file); }, Trouble::SetAside,
+       IsPipe},
+      {"a file that never ends", [](const std::string& file, auto&) { Disk().Remove(file), MakeEndless(file); },
+       Trouble::SetAside, IsEndless},
+  };
+  for (const Trouble& trouble : troubles) {
+    SCOPED_TRACE(trouble.what);
+    disk.Write(path, good);
+    TroubledDisk troubled;
+    trouble.arrange(path, troubled);
+    std::optional<Store> store;
+    EXPECT_FALSE(HungOnPipe(path, [&] { store.emplace(troubled, path); }));
+    const bool read = trouble.outcome == Trouble::Read;
+    EXPECT_EQ(store->Load("count", 0), read ? 12 : 0);
+    EXPECT_EQ(store->Load("name", std::string()), read ? "Bambi" : "");
+    EXPECT_EQ(store->IsUnreadable(), trouble.outcome == Trouble::LeftAlone);
+
+    store->Save("count", 13);
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    const std::string aside = path + ".damaged";
+    if (trouble.isAsItWas) {
+      EXPECT_TRUE(trouble.isAsItWas(trouble.outcome == Trouble::SetAside ? aside : path));
+    }
+    const Store next(disk, path);
+    EXPECT_EQ(next.Load("count", 0), trouble.outcome == Trouble::LeftAlone || troubled.full ? 12 : 13);
+    EXPECT_EQ(next.Load("name", std::string()), trouble.outcome == Trouble::SetAside ? "" : "Bambi");
+    disk.Remove(aside);
+  }
+}
+
+TEST_F(StoreTest, OfASavedRecordListOrMapOnlyWhatIsWrongIsLost) {
+  disk.Write(path, R"({"pet": {"fur": "White", "weight": "heavy", "places": [[1, [1, 2, 3]], [2, "x"], [3, [0, 0, 1]]]},
+                       "flags": [true, 1, true, null, false, true],
+                       "pets": {"Rex": {"weight": 2}, "Tom": 7}})");
+  const Store store(disk, path);
+  EXPECT_EQ(store.Load("pet", Pet()), (Pet{Fur::White, 1, {{1, {1, 2, 3}}, {3, {0, 0, 1}}}}));
+  EXPECT_EQ(store.Load("flags", std::vector<bool>()), (std::vector<bool>{true, false, true, false, false, true}));
+  EXPECT_EQ(store.Load("pets", std::map<std::string, Pet>()), (std::map<std::string, Pet>{{"Rex", {.weight = 2}}}));
+  EXPECT_EQ(log.Count("Ignored the saved value"), 5);
+}
+
+TEST_F(StoreTest, OnlyRegularFilesAreOpenedAndNoneWaits) {
+  const std::string pipe = path + ".pipe", endless = path + ".zero";
+  MakePipe(pipe);
+  MakeEndless(endless);
+  for (const std::string& file : {pipe, endless}) {
+    EXPECT_FALSE(HungOnPipe(file, [&] {
+      EXPECT_THROW(disk.Read(file), UnusableFile);
+      EXPECT_THROW(disk.Append(file, "SteamACHV_16,Genius,True\n"), DiskError);
+      EXPECT_THROW(disk.Write(file, "{}"), DiskError);
+    })) << file;
+  }
+  disk.Write(path, std::string(Disk::kLargestFile + 1, ' '));
+  EXPECT_THROW(disk.Read(path), UnusableFile);
 }
 
 TEST(Tables, AStrictReaderNamesTheMistypedKey) {

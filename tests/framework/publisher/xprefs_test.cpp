@@ -1,8 +1,11 @@
 #include "framework/save/xprefs.h"
 
+#include <filesystem>
+
 #include "engine/storage/bytes.h"
 #include "engine/storage/store.h"
 #include "support/engine_test.h"
+#include "support/troubled_files.h"
 
 namespace vandrel {
 namespace {
@@ -31,14 +34,13 @@ std::string Image(const std::string& payload) {
 
 class KeyValueFile : public EngineTest {
  protected:
-  struct WatchedDisk : Disk {
+  struct WatchedDisk : TroubledDisk {
+    WatchedDisk() { troubled = XPrefs::SaveFileName; }
     void Flush(const std::string&) override {}
     void Write(const std::string& path, std::string_view bytes) override {
-      if (full) throw DiskError("the disk is full");
+      TroubledDisk::Write(path, bytes);
       writes += path.find(XPrefs::SaveFileName) != std::string::npos;
-      Disk::Write(path, bytes);
     }
-    bool full = false;
     int writes = 0;
   };
 
@@ -107,7 +109,82 @@ TEST_F(KeyValueFile, EveryTruncationAndFlippedByteEndsInTheBackupOrAnEmptyStore)
   }
   EXPECT_EQ(loaded("short", "not Base64!!"), 0);
   EXPECT_EQ(loaded(std::nullopt, backup), 0);
-  EXPECT_EQ(loaded(Image("{oops"), backup), 0);
+  EXPECT_EQ(loaded(Image("{oops"), backup), 2);
+}
+
+/// What a start finds in place of a sound file, with a sound copy or none, and what then becomes of that file.
+struct Trouble {
+  const char* what;
+  std::function<void(const std::string& path, TroubledDisk& disk)> arrange;
+  bool withCopy;
+  enum Outcome {
+    Read,       // Its values come back.
+    Restored,   // Its copy's values come back, and it is kept, as it was, beside the new file.
+    LeftAlone,  // Nothing comes back this time, and neither it nor its copy is written over: they are back next time.
+  } outcome;
+  std::function<bool(const std::string& asideOrFile)> isAsItWas = nullptr;
+};
+
+TEST_F(KeyValueFile, WhatCannotBeReadIsNeverWrittenOver) {
+  const auto holding = [](int value, std::string_view more = "") {
+    return Image(fmt::format(R"({{"intPool":{{"n":{{"Key":"n","Value":{}}}{}}}}})", value, more));
+  };
+  const std::string file = holding(1), copy = ToBase64(holding(2));
+  const auto holds = [](std::string bytes) {
+    return [bytes](const std::string& at) { return Disk().Read(at) == bytes; };
+  };
+  const auto replace = [](std::string bytes) {
+    return [bytes](const std::string& path, TroubledDisk&) { Disk().Write(path, bytes); };
+  };
+  const Trouble troubles[] = {
+      {"a read that fails once", [](auto&, TroubledDisk& disk) { disk.failingReads = 1; }, true, Trouble::Read},
+      {"a read that always fails", [](auto&, TroubledDisk& disk) { disk.failingReads = 100; }, true, Trouble::Restored,
+       holds(file)},
+      {"a read that always fails, with no copy", [](auto&, TroubledDisk& disk) { disk.failingReads = 100; }, false,
+       Trouble::LeftAlone, holds(file)},
+      {"a payload that is no object, under a sound checksum", replace(Image("[1]")), true, Trouble::Restored,
+       holds(Image("[1]"))},
+      {"a payload that is no object, with no copy", replace(Image("[1]")), false, Trouble::Restored,
+       holds(Image("[1]"))},
+      {"an entry of the wrong type", replace(holding(1, R"(,"m":{"Value":"x"})")), false, Trouble::Read},
+      {"a full disk, and a temporary file left by the last one",
+       [](const std::string& path, TroubledDisk& disk) {
+         Disk().Write(path + ".tmp", "SAVE");
+         disk.full = true;
+       },
+       true, Trouble::Read, holds(file)},
+      {"a pipe", [](const std::string& path, auto&) { Disk().Remove(path), MakePipe(path); }, true, Trouble::Restored,
+       IsPipe},
+      {"a file that never ends", [](const std::string& path, auto&) { Disk().Remove(path), MakeEndless(path); }, true,
+       Trouble::Restored, IsEndless},
+  };
+  for (const Trouble& trouble : troubles) {
+    SCOPED_TRACE(trouble.what);
+    LaunchWith(file, trouble.withCopy ? copy : "");
+    const std::string path = XPrefs::GetSavePath(), aside = path + ".damaged";
+    trouble.arrange(path, *disk);
+    int loaded = -1;
+    EXPECT_FALSE(HungOnPipe(path, [&] { loaded = XPrefs::GetInt("n"); }));
+    const int restored = trouble.withCopy ? 2 : 0;
+    EXPECT_EQ(loaded, trouble.outcome == Trouble::Read ? 1 : trouble.outcome == Trouble::Restored ? restored : 0);
+    EXPECT_EQ(XPrefs::IsUnreadable(), trouble.outcome == Trouble::LeftAlone);
+
+    XPrefs::SetInt("n", 3);
+    XPrefs::Save();
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    if (trouble.outcome == Trouble::LeftAlone) {
+      EXPECT_EQ(Preferences().Load(kBackupKey, "?"s), "");
+    }
+    if (trouble.isAsItWas) {
+      EXPECT_TRUE(trouble.isAsItWas(trouble.outcome == Trouble::Restored ? aside : path));
+    }
+    // Quitting saves again, with the disk no longer full.
+    disk->full = false;
+    disk->failingReads = 0;
+    Launch({.runLaunchHooks = false});
+    EXPECT_EQ(XPrefs::GetInt("n"), trouble.outcome == Trouble::LeftAlone ? 1 : 3);
+    disk->Remove(aside);
+  }
 }
 
 TEST_F(KeyValueFile, WritesOnlyWhatIsNewAndTriesAgainAfterAFailure) {

@@ -43,6 +43,33 @@ TEST_F(CinematicTest, StaysInFrontOfAWallEvenOneThatTheSubjectTouches) {
   }
 }
 
+TEST_F(CinematicTest, PressedAgainstAWallItRisesToLookDownOnTheSubjectAsFarAsTheCeilingLets) {
+  Time::SetScale(0);
+  Object& subject = Object::Create("Subject");
+  wide.keepInSight = subject;
+  wide.clearance.nearest = 2;
+  Object& wall = Object::Create("Wall");
+  wall.SetPosition({0, 0, -0.1f});
+  wall.Add<BoxCollider>(Vec3(9, 9, 1), kBack * 0.5f);
+  RunFrames();
+  const Vec3 eye = camera.object.Position();
+  EXPECT_GT(eye.z, -0.1f) << "on the subject's side of the wall";
+  EXPECT_NEAR(Distance(eye, subject.Position()), 2, 0.05f) << "not inside the subject";
+  EXPECT_TRUE(Near(camera.object.Forward(), Normalized(subject.Position() - eye), 0.01f)) << "looking at it";
+
+  Object& ceiling = Object::Create("Ceiling");
+  ceiling.SetPosition(kUp);
+  ceiling.Add<BoxCollider>(Vec3(9, 1, 9), kUp * 0.5f);
+  RunFrames();
+  EXPECT_LT(camera.object.Position().y, 1 - wide.clearance.radius + 0.01f);
+
+  ceiling.Destroy();
+  wall.Destroy();
+  RunSeconds(2);
+  EXPECT_TRUE(Near(camera.object.Position(), {0, 0, -10}, 0.05f)) << "back where it was, once the wall is gone";
+  EXPECT_TRUE(Near(camera.object.Forward(), kForward, 0.01f));
+}
+
 TEST_F(CinematicTest, AnImpulseDiesAwayEvenInAPauseWhenToldTo) {
   Time::SetScale(0);
   CameraImpulses::SetIgnoreTimeScale(true);

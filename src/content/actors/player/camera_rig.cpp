@@ -5,6 +5,7 @@
 #include "packages/cinematic/virtual_camera.h"
 #include "packages/ik/head_tracking.h"
 #include "player/camera/cam_target_controller.h"
+#include "player/camera/camera_aids.h"
 #include "player/camera/v_free_look_camera.h"
 #include "player/head_controller.h"
 #include "player/ray_controller.h"
@@ -83,12 +84,21 @@ void AddCameraRig(PlayerRig& player) {
   targets.VCam = seat.Add<VirtualCamera>();
   targets.VCam->keepInSight = targets.camTarget;
   targets.VCam->clearance.walls = kWalls;
+  // Pressed against a wall, the deer is seen from above rather than from inside its own head.
+  targets.VCam->clearance.nearest = 2;
 
   lens.SetTag(std::string(Camera::kMainTag));
   player.manager.VandrelCamera = lens.Add<Camera>();
   player.manager.VandrelCamera->cullingMask = ~LayerMask::Of(Layer::Minimap);
   lens.Add<CameraBrain>();
   lens.Add<CameraBrainChanger>();
+  // Walls keep the camera out; what is still in the way (a tree, a passer-by, an awning over the deer) is hidden while
+  // it hides the deer's head or its body.
+  for (Object& subject : {std::ref(*player.manager.HeadControllerScript->headTransform), std::ref(player.hitBox)}) {
+    auto& cover = lens.Add<SCCameraCoverTransparent>();
+    cover.subject_ = subject;
+    cover.coverLayerNameList_ = {"Default", "Actors", "Cover"};
+  }
   AddAim(player, pivot);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/enum.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
@@ -33,15 +34,17 @@ using T = VEquipType;
 constexpr Vec3 kOverHead{0, 0.16f, 0.02f};
 constexpr Vec3 kOnBack{0, 0.22f, 0};
 constexpr int kMissiles = 8;
+/// A weapon on the head is drawn larger than life, so that it reads as that weapon from the camera behind the deer.
+constexpr float kWornWeaponScale = 2.2f;
 
 /// The pile on the head fills the top first, then the sides, a tier at a time; the back's runs along the spine.
 std::vector<Vec3> HeadSlots() {
   std::vector<Vec3> slots;
   for (int tier = 0; tier < 10; ++tier) {
-    const float y = 0.06f + tier * 0.13f;
+    const float y = 0.08f + tier * 0.28f;
     slots.push_back({0, y, 0.05f});
-    slots.push_back({0.19f + tier * 0.01f, y - 0.03f, 0});
-    slots.push_back({-0.19f - tier * 0.01f, y - 0.03f, 0});
+    slots.push_back({0.32f + tier * 0.01f, y - 0.04f, 0});
+    slots.push_back({-0.32f - tier * 0.01f, y - 0.04f, 0});
   }
   return slots;
 }
@@ -80,6 +83,8 @@ Built MakeItem(VEquipChecker& holder, VEquipType type) {
   const ItemLook& look = LookOf(type);
   Object& parent = look.mount == Mount::Back ? *holder.EquipParent_Spine : *holder.EquipParent;
   Object& item = parent.AddChild(fmt::format("Item {}", EnumName(type)));
+  const bool weapon = !look.muzzles.empty() || type == T::DLC_Chainsaw;
+  if (look.mount == Mount::Head && weapon) item.SetLocalScale(Vec3(kWornWeaponScale));
   item.AddChild("Look").Add<MeshRenderer>(ItemMesh(type));
   Built built{item, {}};
   for (size_t i = 0; i < look.muzzles.size(); ++i) built.muzzles.push_back(item.AddChild("Muzzle", look.muzzles[i]));
@@ -208,6 +213,26 @@ void AddSecondModelGun(VEquipChecker& holder) {
   Register(holder, T::EG01, gun);
 }
 
+/// Chops with the saw while its blade cuts: it dips in front of the deer and sways, carrying the blade through what is
+/// ahead, and settles back level when the button is let go.
+class SawSwing : public Component {
+ public:
+  Ref<VHitColliderSpecial> blade;
+
+ private:
+  static constexpr float kSwingsPerSecond = 2.2f, kDip = 38, kSway = 14, kSettle = 12;
+
+  void OnFrame() override {
+    const bool cutting = blade && blade->IsActive;
+    phase = cutting ? phase + Time::Delta() * kSwingsPerSecond : 0;
+    const float chop = 0.5f - 0.5f * std::cos(phase * 2 * kPi);
+    const Quat swing = cutting ? Euler(kDip * chop, kSway * std::sin(phase * kPi), 0) : Quat{};
+    object.SetLocalRotation(Slerp(object.LocalRotation(), swing, Clamp01(Time::Delta() * kSettle)));
+  }
+
+  float phase = 0;
+};
+
 void AddChainsaw(VEquipChecker& holder) {
   Built built = MakeItem(holder, T::DLC_Chainsaw);
   auto& saw = built.item.Add<VEquip_ChainSaw>();
@@ -224,7 +249,7 @@ void AddChainsaw(VEquipChecker& holder) {
 
   // The controller finds these by name.
   Object& fx = built.item.AddChild("FX", {0, 0.05f, 0.35f});
-  ParticleSystem& sparks = Fx::Continuous(Fx::Sparks(fx, Gold, 0.6f, 0), 40);
+  ParticleSystem& sparks = Fx::Continuous(Fx::Sparks(fx, Gold, 0.3f, 0), 90);
   sparks.object.SetName("Spark_Particle");
   sparks.playOnWake = false;
   ParticleSystem& smoke = Fx::Continuous(Fx::Puffs(fx, Concrete, 0.25f, 0), 6);
@@ -238,6 +263,7 @@ void AddChainsaw(VEquipChecker& holder) {
   controller.clip_start = AudioClip::At("Audio/Actions/TakeOff");
   controller.clip_end = AudioClip::At("Audio/UI/Cancel");
   cut.OnHit.Add(controller, [&controller] { controller.Start_Cutting(); });
+  built.item.Add<SawSwing>().blade = cut;
   saw.chainSaw_Controller = controller;
   Register(holder, T::DLC_Chainsaw, saw);
 }

@@ -66,6 +66,9 @@ void AddAbilities(Object& human) {
   ledge.m_ClimbableMask = lowerClimb.m_ClimbableMask = stepUp.m_ClimbableMask = drop.m_DroppableLayer = kLedges;
   ladder.m_LadderMask = LayerMask::Of(Layer::Ladder);
   ladder.m_MaxDistanceToCast = 1.3f;
+  // Pressed against a wall, the head meets the underside of the ledge above with the feet 1.93 m below its top: the
+  // hands reach a little higher than that.
+  ledge.m_VerticalLinecastStartPoint = 2.1f;
   stepUp.m_VerticalDeltaFromLedge = 0.3f;
   roll.speedOnRolling = 10;
   jump.jumpPower = 7;

@@ -57,15 +57,17 @@ void Facade::Shutter(float x, Vec2 size, Color color) {
 void Facade::Awning(Vec2 at, float width) {
   const int stripes = RoundToInt(width / 1.5f) * 2 + 1;
   const float half = width / stripes / 2;
-  int stripe = 0;
-  Bays(width, stripes, [&](float x) {
-    const Color color = stripe++ % 2 ? Palette::White : livery.accent;
-    const Vec3 top{at.x + x, at.y, 0}, edge = top + Vec3(0, -0.6f, 1.3f), side = kRight * half;
-    for (Vec3 outward : {kUp, kDown})
-      b.bulk.Polygon({top - side, top + side, edge + side, edge - side}, outward, color);
-    b.detail.Polygon(
-        {edge - side, edge + side, edge + side + kDown * 0.18f, edge + kDown * 0.3f, edge - side + kDown * 0.18f},
-        kForward, color);
+  b.Overhang([&](Model& awning) {
+    int stripe = 0;
+    Bays(width, stripes, [&](float x) {
+      const Color color = stripe++ % 2 ? Palette::White : livery.accent;
+      const Vec3 top{at.x + x, at.y, 0}, edge = top + Vec3(0, -0.6f, 1.3f), side = kRight * half;
+      for (Vec3 outward : {kUp, kDown})
+        awning.Polygon({top - side, top + side, edge + side, edge - side}, outward, color);
+      awning.Polygon(
+          {edge - side, edge + side, edge + side + kDown * 0.18f, edge + kDown * 0.3f, edge - side + kDown * 0.18f},
+          kForward, color);
+    });
   });
 }
 

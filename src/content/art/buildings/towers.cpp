@@ -27,7 +27,7 @@ void Lobby(Facade& f, Vec2 footprint) {
       if (std::abs(x) > 1) f.FramedWindow({x, 1.65f}, {width / 5 - 1.1f, 1.9f});
     });
     f.Door(0, {1.9f, 2.3f});
-    f.b.detail.Box({0, 2.75f, 0.6f}, {3.2f, 0.2f, 1.2f}, f.livery.accent);
+    f.b.Overhang([&](Model& canopy) { canopy.Box({0, 2.75f, 0.6f}, {3.2f, 0.2f, 1.2f}, f.livery.accent); });
   });
 }
 

@@ -1,5 +1,7 @@
 #include "content/art/props/street_furniture.h"
 
+#include <cmath>
+
 #include "content/art/lettering.h"
 
 namespace vandrel {
@@ -8,6 +10,24 @@ namespace {
 using namespace Palette;
 
 constexpr Color kCanvasColors[] = {Red, Teal, Gold};
+
+/// A round wall of `sides` sides, made solid as one block for each, so that inside it stays hollow. Its corners are
+/// those of a lathe of as many sides.
+void SolidRing(FixtureBuilder& b, int sides, float inner, float outer, float height) {
+  const auto corner = [&](int index, float radius, float y) {
+    const float angle = (index + 0.5f) * 2 * kPi / sides;
+    return Vec3(std::sin(angle) * radius, y, std::cos(angle) * radius);
+  };
+  for (int side = 0; side < sides; ++side) {
+    b.Hull([&](Model& block) {
+      for (const float y : {0.f, height}) {
+        block.Polygon(
+            {corner(side, inner, y), corner(side, outer, y), corner(side + 1, outer, y), corner(side + 1, inner, y)},
+            kUp, Cream);
+      }
+    });
+  }
+}
 
 }  // namespace
 
@@ -167,12 +187,16 @@ FixturePtr Fountain() {
   return SharedFixture("Fountain", WreckSize::Large, [](FixtureBuilder& b) {
     constexpr int kSides = 14;
     constexpr Color kWater = Lerp(Sea, Cyan, 0.5f);
-    b.SolidHull([](Model& basin) {
-      basin.Lathe(kZero, {{4.5f, 0}, {4.5f, 0.2f}, {4.2f, 0.2f}, {4.3f, 0.6f}, {3.8f, 0.6f}, {3.8f, 0.3f}}, Cream,
-                  kSides);
-    });
-    b.marks.Lathe(kZero, {{3.85f, 0.45f}, {0, 0.47f}}, Glow(kWater), kSides).Mottle(0.05f);
-    b.Solid(b.bulk.Lathe(kZero, {{0.9f, 0.3f}, {0.45f, 0.9f}, {0.45f, 1.3f}, {1.9f, 1.8f}, {1.9f, 1.95f}}, Cream, 10));
+    constexpr float kFloor = 0.05f, kRim = 0.42f, kFoot = 0.18f;
+    // A rim low enough to step over, and water a deer wades in up to its shins.
+    b.bulk.Lathe(kZero, {{4.5f, 0}, {4.5f, kFoot}, {4.2f, kFoot}, {4.28f, kRim}, {3.8f, kRim}, {3.8f, kFloor}}, Cream,
+                 kSides);
+    SolidRing(b, kSides, 3.8f, 4.28f, kRim);
+    SolidRing(b, kSides, 4.28f, 4.5f, kFoot);
+    b.Hull([](Model& floor) { floor.Lathe(kZero, {{3.85f, 0}, {3.85f, kFloor}}, Cream, kSides); });
+    b.marks.Lathe(kZero, {{3.85f, 0.32f}, {0, 0.34f}}, Glow(kWater), kSides).Mottle(0.05f);
+    b.Solid(
+        b.bulk.Lathe(kZero, {{0.9f, kFloor}, {0.45f, 0.9f}, {0.45f, 1.3f}, {1.9f, 1.8f}, {1.9f, 1.95f}}, Cream, 10));
     b.marks.Lathe(kZero, {{1.7f, 1.98f}, {0, 1.98f}}, kWater, 10);
     b.bulk.Lathe(kZero, {{0.4f, 1.95f}, {0.22f, 2.5f}, {0.85f, 2.85f}, {0.85f, kFountainSpout.y}}, Cream);
   });

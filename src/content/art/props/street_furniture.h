@@ -18,7 +18,8 @@ FixturePtr BusStop();
 FixturePtr Planter();
 FixturePtr CafeTable(int variant);
 FixturePtr MarketStall(int variant);
-/// 4.5 m in radius; water spouts from `kFountainSpout`.
+/// 4.5 m in radius, with a rim low enough to step over into water that comes up to the shins; water spouts from
+/// `kFountainSpout`.
 FixturePtr Fountain();
 inline constexpr Vec3 kFountainSpout{0, 3, 0};
 

@@ -224,8 +224,14 @@ void Chainsaw(Model& m) {
   m.Box({0, 0.0f, 0.22f}, {0.02f, 0.07f, 0.38f}, Silver, 0.01f);
 }
 
-/// The chain, which runs round the blade.
-void Chain(Model& m) { m.Box({0, 0, 0}, {0.03f, 0.085f, 0.4f}, Charcoal, 0.02f).Mottle(0.3f); }
+/// The chain round the blade, with its teeth along both edges; it runs by sliding one tooth's length along the blade.
+void Chain(Model& m) {
+  for (const float y : {0.036f, -0.036f}) {
+    m.Box({0, y, 0}, {0.026f, 0.012f, 0.4f}, Charcoal);
+    m.Box({0, y * 1.25f, -0.19f}, {0.03f, 0.012f, 0.009f}, Charcoal).Repeat(20, Vec3(0, 0, 0.02f));
+  }
+  m.Tube({0, -0.036f, 0.2f}, {0, 0.036f, 0.2f}, 0.013f, 0.013f, Charcoal, 6);
+}
 
 void KoalaBeam(Model& m, Color fur, Color glow) {
   m.Ball({0, 0.02f, 0.05f}, {0.1f, 0.09f, 0.09f}, fur);

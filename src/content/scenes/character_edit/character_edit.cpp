@@ -11,6 +11,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
+#include "framework/layers.h"
 #include "framework/scene_name.h"
 #include "framework/title/cursor_guide.h"
 #include "framework/ui/bgm_manager.h"
@@ -63,7 +64,7 @@ void CharacterEdit(Scene& scene) {
   AddGlade(scene);
   Object& camera = scene.Create("Main Camera");
   camera.SetTag(std::string(Camera::kMainTag));
-  camera.Add<Camera>();
+  camera.Add<Camera>().cullingMask = ~LayerMask::Of(Layer::Studio);
   camera.Add<CameraBrain>();
 
   auto& editor = scene.Create("Editor").Add<UIControllerDEMO>();

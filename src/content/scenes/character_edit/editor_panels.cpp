@@ -1,6 +1,7 @@
 #include "content/scenes/character_edit/character_edit.h"
 #include "content/screens/kit/kit.h"
 #include "engine/core/curve.h"
+#include "engine/ui/image.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/slider.h"
 #include "framework/scene_changer.h"
@@ -49,15 +50,23 @@ Object& AddSidePanel(Object& screen, std::string name, const char* term) {
   return panel;
 }
 
-/// Numbered choices, and one for nothing at all.
-Object& AddChoices(Object& screen, Editor& editor, const char* term, const char* suffix, size_t count,
+/// Wearing nothing there.
+const IconRecipe kNone("None", [](Drawing& d) { d.Ring({50, 50}, 36, 12).Line({{25, 75}, {75, 25}}, 12); });
+
+/// A picture of each choice, and first the bare body, marked, for none at all.
+Object& AddChoices(Object& screen, Editor& editor, ChoiceStudio& studio, const char* term, const char* suffix,
+                   const CharacterCustomization& model, ChoiceKind kind, const std::vector<ClothPreset>& presets,
                    void (Editor::*choose)(int)) {
   Object& panel = AddSidePanel(screen, fmt::format("{} panel{}", term, suffix), term);
-  Object& grid = AddCells(panel, "Choices", 4, kSideWidth - 2 * kPadding, 54);
-  for (int index = -1; index < static_cast<int>(count); ++index) {
-    const std::string number = index < 0 ? "–" : std::to_string(index + 1);
-    AddCell(grid, fmt::format("{} {}", term, index), Verbatim(number),
-            [&editor, choose, index] { (editor.*choose)(index); });
+  Object& grid = AddCells(panel, "Choices", 4, kSideWidth - 2 * kPadding, 62);
+  for (int index = -1; index < std::ssize(presets); ++index) {
+    Button& cell =
+        AddCell(grid, fmt::format("{} {}", term, index), {}, [&editor, choose, index] { (editor.*choose)(index); });
+    Image& photo = AddPlate(cell.object, "Picture", kWhite, Place::Fill(5), 8);
+    photo.texture = studio.Photograph(panel, model, kind, index < 0 ? nullptr : &presets[index]);
+    // The picture darkens under the pointer and the finger, as the button's face would.
+    cell.face = photo;
+    if (index < 0) AddIcon(photo.object, "None", Place::At(Anchor::TopRight, {-2, -2}, {18, 18}), Theme::Danger);
   }
   return panel;
 }
@@ -90,20 +99,25 @@ Object& AddColorPanel(Object& screen, Editor& editor, const char* term, void (Co
 }
 
 void AddSidePanels(Object& screen, Editor& editor) {
-  const Wardrobe& wardrobe = *editor.ccc->male->wardrobe;
-  const auto addPair = [&](Ref<Object>& hers, Ref<Object>& his, const char* term, size_t count,
+  ChoiceStudio studio(screen.GetScene());
+  const CharacterCustomization& man = *editor.ccc->male;
+  const CharacterCustomization& woman = *editor.ccc->female;
+  using Presets = std::vector<ClothPreset> Wardrobe::*;
+  const auto addPair = [&](Ref<Object>& hers, Ref<Object>& his, const char* term, ChoiceKind kind, Presets presets,
                            void (Editor::*choose)(int)) {
-    hers = AddChoices(screen, editor, term, " (woman)", count, choose);
-    his = AddChoices(screen, editor, term, " (man)", count, choose);
+    hers = AddChoices(screen, editor, studio, term, " (woman)", woman, kind, (*woman.wardrobe).*presets, choose);
+    his = AddChoices(screen, editor, studio, term, " (man)", man, kind, (*man.wardrobe).*presets, choose);
   };
-  addPair(editor.HairPanel, editor.HairPanel_M, "hair", wardrobe.hairPresets.size(), &Editor::HairChange_Event);
-  addPair(editor.ShirtPanel, editor.ShirtPanel_M, "shirt", wardrobe.shirtsPresets.size(), &Editor::ShirtChange_Event);
-  addPair(editor.PantsPanel, editor.PantsPanel_M, "pants", wardrobe.pantsPresets.size(), &Editor::PantsChange_Event);
-  addPair(editor.ShoesPanel, editor.ShoesPanel_M, "shoes", wardrobe.shoesPresets.size(), &Editor::ShoesChange_Event);
-  addPair(editor.HatPanel, editor.HatPanel_M, "hat", wardrobe.hatsPresets.size(), &Editor::HatChange_Event);
-  addPair(editor.AccessoryPanel, editor.AccessoryPanel_M, "accessory", wardrobe.accessoryPresets.size(),
+  using enum ChoiceKind;
+  addPair(editor.HairPanel, editor.HairPanel_M, "hair", Head, &Wardrobe::hairPresets, &Editor::HairChange_Event);
+  addPair(editor.ShirtPanel, editor.ShirtPanel_M, "shirt", Top, &Wardrobe::shirtsPresets, &Editor::ShirtChange_Event);
+  addPair(editor.PantsPanel, editor.PantsPanel_M, "pants", Legs, &Wardrobe::pantsPresets, &Editor::PantsChange_Event);
+  addPair(editor.ShoesPanel, editor.ShoesPanel_M, "shoes", Feet, &Wardrobe::shoesPresets, &Editor::ShoesChange_Event);
+  addPair(editor.HatPanel, editor.HatPanel_M, "hat", Head, &Wardrobe::hatsPresets, &Editor::HatChange_Event);
+  addPair(editor.AccessoryPanel, editor.AccessoryPanel_M, "accessory", Head, &Wardrobe::accessoryPresets,
           &Editor::AccessoryChange_Event);
-  editor.BeardPanel = AddChoices(screen, editor, "beard", "", wardrobe.beardPresets.size(), &Editor::BeardChange_Event);
+  editor.BeardPanel = AddChoices(screen, editor, studio, "beard", "", man, Head, man.wardrobe->beardPresets,
+                                 &Editor::BeardChange_Event);
   editor.SkinColorPanel = AddColorPanel(screen, editor, "skin", &ColorPicker::CursorPickSkin);
   editor.EyeColorPanel = AddColorPanel(screen, editor, "eyes", &ColorPicker::CursorPickEye);
   editor.HairColorPanel = AddColorPanel(screen, editor, "hairColor", &ColorPicker::CursorPickHair);
@@ -204,9 +218,9 @@ void MarkTab(Button& tab, bool current) {
 
 /// Leaves without keeping the edits. It makes way for an open choice panel, whose own button closes it.
 void AddWayOut(Object& screen, Editor& editor) {
-  Button& back = AddButton(screen, "Back To Title", "menu.title", [] { SceneChanger::Load(SceneName::Title); },
-                           {.place = Place::At(Anchor::TopRight, Vec2(-Theme::Margin), {kSideWidth, Theme::RowHeight}),
-                            .icon = "Home"});
+  Button& back = AddButton(
+      screen, "Back To Title", "menu.title", [] { SceneChanger::Load(SceneName::Title); },
+      {.place = Place::At(Anchor::TopRight, Vec2(-Theme::Margin), {kSideWidth, Theme::RowHeight}), .icon = "Home"});
   screen.Add<Watcher>().Watch([&editor] { return editor.hideAllPanelsButton->IsActive(); },
                               [&back](bool panelOpen) { back.object.SetActive(!panelOpen); });
 }

@@ -62,6 +62,17 @@ CityFeature::CityFeature(const std::string& name, CityStage stage, Build build) 
   Features::Add(name, {stage, std::move(build)});
 }
 
+void BuildCityFeatures(Scene& scene, EraType era, std::initializer_list<std::string_view> names) {
+  for (const std::string_view name : names) {
+    if (!Features::Find(name)) throw std::invalid_argument(fmt::format("The city has no feature \"{}\"", name));
+  }
+  for (int stage = 0; stage <= ToInt(CityStage::CutScenes); ++stage) {
+    for (const auto& [name, feature] : Features::All()) {
+      if (ToInt(feature.stage) == stage && std::ranges::find(names, name) != names.end()) feature.build(scene, era);
+    }
+  }
+}
+
 void BuildCity(Scene& scene, EraType era, CityStage first, CityStage last) {
   for (int stage = ToInt(first); stage <= ToInt(last); ++stage) {
     for (const auto& [name, feature] : Features::All()) {

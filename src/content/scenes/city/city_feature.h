@@ -19,5 +19,7 @@ struct CityFeature {
 /// Builds the features of the stages from `first` to `last`. `Ground` to `Scenery` is the empty town under its sky,
 /// for another scene's backdrop.
 void BuildCity(Scene& scene, EraType era, CityStage first = CityStage::Managers, CityStage last = CityStage::CutScenes);
+/// Builds only the features of those names, stage by stage: for a scene that borrows some of the city's life.
+void BuildCityFeatures(Scene& scene, EraType era, std::initializer_list<std::string_view> names);
 
 }  // namespace vandrel

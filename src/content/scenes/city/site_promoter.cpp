@@ -24,8 +24,6 @@ constexpr Vec2 kSiteCentre{-60, -120};
 /// Just outside its fence.
 constexpr float kSiteRadius = 23;
 constexpr float kSignHeight = 1.9f;
-/// The deer's hit box, which the promoter keeps level with, rides this high above its feet.
-constexpr float kHitBoxHeight = 0.85f;
 /// Far enough to his side that the arrow clears his head from any side.
 constexpr float kSignSide = 0.8f;
 /// Far enough off that he stands clear of the deer and of the camera behind it, near enough to read his sign.
@@ -108,12 +106,12 @@ const CityFeature kSitePromoter("Site promoter", CityStage::Inhabitants, [](Scen
   // He starts where he would stand for the deer at its start, so he never crosses the town in front of the camera.
   const Vec3 start = Sites::kPlayerStart.position;
   const Vec3 away = Normalized(Flat(start - City::OnGround(kSiteCentre)));
-  Object& promoter = scene.Create("Site Promoter", start + kUp * kHitBoxHeight + away * kKeepOff);
-  Object& person = promoter.AddChild("Promoter", kDown * kHitBoxHeight);
+  Object& promoter = scene.Create("Site Promoter", start + away * kKeepOff);
+  Object& person = promoter.AddChild("Promoter");
   const Body body = Biped(person, PromoterLook());
   body.animator->SetFloat("Speed", 0);
   person.Add<PromoterStride>().animator = body.animator;
-  Object& arrow = promoter.AddChild("Pointing Sign", {kSignSide, kSignHeight - kHitBoxHeight, 0});
+  Object& arrow = promoter.AddChild("Pointing Sign", {kSignSide, kSignHeight, 0});
   arrow.Add<MeshRenderer>(Shared<Mesh>("Site/Arrow", ArrowMesh));
   Object& pole = scene.Create("Sign Pole", promoter.Position() + kRight * kSignSide);
   pole.Add<MeshRenderer>(Shared<Mesh>("Site/Pole", PoleMesh));

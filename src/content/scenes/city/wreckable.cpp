@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/occlusion.h"
+#include "framework/layers.h"
 #include "framework/ui/sound_manager.h"
 #include "packages/fracture/fracture.h"
 #include "player/vandrel_manager.h"
@@ -98,6 +99,17 @@ Object& PlaceFixture(Object& parent, const Fixture& fixture, Vec3 position, floa
   if (fixture.size >= WreckSize::Large && !fixture.core.IsEmpty()) object.Add<Occluder>(fixture.core);
   for (const Bounds& box : fixture.boxes) object.Add<BoxCollider>(box.Size(), box.Center());
   for (const auto& hull : fixture.hulls) object.Add<MeshCollider>(hull, MeshFit::Convex);
+  if (fixture.overhang) {
+    Object& overhang = object.AddChild("Awning");
+    overhang.SetLayer(Layer::Cover);
+    // Near by the building's mesh leaves it out; beyond that its simple mesh has it. The building's nearest point may
+    // be nearer than the awning's by up to the width of its footprint, so the two overlap a little rather than leave a
+    // gap.
+    overhang.Add<MeshRenderer>(fixture.overhang, CityMaterial()).drawDistance =
+        renderer.simpleDistance + Length(Flat(fixture.mesh->bounds.Size()));
+    for (const Bounds& box : fixture.overhangBoxes)
+      overhang.Add<BoxCollider>(box.Size(), box.Center()).SetTrigger(true);
+  }
   return object;
 }
 

@@ -1,5 +1,7 @@
 // The promotional video, which the title plays when nobody touches anything: a camera tour of the town.
 
+#include "content/actors/animals/deer.h"
+#include "content/cut_scenes/cast.h"
 #include "content/scenes/city/city_feature.h"
 #include "content/scenes/city/sites.h"
 #include "content/screens/hud/touch_layer.h"
@@ -22,10 +24,10 @@ struct Leg {
 
 // From the plaza through downtown to the farm, the power plant, the arena, the airstrip and the harbour.
 constexpr Leg kTour[] = {
-    {{-14, 4, -30}, {12, 6, -26}, {0, 1.5f, -8}},    {{-30, 70, 20}, {-30, 80, 60}, {0, 20, 110}},
-    {{-20, 20, -74}, {-82, 24, -62}, {-50, 2, -40}}, {{-90, 14, 80}, {-140, 10, 90}, {-120, 1, 110}},
-    {{55, 22, -125}, {58, 26, -90}, {110, 3, -100}}, {{60, 20, 50}, {120, 24, 60}, {90, 1, 90}},
-    {{-40, 8, 150}, {40, 10, 160}, {14, 2, 177}},    {{40, 10, -200}, {120, 16, -204}, {88, 2, -222}},
+    {{-8, 2.4f, -21}, {9, 2.8f, -16}, {0, 1.5f, -8}}, {{-30, 70, 20}, {-30, 80, 60}, {0, 20, 110}},
+    {{-20, 20, -74}, {-82, 24, -62}, {-50, 2, -40}},  {{-90, 14, 80}, {-140, 10, 90}, {-120, 1, 110}},
+    {{55, 22, -125}, {58, 26, -90}, {110, 3, -100}},  {{60, 20, 50}, {120, 24, 60}, {90, 1, 90}},
+    {{-40, 8, 150}, {40, 10, 160}, {14, 2, 177}},     {{40, 10, -200}, {120, 16, -204}, {88, 2, -222}},
     {{150, 90, -150}, {90, 110, 10}, {0, 0, 0}},
 };
 constexpr float kLegSeconds = 6.5f;
@@ -46,8 +48,16 @@ void AddOverlay(Scene& scene) {
   AddPauseButton(AddScreen(scene.Create("PV Controls"), CanvasOrder::TouchControls));
 }
 
+/// The tour opens on the deer trotting across the plaza.
+constexpr Vec3 kDeerFrom{-7, 0, -13}, kDeerTo{5, 0, -6};
+
 void PromotionalVideo(Scene& scene) {
   BuildCity(scene, EraType::Normal, CityStage::Ground, CityStage::Scenery);
+  // The town going about its day: people on the pavements, traffic in the streets, cows at pasture, planes on the
+  // airstrip, the ship at sea.
+  BuildCityFeatures(
+      scene, EraType::Normal,
+      {"Navigation", "Vehicle managers", "Civilians", "Vehicles", "Quay props", "Sea area", "Plaza mascot", "Mounts"});
   Object& lens = scene.Create("Main Camera", kTour[0].from);
   lens.SetTag(std::string(Camera::kMainTag));
   lens.Add<Camera>();
@@ -57,9 +67,17 @@ void PromotionalVideo(Scene& scene) {
   Timeline& tour = video.Add<Timeline>();
   tour.unscaledTime = false;
   tour.playOnStart = true;
+  const float ground = Sites::kPlayerStart.position.y;
+  Object& deer = AddActor(video, DeerLook(), kDeerFrom + kUp * ground, Yaw(kDeerTo - kDeerFrom)).owner;
   Storyboard board(tour);
+  board.Play(deer, "Move").Walk(deer, kDeerTo + kUp * ground, kLegSeconds);
   for (const Leg& leg : kTour) {
-    board.Shot(kLegSeconds, {.from = leg.from, .to = leg.to, .look = leg.look, .fieldOfView = 50});
+    const bool opening = &leg == &kTour[0];
+    board.Shot(kLegSeconds, {.from = leg.from,
+                             .to = leg.to,
+                             .subject = opening ? Ref<Object>(deer) : Ref<Object>(),
+                             .look = opening ? kUp : leg.look,
+                             .fieldOfView = 50});
   }
   tour.stopped.Add(video, [](Timeline&) { SceneChanger::Load(SceneName::Title); });
   video.Add<PVScript>().videoPlayer = video;

@@ -2,6 +2,7 @@
 
 #include "content/screens/hud/pause_menu.h"
 #include "content/screens/minigames/minigame_pages.h"
+#include "framework/ui/watcher.h"
 #include "packages/tween/tweens.h"
 #include "world/minigames/animal_puzzle_manager.h"
 #include "world/minigames/cube_manager.h"
@@ -59,6 +60,13 @@ void AddShuffleButton(Object& screen, CubeManager& cube) {
   const Place label = Place::Inset(86, 0, 16, 0);
   cube.TextStart = AddLabel(shuffle.object, "puzzle.start", label, {.size = 30, .name = "Text Start"}).object;
   cube.TextRestart = AddLabel(shuffle.object, "puzzle.restart", label, {.size = 30, .name = "Text Restart"}).object;
+  // A shuffle under way takes no other: the button fades and takes no press.
+  constexpr float kFaded = 0.45f;
+  shuffle.object.Add<Watcher>().Watch([cube = Ref(&cube)] { return !cube->isShuffling; },
+                                      [button = Ref(&shuffle)](bool free) {
+                                        button->interactable = free;
+                                        button->object.GetOrAdd<CanvasGroup>().alpha = free ? 1 : kFaded;
+                                      });
 }
 
 void AddBanners(Object& screen, CubeManager& cube) {
@@ -80,6 +88,29 @@ void AddBanners(Object& screen, CubeManager& cube) {
   cube.completedAnim = celebration;
 }
 
+/// Names only the keys that work at the moment: the turns while the cube takes them, the shuffle while none runs.
+void AddControlsPrompt(Object& screen, CubeManager& cube) {
+  Object& prompt = AddPrompt(screen, "Controls Prompt",
+                             {{PromptAction::Left, Words()},
+                              {PromptAction::Up, Words()},
+                              {PromptAction::Right, "puzzle.turn"},
+                              {PromptAction::Mount, "puzzle.shuffle"},
+                              {PromptAction::Menu, "controls.menu"}},
+                             Anchor::BottomLeft, {Theme::Margin, Theme::Margin});
+  // Each entry is a glyph and its words.
+  const auto entries = [&prompt](int first, int count) {
+    Refs<Object> parts;
+    for (int child = 2 * first; child < 2 * (first + count); ++child) parts.push_back(prompt.Child(child));
+    return [parts](bool shown) {
+      for (const Ref<Object>& part : parts) part->SetActive(shown);
+    };
+  };
+  Watcher& watcher = prompt.Add<Watcher>();
+  watcher.Watch([cube = Ref(&cube)] { return cube->hasStarted && !cube->isShuffling && !cube->isCompleted; },
+                entries(0, 3));
+  watcher.Watch([cube = Ref(&cube)] { return !cube->isShuffling; }, entries(3, 1));
+}
+
 }  // namespace
 
 void AddPuzzleScreens(Scene& scene, AnimalPuzzleManager& puzzle, CubeManager& cube) {
@@ -90,13 +121,7 @@ void AddPuzzleScreens(Scene& scene, AnimalPuzzleManager& puzzle, CubeManager& cu
   AddBanners(screen, cube);
   AddButton(screen, "Change Mode", "puzzle.mode", [&puzzle] { puzzle.PressedChooseModeButton(); },
             {.place = Place::At(Anchor::TopRight, {-Theme::Margin - 110, -Theme::Margin}, {250, 70}), .icon = "Cube"});
-  AddPrompt(screen, "Controls Prompt",
-            {{PromptAction::Left, Words()},
-             {PromptAction::Up, Words()},
-             {PromptAction::Right, "puzzle.turn"},
-             {PromptAction::Mount, "puzzle.shuffle"},
-             {PromptAction::Menu, "controls.menu"}},
-            Anchor::BottomLeft, {Theme::Margin, Theme::Margin});
+  AddControlsPrompt(screen, cube);
 
   Object& menus = AddScreen(scene.Create("Puzzle Menus"), CanvasOrder::Menu);
   const DescriptionPages pages = AddDescriptionPages(menus, kPages, [&puzzle] { puzzle.CloseDiscription(); });

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/props/scene_props.h"
+#include "player/camera/camera_aids.h"
 
 namespace vandrel {
 namespace {
@@ -21,16 +22,25 @@ void AddLawn(Scene& scene) {
     return lawn.Build();
   });
   scene.Create("Lawn").Add<MeshRenderer>(mesh).castShadows = false;
-  Object& camera = scene.Create("Camera", {0, 5, -14}, Euler(12, 0, 0));
-  camera.Add<Camera>();
-  // A and D step the view one animal along the row.
-  auto& steps = camera.Add<Move2>();
+}
+
+/// A camera that the mouse swings round the middle of the line-up, and A and D step along the row one animal.
+void AddCamera(Scene& scene) {
+  Object& middle = scene.Create("Middle of the line-up", {0, 0, -1});
+  auto& steps = middle.Add<Move2>();
   steps.spacing = kSpacing;
   steps.speed = 3 * kSpacing;
+  Object& eye = scene.Create("Camera", {0, 5, -14}, Euler(12, 0, 0));
+  eye.Add<Camera>();
+  auto& swing = eye.Add<TPVCamera>();
+  swing.Target = middle;
+  swing.DistanceToPlayerM = 16;
+  swing.HeightM = 1.6f;
 }
 
 void Menagerie(Scene& scene) {
   AddLawn(scene);
+  AddCamera(scene);
   const auto place = [&](const std::string& name, int index, float z) -> Object& {
     return scene.Create(name, {kSpacing * (index % 7 - 3), 0, z + 4 * (index / 7)}, Euler(0, 140, 0));
   };

@@ -7,12 +7,20 @@
 #include "content/scenes/battle_managers.h"
 #include "content/scenes/city/ground.h"
 #include "content/scenes/city/wreckable.h"
+#include "content/screens/kit/kit.h"
+#include "engine/core/find.h"
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/layers.h"
 #include "framework/props/deer_warp.h"
+#include "player/body/body_parts.h"
+#include "player/camera/v_photo.h"
+#include "player/head_controller.h"
+#include "world/camera_shake.h"
+#include "world/speed_effect.h"
 #include "world/thrill_manager.h"
 #include "world/time_manager.h"
 
@@ -37,12 +45,26 @@ Mesh TowerMesh() {
   return model.Build();
 }
 
+/// Two buttons at the top that switch the camera's effects, the speed lines and the shake, on and off.
+void AddQualityButtons(Object& screen) {
+  auto& quality = Find<VandrelManager>()->VandrelCamera->object.Add<CamQ>();
+  quality.CamEffectList = {Find<SpeedEffect>(), Find<CameraShake>()};
+  for (const bool high : {true, false}) {
+    const char* words = high ? "Camera effects on" : "Camera effects off";
+    AddButton(screen, words, Verbatim(words),
+              [quality = Ref(quality), high] { high ? quality->OnClick_HighQ() : quality->OnClick_Low(); },
+              {.place = Place::At(Anchor::Top, {high ? -170.f : 170.f, -20}, {320, 60})});
+  }
+}
+
 const SceneRecipe kYard("Test/Yard", [](Scene& scene) {
-  AddYard(scene);
+  AddQualityButtons(AddYard(scene).screen);
   Object& tower = AddBlock(scene, "Tower", {0, 0, 45}, kTowerSize);
   tower.Get<MeshRenderer>()->mesh = Shared<Mesh>("Test/Tower", TowerMesh);
   tower.Get<MeshRenderer>()->tint = kWhite;
   AddBlock(scene, "Kerb", {-12, 0, 10}, {6, 0.2f, 6});
+  // For trying things out: Right Shift brings the standing deer back to the start.
+  Find<HeadController>()->object.Add<VRespawn>();
 });
 
 constexpr float kLawnDepth = 4;

@@ -7,6 +7,7 @@
 #include "content/screens/title/title_backdrop.h"
 #include "content/screens/title/title_dialogs.h"
 #include "framework/publisher/request_store_review.h"
+#include "framework/save/saving_off_notice.h"
 #include "framework/scene_changer.h"
 #include "framework/title/cursor_guide.h"
 #include "framework/title/promotional_video.h"
@@ -81,6 +82,15 @@ void HintReminder(TitleManager& title) {
   title.hinttoggle->changed.Add(dot, [&dot](bool hidden) { dot.SetActive(!hidden); });
 }
 
+/// Across the top, only while a saved file could not be read: the player should know that this run is not kept.
+void SavingOffBanner(Object& panel) {
+  Image& plate = AddPlate(panel, "Saving Off", Theme::Glass, Place::At(Anchor::Top, {0, -Theme::Margin}, {660, 84}));
+  AddIcon(plate.object, "Warning", Place::At(Anchor::Left, {18, 0}, {44, 44}), Theme::Accent);
+  AddLabel(plate.object, "title.savingOff", Place::Inset(78, 4, 18, 4),
+           {.size = Theme::SmallSize, .color = Theme::Light, .align = Anchor::Left});
+  panel.Add<SavingOffNotice>().notice = plate.object;
+}
+
 VDropDown& LanguageSelector(Object& panel, const Logos& logos) {
   Object& holder = AddGroup(panel, "Language Selector");
   VDropDown& dropdown = holder.Add<VDropDown>();
@@ -134,6 +144,7 @@ void Title(Scene& scene) {
   const Logos logos = Heading(side);
   MainMenu(side, title, settings);
   Corner(panel, title);
+  SavingOffBanner(panel);
   AddDebugPanel(AddGroup(panel, "Debug Corner", Place::At(Anchor::Right, {}, {280, 0})));
   VDropDown& languages = LanguageSelector(panel, logos);
   AddTitleDialogs(screen, title);

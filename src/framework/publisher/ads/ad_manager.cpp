@@ -1,6 +1,9 @@
 #include "framework/publisher/ads/ad_manager.h"
 
 #include "combat/item_drop_manager.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "framework/layers.h"
 #include "framework/publisher/ads/game_ad_manager.h"
 #include "framework/publisher/ads/lumoras_ad_mgr.h"
 #include "framework/scene_changer.h"
@@ -12,6 +15,39 @@
 #include "player/vandrel_manager.h"
 
 namespace vandrel {
+namespace {
+
+/// From the player's middle to a gift chest's: clear of a deer's body and of the chest's own, and well inside the
+/// chest's reach, so that the player can take it at once.
+constexpr float kChestDistance = 1.9f;
+constexpr float kChestHalfWidth = 0.7f;
+constexpr float kGroundBelow = 4;
+const LayerMask kSolid = LayerMask::Of(Layer::Default, Layer::Ground, Layer::Vehicle);
+
+/// On the ground beside the player: a little to one side ahead of the camera, where the player's body does not hide it,
+/// if there is room, else to a side or behind. Where there is room nowhere, it is the player's own place, as before.
+Vec3 BesideThePlayer() {
+  constexpr float kAside = 40;
+  const Vec3 middle = VandrelManager::VPosition();
+  const Ref<Camera> camera = Camera::Main();
+  const Vec3 ahead = Normalized(Flat(camera ? camera->object.Forward() : kForward));
+  if (ahead == kZero) return middle;
+  const Vec3 right = Cross(kUp, ahead);
+  const Quat turn = AngleAxis(kAside, kUp);
+  for (const Vec3& way : {turn * ahead, Inverse(turn) * ahead, right, -right, -ahead}) {
+    if (Physics::SphereCast(middle, kChestHalfWidth / 2, way, kChestDistance + kChestHalfWidth, kSolid,
+                            Triggers::Ignore)) {
+      continue;
+    }
+    const Vec3 spot = middle + way * kChestDistance;
+    if (const auto ground = Physics::Raycast(spot + kUp, kDown, 1 + kGroundBelow, kSolid, Triggers::Ignore)) {
+      return ground->point;
+    }
+  }
+  return middle;
+}
+
+}  // namespace
 
 void AdManager::ShowReward(RewardType type) {
   currentRewardType = type;
@@ -32,17 +68,19 @@ void AdManager::ShowReward(RewardType type) {
 }
 
 void AdManager::SucceededReward() {
-  TimeScaleManager::ToOne();
   const Ref<VandrelManager> player = VandrelManager::Instance();
   if (currentRewardType == RewardType::Equip) {
+    TimeScaleManager::ToOne();
     if (player) player->VEquipCheckerScript->SaveEquip();
     return SceneChanger::Reload();
   }
+  // Hidden first, so that the game resumes unless another screen is still up.
+  popup_Check->SetActive(false);
+  TimeScaleManager::ToOne();
   if (player) {
     if (const Ref<ItemDropManager> drops = ItemDropManager::Instance()) drops->isEquipPro = true;
     player->VTreasureChecker->TreasureOpen();
   }
-  popup_Check->SetActive(false);
 }
 
 void AdManager::ShowInterstitial() { GameAdManager::Instance()->ShowInterstitial(); }
@@ -58,12 +96,12 @@ void AdManager::Get_Treasure() {
 }
 
 void AdManager::CancelPopupCheck() {
-  TimeScaleManager::ToOne();
   popup_Check->SetActive(false);
+  TimeScaleManager::ToOne();
 }
 
 void AdManager::Get_Inter_Box() {
-  if (const Ref<ItemDropManager> drops = ItemDropManager::Instance()) drops->DropTreasure(VandrelManager::VPosition());
+  if (const Ref<ItemDropManager> drops = ItemDropManager::Instance()) drops->DropTreasure(BesideThePlayer());
   ShowInterstitial();
   DeclineBox();
 }
