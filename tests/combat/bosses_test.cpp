@@ -6,10 +6,17 @@
 #include "combat/bosses/koala_beam.h"
 #include "combat/bosses/sheep_missile.h"
 #include "combat/bosses/sheep_muscle.h"
+#include "combat/effects/effect_components.h"
 #include "combat/enemies/enemy_controller.h"
+#include "combat/enemies/enemy_hit_box.h"
+#include "combat/enemies/states/show_states.h"
 #include "combat/item_drop_manager.h"
 #include "content/actors/bosses/boss_dog_actor.h"
+#include "engine/animation/animator.h"
 #include "engine/core/find.h"
+#include "engine/core/time.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/props/auto_rotate.h"
 #include "framework/scene_managers.h"
@@ -19,6 +26,7 @@
 #include "player/v_hitbox.h"
 #include "player/vandrel_manager.h"
 #include "world/enemy_manager.h"
+#include "world/era_manager.h"
 #include "world/zones/switch.h"
 
 namespace vandrel {
@@ -256,6 +264,120 @@ TEST_F(Bosses, AKoalaBeamAimsBehindThePlayerAndClosesInUnlessItKeepsItsOwnDirect
   game.Wait(1);
   EXPECT_LT(Distance(beam.targetObj->Position(), player.Position()), start * 0.6f);
   beam.BeamFinish();
+}
+
+std::string_view GraphState(const Object& enemy) { return enemy.Get<BehaviourGraph>()->CurrentState(); }
+
+float FlatDistanceToPlayer(const Object& enemy) { return Length(Flat(enemy.Position() - VandrelManager::VPosition())); }
+
+void SetEra(EraType era) {
+  if (!EraManager::Instance()) Object::Create("Era").Add<EraManager>();
+  EraManager::Instance()->_CurrentEra = era;
+}
+
+TEST_F(Bosses, AFutureKoalaWadesInWhileItFiresItsBeamAndStandsItsGroundInTheOtherEras) {
+  for (const EraType era : {EraType::Future, EraType::Normal}) {
+    SetEra(era);
+    Object& koala = Spawn("Prefabs/Enemies/Koala_Big_Future", {8, 0, 30});
+    ASSERT_TRUE(game.WaitUntil([&] { return GraphState(koala) == "Beam strike"; }, 10)) << EnumName(era);
+    const float start = FlatDistanceToPlayer(koala);
+    game.Wait(2);
+    ASSERT_EQ(GraphState(koala), "Beam strike");
+    if (era == EraType::Future) {
+      EXPECT_NEAR(start - FlatDistanceToPlayer(koala), 2.4f, 0.3f);
+    } else {
+      EXPECT_NEAR(start - FlatDistanceToPlayer(koala), 0, 0.2f);
+    }
+    koala.Destroy();
+  }
+}
+
+TEST_F(Bosses, TheMonkeyComesOnToItsMusicAndFightsOnlyAfterTheThirdBlow) {
+  SetEra(EraType::Future);
+  Object& saru = Spawn("Prefabs/Enemies/BigSaru", {8, 0, 30});
+  EXPECT_EQ(GraphState(saru), "Rampage");
+  EXPECT_EQ(game.State()["music"].Text(), "Koala");
+  // Only its stride brings it on, up to its reach.
+  saru.Get<NavAgent>()->speed = 0;
+  EXPECT_TRUE(game.WaitUntil([&] { return FlatDistanceToPlayer(saru) < 5.2f; }, 10));
+  game.Wait(1);
+  const Vec3 reached = saru.Position();
+  game.Wait(1);
+  EXPECT_LT(Distance(saru.Position(), reached), 0.05f);
+  EXPECT_GT(FlatDistanceToPlayer(saru), 4);
+
+  EnemyHitBox& hitBox = *saru.GetInChildren<EnemyHitBox>();
+  for (int blow = 1; blow <= 3; ++blow) {
+    EXPECT_EQ(GraphState(saru), "Rampage") << blow;
+    hitBox.GetDamage(1, false);
+    game.Wait(0.1);
+  }
+  EXPECT_NE(GraphState(saru), "Rampage") << "it fights";
+  EXPECT_NE(game.State()["music"].Text(), "Koala");
+}
+
+TEST_F(Bosses, AGiantKoalasSwatRaisesDustWhereItsPawComesDown) {
+  Object& koala = Spawn("Prefabs/Enemies/Koala_Big", VandrelManager::VPosition() + Vec3(0, 0, 6));
+  const ParticleSystem& dust = *koala.GetInChildren<AnimationEventEffectsOpt>()->Effects.at(0).Effect;
+  ASSERT_TRUE(game.WaitUntil([&] { return GraphState(koala) == "Swat"; }, 10));
+  EXPECT_FALSE(dust.IsAlive()) << "not while it winds up";
+  ASSERT_TRUE(game.WaitUntil([&] { return GraphState(koala) == "Swat strike"; }, 2));
+  EXPECT_TRUE(game.WaitUntil([&] { return dust.IsAlive(); }, 0.3));
+}
+
+TEST_F(Bosses, TheMonkeysFistsLeaveCracksWhereTheyComeDown) {
+  Object& saru = Spawn("Prefabs/Enemies/BigSaru", VandrelManager::VPosition() + Vec3(0, 0, 5));
+  EnemyHitBox& hitBox = *saru.GetInChildren<EnemyHitBox>();
+  for (int blow = 0; blow < 3; ++blow) {
+    hitBox.GetDamage(1, false);
+    game.Wait(0.1);
+  }
+  EXPECT_TRUE(FindAllNamed("AntlersStuck").empty());
+  ASSERT_TRUE(game.WaitUntil([&] { return GraphState(saru) == "Slam strike"; }, 10));
+  ASSERT_TRUE(game.WaitUntil([&] { return !FindAllNamed("AntlersStuck").empty(); }, 0.3));
+  const Object& crack = *FindAllNamed("AntlersStuck").front();
+  EXPECT_EQ(crack.Parent(), nullptr) << "left on the ground";
+  EXPECT_LT(Distance(Flat(crack.Position()), Flat(saru.Position() + saru.Forward() * 3.2f)), 0.5f);
+  EXPECT_TRUE(game.WaitUntil([&] { return FindAllNamed("AntlersStuck").empty(); }, 2.5));
+}
+
+TEST_F(Bosses, TheKoalaCopysClipStartsAndEndsItsBeam) {
+  Object& you = Spawn("Prefabs/Enemies/You_Koala", {4, 0, 8});
+  const KoalaBeam& beam = *you.GetInChildren<KoalaBeam>(Inactive::Include);
+  ASSERT_TRUE(game.WaitUntil([&] { return GraphState(you) == "LaserStart"; }, 10));
+  EXPECT_TRUE(beam.isStarted);
+  ASSERT_TRUE(game.WaitUntil([&] { return GraphState(you) == "Idle"; }, 2));
+  EXPECT_FALSE(beam.isStarted);
+  const float idle = Time::Now();
+  ASSERT_TRUE(game.WaitUntil([&] { return GraphState(you) != "Idle"; }, 2)) << "it catches its breath";
+  EXPECT_GE(Time::Now() - idle, 0.38f);
+  EXPECT_LE(Time::Now() - idle, 1.22f);
+}
+
+TEST_F(Bosses, TheMuscleSheepSwellsUpBeforeItBurstsAndShrinksBackAfter) {
+  Object& sheep = Spawn("Prefabs/Enemies/SheepMuscle", {8, 0, 30});
+  BehaviourGraph& graph = *sheep.Get<BehaviourGraph>();
+  const Object& chest = *sheep.Get<DoChangeState>()->target;
+  ASSERT_NEAR(chest.LocalScale().x, 1, 1e-4f);
+  graph.GoTo("Blast");
+  game.Wait(1.3);
+  ASSERT_EQ(graph.CurrentState(), "Blast");
+  EXPECT_GT(chest.LocalScale().x, 1.3f);
+  ASSERT_TRUE(game.WaitUntil([&] { return graph.CurrentState() != "Blast"; }, 1));
+  game.Wait(1.3);
+  EXPECT_NEAR(chest.LocalScale().x, 1, 1e-3f);
+}
+
+TEST_F(Bosses, TheMuscleSheepIsBackOnItsSpotWhenItsMissileSalvoEnds) {
+  Object& sheep = Spawn("Prefabs/Enemies/SheepMuscle", {8, 0, 30});
+  Animator& animator = *sheep.Get<Animator>();
+  const auto firing = [&] { return animator.CurrentState().name == "Missiles"; };
+  ASSERT_TRUE(game.WaitUntil(firing, 10));
+  const Vec3 spot = sheep.Position();
+  game.Wait(0.5);
+  sheep.SetPosition(spot + kRight * 0.8f);
+  ASSERT_TRUE(game.WaitUntil([&] { return !firing(); }, 4));
+  EXPECT_LT(Distance(sheep.Position(), spot), 0.05f);
 }
 
 TEST_F(Bosses, ABossDeerDodgesExceptWhileItAttacksAndDropsItsBladesEveryTime) {

@@ -7,12 +7,15 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "framework/layers.h"
+#include "framework/save/save_key_utility.h"
+#include "framework/scene_name.h"
 #include "play/play_through.h"
 #include "player/skins/v_mesh.h"
 #include "player/v_hitbox.h"
 #include "player/vandrel_manager.h"
 #include "world/effects/shader_feeds.h"
 #include "world/environment_props.h"
+#include "world/followers.h"
 #include "world/gimmicks/prop_gimmicks.h"
 #include "world/gimmicks/zebra_skin.h"
 
@@ -240,6 +243,39 @@ TEST_F(CityProps, TheMascotFlashesOnceAnyoneClicks) {
   const Color first = flash->material->GetColor();
   game.Wait(0.5);
   EXPECT_NE(flash->material->GetColor(), first);
+}
+
+TEST_F(CityProps, TheLinerKeepsAbreastOfTheDeerAndAGullTagsAlongOverItsHead) {
+  const Object& liner = *FindNamed("Liner");
+  const Object& gull = *FindNamed("Tagging Gull");
+  const float offshore = liner.Position().z;
+  EXPECT_GT(Distance(gull.Position(), HitBox().Position()), 20) << "it waits on the pier";
+  for (const Vec3& at : {Vec3(60, 0, -170), Vec3(-100, 0, -175), Vec3(-40, 0, 40)}) {
+    Warp(at);
+    game.Wait(4);
+    EXPECT_NEAR(liner.Position().x, HitBox().Position().x, 0.01f);
+    EXPECT_EQ(liner.Position().z, offshore);
+    EXPECT_LT(Distance(gull.Position(), HitBox().Position()), 4);
+  }
+  EXPECT_EQ(gull.Get<Animator>()->CurrentState().name, "Flying") << "it beats its wings";
+  EXPECT_FALSE(FindNamed("News Drone")) << "only in the future";
+}
+
+TEST_F(CityProps, InTheFutureANewsDroneFilmsTheDeerAndCatchesUpSmoothly) {
+  game.Do(fmt::format("save {} true", SaveKeyUtility::TimeTraveled));
+  game.Do(fmt::format("load \"{}\"", SceneName::Title));
+  game.Do(fmt::format("load \"{}\"", SceneName::City));
+  game.Wait(1);
+  const Object& drone = *FindNamed("News Drone");
+  const Object& spot = *HitBox().FindChild("Drone Spot");
+  EXPECT_LT(Distance(drone.Position(), spot.Position()), 0.2f);
+  Warp(HitBox().Position() + Vec3(12, 0, 0));
+  game.RunFrame();
+  game.RunFrame();
+  const float lag = Distance(drone.Position(), spot.Position());
+  EXPECT_GT(lag, 8) << "it does not jump";
+  game.Wait(2);
+  EXPECT_LT(Distance(drone.Position(), spot.Position()), 0.2f);
 }
 
 TEST(TestScenes, AAndDStepTheMenagerieCameraAlongTheRow) {

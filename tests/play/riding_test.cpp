@@ -3,6 +3,7 @@
 #include "content/scenes/city/layout.h"
 #include "content/scenes/city/sites.h"
 #include "content/vehicles/vehicle_design.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/enum.h"
 #include "engine/core/find.h"
@@ -28,6 +29,8 @@
 #include "vehicles/vehicle_changer.h"
 #include "world/city_timeline_manager.h"
 #include "world/era_manager.h"
+#include "world/followers.h"
+#include "world/gimmicks/cow_fly.h"
 
 namespace vandrel {
 
@@ -212,6 +215,28 @@ TEST(Riding, TheDragonWaitsForSpaceThenBurnsAndFlies) {
   EXPECT_NE(State(), VSTATE::Ride);
 }
 
+TEST(Riding, TheCowOnTheDragonsBackFliesOnJetsOfMilkWhileTheDragonFlies) {
+  PlayThrough game({.scene = kCarPark});
+  WakeDragon(game);
+  AnimalController& dragon = *FindNamed("Dragon")->Get<AnimalController>();
+  const ParticleSystem& milk = *dragon.object.Get<CowFly>()->particles.at(0);
+  GetOn(game, dragon.object, 0.3f);
+  ASSERT_EQ(State(), VSTATE::Ride);
+  game.Wait(0.5);
+  EXPECT_FALSE(milk.IsPlaying()) << "on the ground";
+
+  game.Do("key F");
+  game.Do("key Space down");
+  game.Wait(1.5);
+  game.Do("key Space up");
+  ASSERT_TRUE(dragon.IsFlying());
+  EXPECT_TRUE(milk.IsPlaying());
+
+  game.Do("key F");
+  game.Wait(0.2);
+  EXPECT_FALSE(milk.IsPlaying()) << "no longer flying";
+}
+
 TEST(Riding, TheRobotShootsAndARamThrowsTraffic) {
   PlayThrough game({.scene = kCarPark});
   const Object& robot = *Board(game, CityVehicleType::Robo).newObj;
@@ -294,6 +319,25 @@ TEST(Riding, AFutureCarClimbsBanksAndLands) {
   game.Wait(8);
   EXPECT_LT(car.Position().y, 0.7f);
   EXPECT_GT(car.Up().y, 0.95f);
+}
+
+TEST(Riding, AFutureCarThrowsSparksWhereItScrapesAWallAndNoneInTheAir) {
+  PlayThrough game({.scene = "Test/Future Car Park"});
+  const Object& car = *Board(game, CityVehicleType::Car_Large).newObj;
+  const ParticleSystem& sparks = *car.Get<FlyEffect>()->particle;
+  game.Wait(5);
+  EXPECT_FALSE(sparks.IsPlaying()) << "nothing to scrape in the air";
+
+  const Vec3 ahead = car.Position() + Flat(car.Forward()) * 9;
+  Object& wall = Object::Create("Wall");
+  wall.SetPositionAndRotation(ahead, LookRotation(Flat(car.Forward())));
+  wall.Add<BoxCollider>(Vec3(30, 30, 1));
+  game.Do("key W down");
+  EXPECT_TRUE(game.WaitUntil([&] { return sparks.IsPlaying(); }, 4));
+  EXPECT_LT(std::abs(Dot(sparks.object.Position() - wall.Position(), wall.Forward())), 1) << "on the wall";
+  game.Do("key W up");
+  game.Do("key S down");
+  EXPECT_TRUE(game.WaitUntil([&] { return !sparks.IsPlaying(); }, 3)) << "clear of it";
 }
 
 TEST(Riding, TheMotorbikeShowsItsCutSceneOnce) {

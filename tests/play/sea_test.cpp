@@ -1,6 +1,7 @@
 #include "combat/damage_manager.h"
 #include "combat/enemies/enemy_controller.h"
 #include "combat/object_has_health_bar.h"
+#include "combat/projectiles/shark_missile.h"
 #include "content/scenes/city/sites.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -9,6 +10,7 @@
 #include "framework/ui/bgm_manager.h"
 #include "play/play_through.h"
 #include "player/equipment/v_equip_checker.h"
+#include "player/v_hitbox.h"
 #include "player/v_status.h"
 #include "player/vandrel_manager.h"
 #include "vehicles/vehicle_changer.h"
@@ -101,6 +103,46 @@ TEST_F(SeaTest, TheTornadoSendsPenguinsAndSharksByTurnsUntilItIsBroken) {
   game.Wait(0.5);
   EXPECT_FALSE(Sea().tornadeActive);
   EXPECT_EQ(Music(game), "Town");
+}
+
+TEST_F(SeaTest, ASharkFiresHomingSharksThatFindThePlayer) {
+  const Vec3 deer{Sites::kTornado.position.x, 0.2f, City::kQuay.min.y + 2};
+  game.Do(fmt::format("warp {} {} {}", deer.x, deer.y, deer.z));
+  game.Wait(0.3);
+  float& hp = VandrelManager::Instance()->VStatusScript->DeerHP;
+  const float before = hp;
+  Object& shark = Template::At("Prefabs/Enemies/DLC_Shark").Instantiate({deer + kRight * 16, AngleAxis(-90, kUp)});
+
+  Ref<SharkMissile> missile;
+  float nearest = kInfinity;
+  ASSERT_TRUE(game.WaitUntil(
+      [&] {
+        if (!missile) missile = Find<SharkMissile>();
+        if (missile) nearest = Min(nearest, Distance(missile->object.Position(), VandrelManager::VPosition()));
+        return hp < before;
+      },
+      6))
+      << "nearest " << nearest;
+  ASSERT_TRUE(missile) << "it was fired";
+  EXPECT_GT(Distance(shark.Position(), VandrelManager::VPosition()), 4) << "hurt from afar, not bitten";
+  EXPECT_TRUE(game.WaitUntil([&] { return !missile; }, 5.5)) << "and it fades";
+}
+
+TEST_F(SeaTest, TheDeerSplashesAsItComesIntoTheSeaAndOnlyThen) {
+  game.Do("warp 10 0.2 -180");
+  game.Do("face Liner");
+  game.Wait(0.5);
+  EXPECT_TRUE(FindAllNamed("Splash").empty()) << "on the quay";
+  game.Do("key w down");
+  const Object& deer = VandrelManager::Instance()->VHitboxScript->object;
+  ASSERT_TRUE(game.WaitUntil([&] { return !FindAllNamed("Splash").empty(); }, 3));
+  const Object& splash = *FindAllNamed("Splash").front();
+  EXPECT_LT(Distance(Flat(splash.Position()), Flat(deer.Position())), 1.5f);
+  EXPECT_LT(deer.Position().z, City::kQuay.min.y) << "off the quay";
+  game.Wait(1.5);
+  game.Do("key w up");
+  EXPECT_EQ(FindAllNamed("Splash").size(), 1u) << "wading on makes no more";
+  EXPECT_TRUE(game.WaitUntil([&] { return FindAllNamed("Splash").empty(); }, 1.5)) << "it ends itself";
 }
 
 /// As a player finds them: the minigun and the chainsaw on the quay's edge, each taken up with "Mount" and used with

@@ -16,6 +16,7 @@
 #include "player/equipment/v_equip_checker.h"
 #include "player/human/avatar/ui_controller_demo.h"
 #include "player/human/v_grab_checker.h"
+#include "player/v_treasure_checker.h"
 #include "vehicles/v_vehicle_controller.h"
 #include "vehicles/vehicle_changer.h"
 #include "world/city_timeline_manager.h"
@@ -51,7 +52,9 @@ class WholeGame : public testing::Test {
   /// Waits for the game to move on to that scene, and for it to settle.
   testing::AssertionResult Reaches(std::string_view scene, double seconds) {
     if (!game.WaitUntil([&] { return Scene() == scene; }, seconds)) {
-      return testing::AssertionFailure() << "still in " << Scene() << " and not " << scene << ": " << game.State().ToJson();
+      return testing::AssertionFailure() << "still in " << Scene() << " and not " << scene
+                                         << (IsUp("Treasure Popup") ? " under the treasure popup" : "") << ": "
+                                         << game.State().ToJson();
     }
     game.Wait(0.5);
     return testing::AssertionSuccess();
@@ -92,17 +95,29 @@ class WholeGame : public testing::Test {
 
   /// Walks into a zone and presses "Mount" there, first turning down the gift box if it has come up and paused the
   /// game, as a player would.
-  testing::AssertionResult UseZone(ZoneType zone, const char* place) {
-    for (int attempt = 0; attempt < 2; ++attempt) {
+  /// `taken`, where given, tells that the zone answered: a pickup within reach takes the press before the zone does.
+  testing::AssertionResult UseZone(ZoneType zone, const char* place, const std::function<bool()>& taken = {}) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
       DeclineAnyGift();
       game.Do(fmt::format("warp \"{}\"", place));
-      if (game.WaitUntil([zone] { return ZoneManager::CurrentZoneType() == zone; }, 2)) {
-        DeclineAnyGift();
-        game.Do("key E");
-        return testing::AssertionSuccess();
+      if (!game.WaitUntil([zone] { return ZoneManager::CurrentZoneType() == zone; }, 2)) continue;
+      DeclineAnyGift();
+      game.Do("key E");
+      // A chest that lay within reach took the press: open it, as a player would, and press again.
+      if (IsUp("Treasure Popup")) {
+        game.Do("click \"Open Chest\"");
+        game.Wait(0.5);
+        continue;
       }
+      // So did a box that came up while the key was down.
+      if (IsUp("Ad Box")) continue;
+      if (!taken || game.WaitUntil(taken, 1)) return testing::AssertionSuccess();
     }
-    return testing::AssertionFailure() << "not in the zone " << EnumName(zone) << ": " << game.State().ToJson();
+    const VandrelManager& player = *VandrelManager::Instance();
+    return testing::AssertionFailure() << "not taken by the zone " << EnumName(zone)
+                                       << (player.VTreasureChecker->CanGetTreasure() ? ", a chest in reach" : "")
+                                       << (player.VEquipCheckerScript->CanEquip() ? ", an item in reach" : "") << ": "
+                                       << game.State().ToJson();
   }
 
   void Invulnerable() { VandrelManager::Instance()->IsNoDamage = true; }
@@ -162,8 +177,13 @@ class WholeGame : public testing::Test {
   PlayThrough game;
 
   /// After a quiet minute and a half the city offers a gift, which pauses the game until it is declined.
+  static bool IsUp(const std::string& dialog) {
+    const Ref<Object> box = FindNamed(dialog);
+    return box && box->IsActive();
+  }
+
   void DeclineAnyGift() {
-    if (const Ref<Object> box = FindNamed("Ad Box"); box && box->IsActive()) {
+    if (IsUp("Ad Box")) {
       game.Do("click \"Decline Gift\"");
       game.Wait(0.2);
     }
@@ -286,6 +306,8 @@ class WholeGame : public testing::Test {
   }
 
   void GetOff() {
+    // A gift offered just then would pause the game and take the key.
+    DeclineAnyGift();
     game.Do("key E");
     game.WaitUntil([] { return !VandrelManager::StateEquals(VSTATE::Ride); }, 2);
     game.Wait(0.5);
@@ -308,7 +330,8 @@ class WholeGame : public testing::Test {
         [&] {
           DeclineAnyGift();
           const Vec3 way = Flat(cowPlate - getOff.Position()), ahead = Flat(copy.Forward());
-          if (Length(way) < 0.8f) return true;
+          // Not while a gift is offered: the game stands still under it, and the cow rolls on once it is declined.
+          if (Length(way) < 0.8f && !IsUp("Ad Box")) return true;
           const float turn = glm::degrees(std::atan2(Cross(ahead, way).y, Dot(ahead, way)));
           game.Do(fmt::format("pad LeftStick {} {}", Clamp(turn / 30, -1.f, 1.f), Length(way) < 6 ? 0.3f : 1.f));
           game.Wait(0.05);
@@ -447,7 +470,7 @@ class WholeGame : public testing::Test {
 
   /// In the editor's booth, sets how many of a type the wave of a level sends, as "Type at Level".
   void EditTheWave(const std::string& field, int count) {
-    ASSERT_TRUE(UseZone(ZoneType::EnemyEditor, "Zone EnemyEditor"));
+    ASSERT_TRUE(UseZone(ZoneType::EnemyEditor, "Zone EnemyEditor", EnemyEditorManager::IsOpen));
     ASSERT_TRUE(game.WaitUntil([] { return EnemyEditorManager::IsOpen(); }, 2)) << "the booth stays shut";
     ASSERT_TRUE(Press("Edit Counts"));
     game.Wait(0.2);
@@ -645,7 +668,7 @@ TEST_F(WholeGame, FromAnEmptyDataDirectoryThroughEveryStageToTheCredits) {
   const Vec3 deerPlate = Sites::kPortalSwitches[0].position;
   game.Do(fmt::format("warp {} {} {}", deerPlate.x, deerPlate.y + 0.3f, deerPlate.z));
   ASSERT_TRUE(SkipCutScene("TimeTravel"));
-  ASSERT_TRUE(UseZone(ZoneType::TimeTravel, "Zone TimeTravel"));
+  ASSERT_TRUE(UseZone(ZoneType::TimeTravel, "Zone TimeTravel", EraManager::IsTravering));
   ASSERT_TRUE(game.WaitUntil([] { return EraManager::Instance() && EraManager::CurrentEra() == EraType::Future; }, 15));
   game.Wait(1);
 
@@ -657,7 +680,7 @@ TEST_F(WholeGame, FromAnEmptyDataDirectoryThroughEveryStageToTheCredits) {
         Nearest({EnemyType::Sheep}), [] { return IsUnlocked(ACHVType::Counting_Sheep); }, 300))
         << SteamAchievements::Instance()->countSheep << " sheep";
   });
-  ASSERT_TRUE(UseZone(ZoneType::BossDeer, "Way in"));
+  ASSERT_TRUE(UseZone(ZoneType::BossDeer, "Way in", EraManager::IsTravering));
   ASSERT_TRUE(Reaches("City Future BossDeer", 15));
   BeatTheTwoDeer();
   if (HasFatalFailure()) return;

@@ -13,6 +13,7 @@
 #include "vehicles/v_vehicle_controller.h"
 #include "vehicles/v_vehicle_fly.h"
 #include "vehicles/vehicle_aids.h"
+#include "world/followers.h"
 
 namespace vandrel {
 
@@ -134,6 +135,8 @@ void DrivableVehicle(Object& root, const VehicleDesign& design) {
   if (design.flies) AddFlight(root, design);
   if (Hovers(design)) {
     AddUnderglow(parts.frame, design);
+    // With no wheels under it, it throws sparks wherever it scrapes along something.
+    root.Add<FlyEffect>();
   } else if (!design.walks) {
     AddExhaustAndSparks(root, parts.frame, design);
   }

@@ -7,6 +7,7 @@
 #include "combat/enemies/enemy_agent_controller.h"
 #include "combat/enemies/states/boss_states.h"
 #include "combat/enemies/states/movement_states.h"
+#include "combat/enemies/states/show_states.h"
 #include "content/actors/animals/wild_animals.h"
 #include "content/actors/bosses/beam_emitter.h"
 #include "content/actors/enemies/enemy_rig.h"
@@ -111,16 +112,30 @@ void AddKoalaMoves(EnemyRig& koala, Color beamColor, float beamWidth, float reac
            .windUp = staring,
            .strike = staring,
            .sound = "Audio/Beams/Giant"},
-          Eyes(koala), beamColor, beamWidth);
+          Eyes(koala), beamColor, beamWidth)
+      // In the future it wades in while it fires.
+      .strike.Add<AgentApproachKoala>()
+      .speed = 1.2f;
   const float swatRadius = Max(koala.build.size.x * 0.7f, 1.8f), swatAt = koala.build.size.z + 1.5f;
+  constexpr float kSwatWarning = 1;
+  // Where its paw comes down, the ground puffs up with a thud; its clip calls for both.
+  Object& landing = koala.mount.AddChild("Swat dust", {0, 0.2f, swatAt});
+  ParticleSystem& dust = Fx::Puffs(landing, Cream, swatRadius * 0.6f, 14);
+  dust.playOnWake = false;
+  auto& thud = landing.Add<AudioSource>();
+  thud.clip = AudioClip::At("Audio/Hits/Stomp");
+  auto& pitch = landing.Add<PitchRandomizer>();
+  pitch.audioSource = thud;
+  koala.object.Add<AnimationEventEffectsOpt>().Effects = {{dust, pitch}};
   koala.AddBlow({.name = "Swat",
                  .attack = 1,
                  .furthest = swatAt + swatRadius - 0.5f,
-                 .warning = 1,
+                 .warning = kSwatWarning,
                  .recovery = 1.2f,
                  .dash = 1.5f,
                  .windUp = swatUp,
-                 .strike = swatDown},
+                 .strike = swatDown,
+                 .cues = {{kSwatWarning + 0.1f, "PlayEffect", "0"}}},
                 {0, koala.build.size.y * 0.2f, swatAt}, swatRadius);
   koala.Hunt(koala.build.size.z + 0.5f);
 }
@@ -252,7 +267,9 @@ const EnemyRecipe kMuscleSheep(
                                                  .cooldown = 6,
                                                  .windUp = flexing,
                                                  .strike = pointing,
-                                                 .sound = ""});
+                                                 .sound = "",
+                                                 // A shove does not spoil its aim: it is back on its spot to fire.
+                                                 .hooks = {std::make_shared<SheepMissileState>()}});
       missiles.warning.Do([&muscle] {
         for (int i = 0; i < 3; ++i) muscle._SheepMissileSpawn();
       });
@@ -277,6 +294,11 @@ const EnemyRecipe kMuscleSheep(
                                                   .sound = ""},
                                                  {0, 0.3f, 0}, kBlastRadius);
       explosion.strike.Do([&muscle] { muscle.SheepExplosion(); });
+      // It swells up before it bursts.
+      auto& swell = explosion.warning.Add<DoChangeState>();
+      swell.target = sheep.body.Bone("Chest");
+      swell.toScale = Vec3(1.35f);
+      swell.duration = 1.2f;
 
       // Every few seconds in which it sees the player it picks a move by the distance: only missiles from afar,
       // missiles or a summons from the middle distance, missiles or the blast from close by.

@@ -1,3 +1,6 @@
+#include "combat/effects/effect_components.h"
+#include "combat/enemies/states/boss_states.h"
+#include "combat/enemies/states/movement_states.h"
 #include "content/actors/animals/wild_animals.h"
 #include "content/actors/enemies/enemy_rig.h"
 
@@ -41,6 +44,27 @@ const EnemyRecipe kBigSaru({.type = EnemyType::BigSaru,
                              const Pose swipe = Pose().Turn("Chest", {10, -45, 0}).Turn("Arm.R", {-85, 0, -50});
                              saru.enemy.isBoss = true;
                              saru.voice = "Monkey";
+                             // It comes on to its own music, shrugging off the first blows, and only fights once it
+                             // has been hit three times or left alone for a while. In the future it strides straight
+                             // at the player, over whatever is in the way.
+                             GraphState& rampage = saru.graph.State("Rampage");
+                             saru.FollowPlayer(rampage, saru.build.speed, 5);
+                             auto& stride = rampage.Add<AgentApproachSaru>();
+                             stride.speed = 3;
+                             stride.minDistance = 5;
+                             auto& blows = rampage.Add<AgentGetDamage>();
+                             blows.enemyController = saru.enemy;
+                             blows.isBoss = true;
+                             blows.attackedMoveCount = 3;
+                             blows.duration = 12;
+                             blows._AttackedState = blows._NotAttackedState = EnemyRig::kChase;
+                             // Where its fists come down the ground cracks, and the cracks stay where they are.
+                             Object& landing = saru.mount.AddChild("Slam point", {0, 0.1f, 3.2f});
+                             saru.object.Add<AnimationEventEffects>().Effects = {
+                                 {.Effect = Template::At("Prefabs/Effects/AntlersStuck"),
+                                  .StartPositionRotation = landing,
+                                  .DestroyAfter = 2,
+                                  .UseLocalPosition = false}};
                              saru.AddBlow({.name = "Slam",
                                            .attack = 0,
                                            .furthest = 5,
@@ -49,7 +73,8 @@ const EnemyRecipe kBigSaru({.type = EnemyType::BigSaru,
                                            .cooldown = 4,
                                            .windUp = fistsUp,
                                            .strike = fistsDown,
-                                           .sound = "Audio/Hits/HeavyImpact"},
+                                           .sound = "Audio/Hits/HeavyImpact",
+                                           .cues = {{1.3f, "InstantiateEffect", "0"}}},
                                           {0, 0.1f, 0.8f}, 0.7f);
                              saru.AddBlow({.name = "Swipe",
                                            .attack = 1,

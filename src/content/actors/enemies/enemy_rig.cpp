@@ -49,6 +49,8 @@ AnimationClip MoveClip(const Skeleton& skeleton, const Move& move, const Bearing
     clip.events = {{move.warning + kSwingSeconds / 2, "OnHitEventStart", std::to_string(hitMask)},
                    {strikeEnd, "OnHitEventEnd"}};
   }
+  clip.events.insert(clip.events.end(), move.cues.begin(), move.cues.end());
+  std::ranges::sort(clip.events, {}, &AnimationClip::Cue::time);
   return clip;
 }
 
@@ -153,7 +155,9 @@ void EnemyRig::Animate(const std::function<void(AnimatorController&, const Skele
     AnimatorController clips;
     clips.Blend("Move", "MoveSpeed", GaitBlend(skeleton, build.bearing)).Squared().InStep().Hook<AttackFinishedState>();
     for (const auto& [move, hitMask] : moves) {
-      clips.Action(move.name, Share(MoveClip(skeleton, move, build.bearing, hitMask))).Hook<AttackExitState>();
+      StateBuilder state =
+          clips.Action(move.name, Share(MoveClip(skeleton, move, build.bearing, hitMask))).Hook<AttackExitState>();
+      for (const auto& hook : move.hooks) state.Hook(hook);
     }
     if (addStates) addStates(clips, skeleton);
     clips.AdditiveLayer("Flinch");

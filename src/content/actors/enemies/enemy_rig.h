@@ -47,6 +47,10 @@ struct Move {
   std::optional<Pose> strike;
   /// The path of a sound for the strike.
   std::string sound = "Audio/Hits/Swing";
+  /// Calls that its clip makes to the enemy's components, at seconds from the start of the warning.
+  std::vector<AnimationClip::Cue> cues;
+  /// On its animator state.
+  std::vector<std::shared_ptr<const StateHook>> hooks;
 };
 
 /// For adding to what a move does.

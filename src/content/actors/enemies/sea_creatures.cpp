@@ -1,8 +1,18 @@
 // What fights at sea: dolphins, and the sharks and penguins that the tornado throws out. They stand up on their tails
 // in the shallows, as fish do when they mean business.
 
+#include "combat/enemies/enemy_attacks.h"
+#include "combat/enemies/remains.h"
+#include "combat/hit_collider.h"
+#include "combat/projectiles/shark_missile.h"
 #include "content/actors/enemies/enemy_rig.h"
 #include "content/actors/rig/biped.h"
+#include "content/art/effects/particle_kit.h"
+#include "content/art/model.h"
+#include "engine/core/template.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "framework/layers.h"
 
 namespace vandrel {
 namespace {
@@ -117,20 +127,82 @@ BipedLook PenguinLook() {
 const Pose kCoiled = Pose().Shift(kDown * 0.1f).Turn("Chest", {-25, 0, 0}).Turn("Neck", {-20, 0, 0});
 const Pose kLunge = Pose().Shift({0, 0.05f, 0.25f}).Turn("Chest", {40, 0, 0}).Turn("Neck", {30, 0, 0});
 
-const EnemyRecipe kShark({.type = EnemyType::DLC_Shark, .size = {0.9f, 1.7f, 0.9f}, .speed = 4.5f, .mass = 90},
-                         SharkLook, [](EnemyRig& shark) {
-                           shark.voice = "Shark";
-                           shark.AddBlow({.name = "Bite",
-                                          .attack = 0,
-                                          .furthest = 2.2f,
-                                          .warning = 0.7f,
-                                          .recovery = 0.9f,
-                                          .dash = 2,
-                                          .windUp = kCoiled,
-                                          .strike = kLunge},
-                                         {0, 1.2f, 1}, 0.7f);
-                           shark.Hunt(1.8f);
-                         });
+// A shark fires little sharks of its own, which home on the player with a wobble until they fade.
+
+std::shared_ptr<Mesh> SharkMissileMesh() {
+  return Shared<Mesh>("Models/Shark missile", [] {
+    Model model;
+    const Color back = Lerp(Slate, Grey, 0.4f);
+    model
+        .Loft({{{0, 0, -0.55f}, Vec2(0.04f)},
+               {{0, 0, -0.3f}, Vec2(0.13f)},
+               {{0, 0, 0.1f}, Vec2(0.18f)},
+               {{0, 0, 0.4f}, Vec2(0.13f)},
+               {{0, 0, 0.55f}, Vec2(0.03f)}},
+              back, 8)
+        .Paint(White, [](Vec3, Vec3 normal) { return normal.y < -0.4f; });
+    model.Profile({0, 0.14f, -0.05f}, {{0.15f, 0}, {-0.12f, 0.2f}, {-0.15f, 0}}, 0.03f, back);
+    model.Profile({0, 0, -0.55f}, {{0, 0}, {-0.15f, 0.2f}, {-0.05f, 0}, {-0.15f, -0.18f}}, 0.03f, back)
+        .Turn(Vec3(0, 90, 0), Vec3(0, 0, -0.55f));
+    model.Ball({0.1f, 0.05f, 0.3f}, 0.025f, Black, 4).Mirror();
+    model.Tube({0, 0, -0.62f}, {0, 0, -0.55f}, 0.07f, 0.05f, Red, 6);
+    return model.Build();
+  });
+}
+
+constexpr int kMissileAttack = 2;
+
+const TemplateRecipe kSharkMissile("Prefabs/Enemies/SharkMissile", [](Object& missile) {
+  missile.Add<MeshRenderer>(SharkMissileMesh());
+  auto& homing = missile.Add<SharkMissile>();
+  homing.IsActive = true;
+  homing.speed = 8;
+  homing.rotSpeed = 90;
+  homing.noise = {2, 2};
+  homing.noiseSpeed = 2;
+  // It cannot turn in less than about ten metres, so one that misses comes round again, and is gone before long.
+  missile.Add<RagdollDestroyer>().DestroyTime = 5;
+  Object& trail = missile.AddChild("Trail", kBack * 0.65f);
+  Fx::Continuous(Fx::Puffs(trail, White, 0.2f, 0), 25);
+  Object& snout = missile.AddChild("Snout", kForward * 0.2f);
+  snout.SetLayer(Layer::Volume);
+  GiveOwnBody(snout);
+  snout.Add<SphereCollider>(0.4f).SetTrigger(true);
+  auto& bite = snout.Add<EnemyHitColliderSpecial>();
+  bite.enemyType = EnemyType::DLC_Shark;
+  bite.attackIndex = kMissileAttack;
+});
+
+const EnemyRecipe kShark(
+    {.type = EnemyType::DLC_Shark, .size = {0.9f, 1.7f, 0.9f}, .speed = 4.5f, .mass = 90}, SharkLook,
+    [](EnemyRig& shark) {
+      shark.voice = "Shark";
+      const MoveStates missile = shark.AddMove({.name = "Missile",
+                                                .attack = kMissileAttack,
+                                                .nearest = 6,
+                                                .furthest = 22,
+                                                .warning = 0.8f,
+                                                .active = 0.3f,
+                                                .recovery = 0.7f,
+                                                .cooldown = 5,
+                                                .windUp = kCoiled,
+                                                .strike = kLunge,
+                                                .sound = "Audio/Hits/Swing"});
+      Object& mouth = shark.mount.AddChild("Launcher", {0, 1.5f, 0.7f});
+      missile.strike.Do([&mouth] {
+        Template::At("Prefabs/Enemies/SharkMissile").Instantiate({mouth.Position(), mouth.Rotation()});
+      });
+      shark.AddBlow({.name = "Bite",
+                     .attack = 0,
+                     .furthest = 2.2f,
+                     .warning = 0.7f,
+                     .recovery = 0.9f,
+                     .dash = 2,
+                     .windUp = kCoiled,
+                     .strike = kLunge},
+                    {0, 1.2f, 1}, 0.7f);
+      shark.Hunt(1.8f);
+    });
 
 const EnemyRecipe kDolphin({.type = EnemyType::DLC_Dolphin, .size = {0.8f, 1.6f, 0.8f}, .speed = 5.5f, .mass = 80},
                            DolphinLook, [](EnemyRig& dolphin) {

@@ -1,12 +1,15 @@
 // In space the player fights copies of their own avatar, each dressed as one of the police it met on the way.
 
+#include "combat/bosses/koala_beam.h"
 #include "combat/enemies/enemy_attacks.h"
 #include "combat/enemies/states/boss_states.h"
+#include "combat/enemies/states/show_states.h"
 #include "content/actors/avatar/avatar.h"
 #include "content/actors/bosses/beam_emitter.h"
 #include "content/actors/enemies/enemy_rig.h"
 #include "content/art/model.h"
 #include "content/cut_scenes/cast.h"
+#include "packages/graph/general_states.h"
 
 namespace vandrel {
 namespace {
@@ -174,17 +177,20 @@ const EnemyRecipe kYouKoala(
       });
     },
     [](EnemyRig& you) {
-      // Like the giant koalas it copies, it fires a beam from its eyes that closes in on the player.
-      const MoveStates beam = you.AddMove({.name = "Eye beam",
-                                           .nearest = 2,
-                                           .furthest = 12,
-                                           .warning = 0.9f,
-                                           .active = 1.6f,
-                                           .recovery = 0.8f,
-                                           .cooldown = 4,
-                                           .windUp = Pose().Turn("Head", {-20, 0, 0}),
-                                           .strike = Pose().Turn("Head", {10, 0, 0}),
-                                           .sound = "Audio/Beams/Laser"});
+      // Like the giant koalas it copies, it fires a beam from its eyes that closes in on the player. Its clip starts
+      // and ends the beam; should the clip be cut short, the clock takes it on as for any other move.
+      constexpr float kWarning = 0.9f, kFiring = 1.6f, kRecovery = 0.8f;
+      you.AddMove({.name = "Eye beam",
+                   .nearest = 2,
+                   .furthest = 12,
+                   .warning = kWarning,
+                   .active = kFiring,
+                   .recovery = kRecovery,
+                   .cooldown = 4,
+                   .windUp = Pose().Turn("Head", {-20, 0, 0}),
+                   .strike = Pose().Turn("Head", {10, 0, 0}),
+                   .sound = "",
+                   .cues = {{kWarning - 0.05f, "LaserStart"}, {kWarning + kFiring, "LaserFinish"}}});
       Object& eyes = you.body.Bone("Head").AddChild("Eye beam", {0, 0.04f, 0.12f});
       KoalaBeam& emitter = AddBeamEmitter(eyes, Palette::Magenta, 0.08f, [](Object& shot) {
         auto& harm = shot.Add<EnemyHitColliderSpecial>();
@@ -192,7 +198,13 @@ const EnemyRecipe kYouKoala(
         harm.attackIndex = 0;
       });
       emitter.speed = 2;
-      beam.strike.Add<AgentYouBeam>().koalaBeam = emitter;
+      you.object.Add<YouKoala>().graph = you.graph;
+      GraphState& firing = you.graph.State("LaserStart");
+      firing.Add<PlaySoundState>(AudioClip::At("Audio/Beams/Laser"));
+      firing.Add<AgentYouBeam>().koalaBeam = emitter;
+      firing.After(kFiring + 0.5f, "Idle");
+      // It catches its breath for longer or shorter each time.
+      you.graph.State("Idle").Add<TimeTransition>(kRecovery * 0.5f, kRecovery * 1.5f, EnemyRig::kChase);
       you.Hunt(4);
     });
 

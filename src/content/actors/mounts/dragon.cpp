@@ -1,14 +1,18 @@
 #include "combat/attack_volumes.h"
+#include "content/actors/animals/farm_animals.h"
 #include "content/actors/animals/features.h"
+#include "content/actors/animals/milk_jet.h"
 #include "content/actors/mounts/mount.h"
 #include "content/actors/rig/pose.h"
 #include "content/art/effects/particle_kit.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/ui/sound_manager.h"
 #include "packages/animal/animal_controller.h"
 #include "packages/ik/head_tracking.h"
+#include "world/gimmicks/cow_fly.h"
 
 namespace vandrel {
 
@@ -143,12 +147,26 @@ void AddBreath(const Body& dragon) {
   });
 }
 
+/// A calf rides on the dragon's back behind the saddle and, whenever the dragon flies, it flies too, on jets of milk.
+void AddFlyingCow(const Body& dragon) {
+  Object& back = dragon.Bone("Hips").AddChild("Flying Cow", {0, 0.5f, -0.15f});
+  back.SetLocalScale(Vec3(0.45f));
+  const Body cow = Quadruped(back, CowLook());
+  auto& milk = dragon.owner.Add<CowFly>();
+  milk.animator_cow = cow.animator;
+  milk.particles = {AddMilkJet(cow)};
+  auto& moo = back.Add<AudioSource>();
+  moo.clip = AudioClip::At("Audio/Voices/Cow/Call");
+  milk.moo = moo;
+}
+
 const TemplateRecipe kDragon("Prefabs/Mounts/Dragon", [](Object& animal) {
   const Body dragon = Mount(animal, DragonLook(), {VehicleType::Dragon, 15, 3, "Dragon"});
   animal.Get<AnimalController>()->canFly = true;
   animal.Add<HeadTracking>().bones = {{dragon.Bone("Neck"), 0.5f}, {dragon.Bone("Head"), 0.5f}};
   AddWings(dragon);
   AddBreath(dragon);
+  AddFlyingCow(dragon);
 });
 
 }  // namespace

@@ -2,7 +2,10 @@
 // boxes stand open with something in them; dolphins come while the minigun is held, and a tornado full of sharks and
 // penguins while the chainsaw is; and a prehistoric fish swims in circles.
 
+#include "combat/attack_volumes.h"
+#include "combat/enemies/remains.h"
 #include "combat/object_has_health_bar.h"
+#include "content/art/effects/particle_kit.h"
 #include "content/art/model.h"
 #include "content/art/water.h"
 #include "content/items/equipment/item_models.h"
@@ -19,6 +22,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
+#include "framework/data/constant_scriptable.h"
 #include "framework/layers.h"
 #include "framework/props/auto_rotate.h"
 #include "packages/tween/tweens.h"
@@ -26,6 +30,7 @@
 #include "player/vandrel_manager.h"
 #include "world/effects/shader_feeds.h"
 #include "world/environment_props.h"
+#include "world/followers.h"
 #include "world/gimmicks/prop_gimmicks.h"
 #include "world/sea/dlc_parent.h"
 #include "world/sea/dlc_ship.h"
@@ -152,13 +157,57 @@ void AddSushiBar(Object& ship, DLCShip& dlc) {
   dlc.colliders = {Ref<Collider>(ship.Add<BoxCollider>(Vec3(1.2f, 0.9f, 3), Vec3(0, kDeck + 0.45f, 1.9f)))};
 }
 
-Mesh GullMesh() {
-  Model model;
+void GullBody(Model& model) {
   model.Ball(kZero, {0.12f, 0.12f, 0.28f}, White, 6);
   model.Ball({0, 0.08f, 0.22f}, 0.09f, White, 6);
   model.Taper({0, 0.07f, 0.34f}, {0.04f, 0.04f, 0.1f}, {0.2f, 0.2f}, Gold);
+}
+
+Mesh GullMesh() {
+  Model model;
+  GullBody(model);
   model.Box({0.32f, 0.04f, 0}, {0.5f, 0.02f, 0.18f}, Silver).Turn(Vec3(0, 0, 18), Vec3(0.08f, 0.04f, 0)).Mirror();
   return model.Build();
+}
+
+/// A gull that can fold its wings or beat them, by the animator's "isFlying".
+Object& AddFlappingGull(Object& parent, std::string name, Vec3 place) {
+  Object& gull = parent.AddChild(std::move(name), place);
+  gull.Add<MeshRenderer>(Shared<Mesh>("Sea/Gull body", [] {
+    Model model;
+    GullBody(model);
+    return model.Build();
+  }));
+  const auto wing = Shared<Mesh>("Sea/Gull wing", [] {
+    Model model;
+    model.Box({0.25f, 0, 0}, {0.5f, 0.02f, 0.18f}, Silver);
+    return model.Build();
+  });
+  for (const float side : {1.f, -1.f}) {
+    Object& half = gull.AddChild(side > 0 ? "Wing.R" : "Wing.L", {side * 0.08f, 0.04f, 0});
+    half.SetLocalScale({side, 1, 1});
+    half.Add<MeshRenderer>(wing);
+  }
+  gull.Add<Animator>(Shared<AnimatorController>("Sea/Gull wings", [] {
+    // Keys of seconds and degrees, tips up, for the right wing; the left one mirrors it.
+    const auto wings = [](std::string name, float length, std::initializer_list<Vec2> beat) {
+      AnimationClip clip{.name = std::move(name), .length = length, .loop = true};
+      for (const auto& [bone, side] : {std::pair("Wing.R", 1.f), std::pair("Wing.L", -1.f)}) {
+        AnimationClip::BoneTrack track{.bone = bone};
+        for (const Vec2& key : beat) track.rotation.Add(key.x, Euler(0, 0, side * key.y));
+        track.rotation.blend = KeyBlend::Smooth;
+        clip.bones.push_back(std::move(track));
+      }
+      return Share(std::move(clip));
+    };
+    AnimatorController controller;
+    controller.State("Perched", wings("Perched", 1, {{0, 18}})).To("Flying").If("isFlying");
+    controller.State("Flying", wings("Flying", 0.45f, {{0, 40}, {0.22f, -30}, {0.45f, 40}}))
+        .To("Perched")
+        .Unless("isFlying");
+    return controller;
+  }));
+  return gull;
 }
 
 /// A gull that keeps to the ship's masthead, catching up in a swoop when it falls behind.
@@ -473,6 +522,19 @@ void AddGullsOnThePier(Object& area) {
   flock.Add<RandomActiveChildren>().percent = 40;
 }
 
+/// One gull has taken a liking to the deer: it keeps close over its head, wherever it goes.
+void AddTaggingGull(Object& area) {
+  const Ref<VHitbox> deer = Find<VHitbox>();
+  if (!deer) return;
+  Object& perch = deer->object.AddChild("Gull Perch", {0, 2.2f, 0.6f});
+  Object& gull = AddFlappingGull(area, "Tagging Gull", {City::kPier.min.x, City::kKerb + 2.5f, City::kPier.min.y + 3});
+  gull.Add<Fly>();
+  auto& follow = gull.Add<FlyFollower>();
+  follow.target = perch;
+  follow.speed = 2.5f;
+  follow.distance = 1.2f;
+}
+
 // A beach hut whose door swings open for whoever walks up to it.
 
 Mesh HutMesh() {
@@ -540,6 +602,26 @@ void AddBigFish(Object& area) {
   fish.Add<HealthDunkleosteus>().Durability = 5;
 }
 
+// A splash wherever the deer comes into the sea, off the quay or wading in from the beach.
+
+const TemplateRecipe kSplash("Prefabs/Effects/Splash", [](Object& splash) {
+  Fx::Ripple(splash, White.WithAlpha(0.8f), 1.6f);
+  Fx::Puffs(splash, White, 0.5f, 12).gravity = 1.5f;
+  Fx::Puffs(splash, Lerp(Sky, White, 0.6f), 0.3f, 10).gravity = 2;
+  splash.Add<RagdollDestroyer>().DestroyTime = 2;
+});
+
+void AddSeaSurface(Object& area) {
+  constexpr float kFar = 480, kThickness = 0.4f;
+  const Vec3 size{2 * kFar, kThickness, kFar + City::kQuay.min.y};
+  Object& surface = area.AddChild("Sea Surface", {0, City::kSeaLevel, (City::kQuay.min.y - kFar) / 2});
+  surface.SetLayer(Layer::Volume);
+  surface.Add<BoxCollider>(Vec3(size.x, size.y, std::abs(size.z))).SetTrigger(true);
+  auto& splash = surface.Add<TouchAndEffect>();
+  splash.effectObj = kSplash;
+  splash.targetTag = ConstantScriptable::Tag_VHitBox;
+}
+
 /// A plain sea in place of the mirroring one, for machines that cannot afford it.
 void AddPlainSea(Scene& scene, Object& area) {
   Ref<Object> mirroring;
@@ -562,7 +644,9 @@ const CityFeature kSeaArea("Sea area", CityStage::Inhabitants, [](Scene& scene, 
   AddSignalCannon(area);
   AddNoodleStall(area);
   AddGullsOnThePier(area);
+  AddTaggingGull(area);
   AddBeachHut(area);
+  AddSeaSurface(area);
   // The gull on the ship takes its place by the masthead before the ship sails out to come in.
   const Ref<DLCShip> ship = AddShip(scene, area);
   auto& sea = area.Add<DLCParent>();

@@ -1,6 +1,7 @@
 #include "combat/effects/effect_components.h"
 #include "content/actors/animals/farm_animals.h"
 #include "content/actors/animals/features.h"
+#include "content/actors/animals/milk_jet.h"
 #include "content/actors/rig/quadruped.h"
 #include "content/art/effects/particle_kit.h"
 #include "content/vehicles/vehicle_design.h"
@@ -64,15 +65,6 @@ Body AddCow(VehicleParts& parts, const QuadrupedLook& look) {
   looks.materials = cow.skin->materials;
   parts.root.Add<VehicleChangerCow>();
   return cow;
-}
-
-ParticleSystem& AddMilkJet(const Body& cow) {
-  ParticleSystem& jet =
-      Fx::Continuous(Fx::Puffs(cow.Bone("Hips").AddChild("Udder", {0, -0.45f, 0.2f}), White, 0.4f, 0), 70);
-  jet.shape = {.angle = 14, .rotation = Euler(150, 0, 0)};
-  jet.speed = {7, 11};
-  jet.playOnWake = false;
-  return jet;
 }
 
 AudioSource& AddMoo(Object& cow) {
