@@ -51,9 +51,9 @@ void KeepDents(VehicleChanger& changer, MeshRenderer& body) {
 }  // namespace
 
 void TrafficVehicle(Object& root, const VehicleDesign& design, int look) {
-  // Ahead of the changer, so that it learns the wheels before a flying car tilts them: one that is left standing
-  // puts them back down.
-  auto& wheelPoses = root.Add<VehiclePostionSetter>();
+  // Only a flying car moves its wheels. Ahead of the changer, so that it learns them before the car tilts them: one
+  // that is left standing puts them back down.
+  const Ref<VehiclePostionSetter> wheelPoses = design.flies ? Ref(root.Add<VehiclePostionSetter>()) : nullptr;
   auto& changer = root.Add<VehicleChanger>();
   changer.cityVehicleType = design.type;
   changer.isFlyingCar = design.flies;
@@ -67,7 +67,10 @@ void TrafficVehicle(Object& root, const VehicleDesign& design, int look) {
     body.shadowMesh = BodyMesh(design, 0);
     KeepDents(changer, body);
   }
-  if (design.axles.wheelRadius > 0) wheelPoses.Targets = AddWheels(parts.frame, design);
+  if (design.axles.wheelRadius > 0) {
+    Refs<Object> wheels = AddWheels(parts.frame, design);
+    if (wheelPoses) wheelPoses->Targets = std::move(wheels);
+  }
   if (design.parts) design.parts(parts);
   if (design.breaks) root.Add<ObjectHasHealthBar>().Durability = Clamp(design.size.z * 0.4f, 0.9f, 3);
 }
