@@ -61,6 +61,16 @@ TEST_F(CityProps, TheTyresRollOffUprightAndThenSleep) {
   }
 }
 
+TEST_F(CityProps, TheDiggersWheelTurnsBackwardsOnItsAxle) {
+  const Object& wheel = *FindNamed("Bucket Wheel");
+  const Vec3 bucket = wheel.TransformPoint(kUp * 2);
+  game.Wait(1);
+  const Vec3 turned = wheel.TransformPoint(kUp * 2);
+  EXPECT_NEAR(Dot(turned - bucket, wheel.Parent()->Right()), 0, 0.01f) << "about its axle";
+  EXPECT_NEAR(Angle(bucket - wheel.Position(), turned - wheel.Position()), 25, 1) << "25 degrees a second";
+  EXPECT_LT(Dot(turned - bucket, wheel.Parent()->Forward()), 0) << "the top goes back";
+}
+
 TEST_F(CityProps, TheHutWallsOpenWhereTheDeerIs) {
   Warp({100, 0, -157.5f});
   game.Wait(0.3);
@@ -266,6 +276,21 @@ TEST_F(CityProps, InTheFutureANewsDroneFilmsTheDeerAndCatchesUpSmoothly) {
   EXPECT_GT(lag, 8) << "it does not jump";
   game.Wait(2);
   EXPECT_LT(Distance(drone.Position(), spot.Position()), 0.2f);
+}
+
+TEST(TestScenes, AAndDStepTheMenagerieCameraAlongTheRow) {
+  PlayThrough game({.scene = "Test/Menagerie"});
+  game.Wait(0.2);
+  const Object& camera = *FindNamed("Camera");
+  const float start = camera.Position().x;
+  game.Do("key D");
+  game.Wait(1);
+  EXPECT_NEAR(camera.Position().x, start - 2.2f, 0.01f);
+  game.Do("key A");
+  game.Wait(0.1);
+  game.Do("key A");
+  game.Wait(1);
+  EXPECT_NEAR(camera.Position().x, start + 2.2f, 0.01f);
 }
 
 }  // namespace

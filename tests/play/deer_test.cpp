@@ -1,4 +1,5 @@
 #include "content/scenes/city/sites.h"
+#include "content/scenes/test/yard.h"
 #include "engine/animation/animator.h"
 #include "engine/core/enum.h"
 #include "engine/core/random.h"
@@ -319,6 +320,18 @@ TEST_F(InTheYard, PastTheLawnTheDeerRunsOnFieldsThatKeepUnderIt) {
     EXPECT_GT(Distance(Flat(Feet()), Flat(start)), 3);
     EXPECT_NEAR(Feet().y, 0, 0.2f);
   }
+}
+
+TEST(Deer, GoingOverTheEdgeOfTheOrbitViewStartsItAgain) {
+  PlayThrough game({.scene = "Test/Orbit View"});
+  game.Wait(0.1);
+  const Ref<Scene> view = Scenes::Active();
+  const Vec3 start = Feet();
+  game.Do(fmt::format("warp {} 0 0", kLawnReach + 20));
+  ASSERT_TRUE(game.WaitUntil([&] { return !view && FindNamed("Plinth") && VandrelManager::Instance(); }, 10));
+  EXPECT_EQ(Scenes::Active().Name(), "Test/Orbit View");
+  game.Wait(0.5);
+  EXPECT_LT(Distance(Flat(Feet()), Flat(start)), 2) << "back at the start";
 }
 
 TEST(Deer, FallingOutOfTheWorldDropsItBackInFromTheSky) {

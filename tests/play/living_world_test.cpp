@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "combat/enemies/enemy_controller.h"
+#include "combat/projectiles/particle_homing.h"
 #include "content/scenes/city/sites.h"
 #include "engine/core/enum.h"
 #include "engine/render/mesh_renderer.h"
@@ -96,6 +97,29 @@ class LivingWorld : public testing::Test {
 
   PlayThrough game{{.scene = "City Future"}};
 };
+
+TEST(Future, SparksLeapFromThePortalToItsNearerCoil) {
+  PlayThrough game({.scene = "City Future"});
+  EraManager::ArrivingEra() = EraType::Future;
+  SceneChanger::Reload();
+  ASSERT_TRUE(game.WaitUntil([] { return EraManager::Instance() && EraManager::CurrentEra() == EraType::Future; }, 10));
+  game.Wait(2);
+  const auto& arcs = *Find<particleHomingMultiTarget>();
+  ASSERT_TRUE(arcs.object.IsActive()) << "the portal is open in the future";
+  ParticleSystem& sparks = *arcs.object.Get<ParticleSystem>();
+  int checked = 0, towardCoil = 0;
+  for (const Particle& spark : sparks.Particles()) {
+    if (Distance(spark.position, arcs.object.Position()) < 1.5f) continue;
+    Vec3 nearest = arcs.target[0]->Position();
+    if (Distance(spark.position, arcs.target[1]->Position()) < Distance(spark.position, nearest))
+      nearest = arcs.target[1]->Position();
+    ++checked;
+    towardCoil += Dot(Normalized(spark.velocity), Normalized(nearest - spark.position)) > 0.7f;
+  }
+  ASSERT_GT(checked, 5);
+  // Flying straight on, hardly one in six would.
+  EXPECT_GT(towardCoil, checked / 2) << towardCoil << " of " << checked;
+}
 
 TEST_F(LivingWorld, ThePortalsPuzzleLeadsToTheFutureAndBackAlsoAfterRetries) {
   game.Wait(0.5);

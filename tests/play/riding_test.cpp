@@ -9,14 +9,18 @@
 #include "engine/core/find.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "framework/publisher/ads/game_ad_manager.h"
+#include "framework/scene_changer.h"
 #include "packages/animal/animal_controller.h"
 #include "packages/puppet/puppet.h"
 #include "play/play_through.h"
+#include "player/equipment/booster.h"
 #include "player/equipment/v_equip_checker.h"
 #include "player/head_controller.h"
+#include "player/riding/vehicle_tire.h"
 #include "player/vandrel_manager.h"
 #include "vehicles/car_audio.h"
 #include "vehicles/car_path.h"
@@ -24,6 +28,7 @@
 #include "vehicles/deformation/mesh_deformer.h"
 #include "vehicles/vehicle_changer.h"
 #include "world/city_timeline_manager.h"
+#include "world/era_manager.h"
 #include "world/followers.h"
 #include "world/gimmicks/cow_fly.h"
 
@@ -350,6 +355,127 @@ TEST(Riding, TheMotorbikeShowsItsCutSceneOnce) {
   ASSERT_EQ(State(), VSTATE::Normal);
   game.Do("key E");
   EXPECT_TRUE(bike.newObj);
+}
+
+TEST(Riding, TheSegwayLeansIntoItsRunAndTurnsByRunningItsWheelsApart) {
+  PlayThrough game({.scene = "City Future"});
+  game.Wait(0.5);
+  VehicleChanger& segway = Board(game, CityVehicleType::Other);
+  ASSERT_EQ(State(), VSTATE::Ride);
+  const Object& copy = *segway.newObj;
+  const Object& column = *copy.FindChild("Frame/Column Pivot/Column/Look");
+  const Object& left = *copy.FindChild("Frame/Left Wheel");
+  const Object& right = *copy.FindChild("Frame/Right Wheel");
+  const Quat still = left.LocalRotation();
+  EXPECT_LT(Angle(column.Up(), copy.Up()), 1) << "upright at rest";
+
+  const Vec3 start = copy.Position();
+  game.Do("key W down");
+  game.Wait(1.5);
+  EXPECT_GT(Distance(Flat(copy.Position()), Flat(start)), 4);
+  EXPECT_NEAR(Angle(column.Up(), copy.Up()), 20, 1);
+  EXPECT_GT(Dot(column.Up(), copy.Forward()), 0.3f) << "leans forward";
+  EXPECT_GT(Angle(left.LocalRotation(), still), 1) << "the wheels roll";
+  EXPECT_LT(Angle(left.LocalRotation(), right.LocalRotation()), 0.1f) << "together";
+  game.Do("key W up");
+  const float heading = Yaw(copy.Forward());
+  game.Do("key D down");
+  game.Wait(1);
+  game.Do("key D up");
+  EXPECT_GT(Angle(left.LocalRotation(), right.LocalRotation()), 10) << "against each other";
+  EXPECT_GT(DeltaAngle(heading, Yaw(copy.Forward())), 20) << "turns right";
+  EXPECT_GT(copy.Up().y, 0.95f) << "keeps its feet";
+  game.Do("key E");
+  game.Wait(1);
+  EXPECT_EQ(State(), VSTATE::Normal);
+}
+
+TEST(Riding, TheRobotsBoostersLiftItWhileTheHumanButtonIsHeldAndBurstItSideways) {
+  PlayThrough game({.scene = kCarPark});
+  const Object& copy = *Board(game, CityVehicleType::Robo).newObj;
+  ASSERT_EQ(State(), VSTATE::Ride);
+  const Refs<Booster> boosters = copy.GetAllInChildren<Booster>();
+  ASSERT_EQ(boosters.size(), 2u);
+  const auto firing = [&] { return boosters[0]->particles.at(0)->IsPlaying(); };
+  EXPECT_FALSE(firing());
+
+  const float ground = copy.Position().y;
+  game.Do("key \"Left Shift\" down");
+  game.Wait(0.3);
+  EXPECT_TRUE(firing());
+  EXPECT_NEAR(copy.Position().y, ground, 0.3f) << "thrust alone does not lift it";
+  game.Do("key Space down");
+  game.Wait(1.5);
+  game.Do("key Space up");
+  EXPECT_GT(copy.Position().y, ground + 5);
+  const Vec3 before = copy.Position(), right = Camera::Main()->object.Right();
+  game.Do("key D");
+  game.Wait(0.3);
+  EXPECT_GT(Dot(copy.Position() - before, right), 1.5f) << "a burst to the right";
+  game.Do("key \"Left Shift\" up");
+  game.Wait(0.1);
+  EXPECT_FALSE(firing());
+  EXPECT_TRUE(game.WaitUntil([&] { return copy.Position().y < ground + 0.3f; }, 5)) << "it comes down";
+}
+
+/// The first traffic vehicle that `which` picks.
+VehicleChanger& TrafficVehicle(const std::function<bool(const VehicleChanger&)>& which) {
+  for (const Ref<VehicleChanger>& vehicle : FindAll<VehicleChanger>()) {
+    if (vehicle->object.Get<CarPath>() && which(*vehicle)) return *vehicle;
+  }
+  throw std::runtime_error("no such vehicle in traffic");
+}
+
+TEST(Riding, BoardingThePoliceCarPutsItsCrewOutWithoutThrill) {
+  PlayThrough game({.scene = "City Future"});
+  game.Wait(1);
+  CityTimelineManager::Instance()->SkipTimeline();
+  game.Wait(0.5);
+  VehicleChanger& car = TrafficVehicle(
+      [](const VehicleChanger& vehicle) { return static_cast<bool>(vehicle.object.Get<EnemyController>()); });
+  const EnemyController& crew = *car.object.Get<EnemyController>();
+  const MeshRenderer& lights = *car.object.FindChild("Frame/Light Bar")->Get<MeshRenderer>();
+  const std::shared_ptr<Mesh> lit = lights.mesh;
+  const double thrill = game.State()["thrill"].Number();
+  GetOn(game, car.object, DesignOf(car.cityVehicleType).size.x / 2);
+  ASSERT_EQ(State(), VSTATE::Ride);
+  EXPECT_EQ(game.Count("のりものDie"), 1);
+  EXPECT_EQ(crew.HP, 0);
+  EXPECT_NE(lights.mesh, lit) << "the light bar goes dark";
+  EXPECT_FALSE(car.object.Get<CarPath>()->IsRunning);
+  EXPECT_EQ(game.State()["thrill"].Number(), thrill);
+  game.Do("key E");
+  game.Wait(1);
+  EXPECT_EQ(State(), VSTATE::Normal);
+  EXPECT_TRUE(car.object.IsActive());
+  EXPECT_EQ(game.Count("のりものDie"), 1) << "the crew dies once";
+}
+
+TEST(Riding, AFlyingCarLeftStandingPutsItsWheelsBackDown) {
+  PlayThrough game({.scene = "City Future"});
+  EraManager::ArrivingEra() = EraType::Future;
+  SceneChanger::Reload();
+  ASSERT_TRUE(game.WaitUntil([] { return EraManager::Instance() && EraManager::CurrentEra() == EraType::Future; }, 10));
+  game.Wait(1);
+  CityTimelineManager::Instance()->SkipTimeline();
+  game.Wait(0.5);
+  VehicleChanger& car = TrafficVehicle([](const VehicleChanger& vehicle) {
+    return vehicle.isFlyingCar && vehicle.object.Position().y < 2 && vehicle.object.GetInChildren<VehicleTire>();
+  });
+  const Refs<Object> tyres = car.object.GetInChildren<VehicleTire>()->object.Children();
+  ASSERT_FALSE(tyres.empty());
+  EXPECT_GT(std::abs(tyres[0]->LocalEulerAngles().z), 10) << "tilted to fly";
+  car.object.Get<CarPath>()->Stop();
+  GetOn(game, car.object, DesignOf(car.cityVehicleType).size.x / 2);
+  ASSERT_EQ(State(), VSTATE::Ride);
+  game.Do("key E");
+  game.Wait(1);
+  ASSERT_EQ(State(), VSTATE::Normal);
+  EXPECT_EQ(game.Count("PositionInit"), 1);
+  for (const Ref<Object>& tyre : tyres) {
+    const float roll = tyre->LocalEulerAngles().z;
+    EXPECT_LT(std::min(roll, 360 - roll), 0.01f) << "level again";
+  }
 }
 
 Refs<CarPath> RoadTraffic() {

@@ -491,8 +491,8 @@ class WholeGame : public testing::Test {
       Ref<EnemyController> civilian;
       float nearest = 0;
       for (const Ref<EnemyController>& one : FindAll<EnemyController>()) {
-        if (one->HP <= 0 || one->EnemyAgentController()->IsFriend()) continue;
         if (one->enemyType != EnemyType::CivilMale && one->enemyType != EnemyType::CivilFemale) continue;
+        if (one->HP <= 0 || one->EnemyAgentController()->IsFriend()) continue;
         const float distance = Distance(one->object.Position(), VandrelManager::VPosition());
         if (!civilian || distance < nearest) civilian = one, nearest = distance;
       }

@@ -6,6 +6,7 @@
 #include "player/riding/v_vehicle_checker.h"
 #include "player/riding/vehicle_tire.h"
 #include "vehicles/deformation/v_vehicle_deformer.h"
+#include "vehicles/vehicle_aids.h"
 #include "vehicles/vehicle_changer.h"
 
 namespace vandrel {
@@ -28,10 +29,12 @@ void AddSolids(Object& root, const VehicleDesign& design) {
   reach.Add<BoxCollider>(design.size + 2 * kBoardingReach).SetTrigger(true);
 }
 
-void AddWheels(Object& frame, const VehicleDesign& design) {
+Refs<Object> AddWheels(Object& frame, const VehicleDesign& design) {
   Object& wheels = frame.AddChild("Wheels");
   wheels.Add<VehicleTire>();
-  for (const Vec3& place : WheelPlaces(design.axles)) AddTyre(wheels, place, place.x, design);
+  Refs<Object> tyres;
+  for (const Vec3& place : WheelPlaces(design.axles)) tyres.push_back(AddTyre(wheels, place, place.x, design));
+  return tyres;
 }
 
 /// The copy wears the dents that the vehicle has, and hands them back with its own.
@@ -48,6 +51,9 @@ void KeepDents(VehicleChanger& changer, MeshRenderer& body) {
 }  // namespace
 
 void TrafficVehicle(Object& root, const VehicleDesign& design, int look) {
+  // Only a flying car moves its wheels. Ahead of the changer, so that it learns them before the car tilts them: one
+  // that is left standing puts them back down.
+  const Ref<VehiclePostionSetter> wheelPoses = design.flies ? Ref(root.Add<VehiclePostionSetter>()) : nullptr;
   auto& changer = root.Add<VehicleChanger>();
   changer.cityVehicleType = design.type;
   changer.isFlyingCar = design.flies;
@@ -61,7 +67,10 @@ void TrafficVehicle(Object& root, const VehicleDesign& design, int look) {
     body.shadowMesh = BodyMesh(design, 0);
     KeepDents(changer, body);
   }
-  if (design.axles.wheelRadius > 0) AddWheels(parts.frame, design);
+  if (design.axles.wheelRadius > 0) {
+    Refs<Object> wheels = AddWheels(parts.frame, design);
+    if (wheelPoses) wheelPoses->Targets = std::move(wheels);
+  }
   if (design.parts) design.parts(parts);
   if (design.breaks) root.Add<ObjectHasHealthBar>().Durability = Clamp(design.size.z * 0.4f, 0.9f, 3);
 }

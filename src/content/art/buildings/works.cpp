@@ -96,6 +96,40 @@ Mesh WindmillSails() {
   return sails.Build();
 }
 
+FixturePtr BucketWheelDigger() {
+  return SharedFixture("Bucket-wheel Digger", WreckSize::Large, [](FixtureBuilder& b) {
+    for (float x : {-1.5f, 1.5f}) {
+      b.Block({x, 0, 0}, {1, 0.9f, 5.2f}, Charcoal);
+      b.marks.Box({x, 0.45f, 0}, {1.04f, 0.14f, 5.24f}, Grey);
+    }
+    b.Block({0, 0.9f, -0.3f}, {3.4f, 1.5f, 4}, Yellow);
+    b.Block({0, 2.4f, -1.9f}, {2.6f, 1, 1.2f}, Slate);
+    b.Block({-0.6f, 2.4f, 0.4f}, {1.6f, 1.5f, 1.6f}, White);
+    b.marks.Box({-0.6f, 3.25f, 1.21f}, {1.3f, 0.6f, 0.05f}, Slate * 0.62f);
+    b.marks.Box({-1.41f, 3.25f, 0.4f}, {0.05f, 0.6f, 1.2f}, Slate * 0.62f);
+    b.bulk.Tube({0.8f, 2.6f, 0.6f}, kBucketWheelHub + Vec3(0.8f, 0, -0.3f), 0.32f, 0.24f, Yellow, 6);
+    b.bulk.Tube({0.8f, 3.5f, -1.6f}, kBucketWheelHub + Vec3(0.8f, 0.4f, -0.3f), 0.05f, 0.05f, Charcoal, 3);
+    b.marks.Box({0.8f, 3.9f, -1.6f}, {0.2f, 1, 0.2f}, Yellow);
+    b.marks.Tube(kBucketWheelHub + kRight * 0.2f, kBucketWheelHub + kRight * 0.9f, 0.18f, 0.18f, Grey, 6);
+  });
+}
+
+Mesh BucketWheel() {
+  constexpr float kRadius = 1.9f;
+  constexpr int kBuckets = 8;
+  Model wheel;
+  wheel.Tube({-0.25f, 0, 0}, {0.25f, 0, 0}, 0.35f, 0.35f, Grey, 8);
+  wheel.Ring(kZero, kRadius - 0.2f, 0.16f, Orange, 16).Transform(Compose(kZero, Euler(0, 0, 90)));
+  wheel
+      .Group([&] {
+        wheel.Box({0, kRadius * 0.5f, 0}, {0.12f, kRadius - 0.4f, 0.14f}, Orange);
+        wheel.Taper({0, kRadius, 0.15f}, {0.7f, 0.55f, 0.6f}, {1.2f, 1.3f}, Charcoal);
+        wheel.Box({0, kRadius + 0.28f, 0.38f}, {0.72f, 0.06f, 0.1f}, Silver);
+      })
+      .Repeat(kBuckets, Compose(kZero, Euler(360.f / kBuckets, 0, 0)));
+  return wheel.Build();
+}
+
 FixturePtr CoolingTower(EraType era) {
   return SharedBuilding("Cooling Tower", 0, era, WreckSize::Huge, {.wall = Silver}, [](Facade& f) {
     constexpr int kSides = 14;

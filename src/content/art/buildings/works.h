@@ -13,6 +13,11 @@ FixturePtr Windmill(EraType era);
 /// They turn about z, at `kWindmillHub`.
 Mesh WindmillSails();
 inline constexpr Vec3 kWindmillHub{0, 11, 3.4f};
+/// A bucket-wheel digger on tracks, its boom reaching forward. Its wheel is apart, so that it can turn.
+FixturePtr BucketWheelDigger();
+/// The digger's wheel of buckets, which digs by turning backwards about x at `kBucketWheelHub`.
+Mesh BucketWheel();
+inline constexpr Vec3 kBucketWheelHub{0, 2.3f, 7.4f};
 
 inline constexpr float kCoolingTowerHeight = 30;
 FixturePtr CoolingTower(EraType era);

@@ -1,5 +1,6 @@
 // The time-travel portal of the power plant, the two plates that open it, and the tunnels of both warps.
 
+#include "combat/projectiles/particle_homing.h"
 #include "content/actors/animals/deer.h"
 #include "content/art/effects/particle_kit.h"
 #include "content/cut_scenes/cast.h"
@@ -27,6 +28,8 @@ namespace {
 using namespace Palette;
 
 constexpr float kRingRadius = 3.3f, kRingMiddle = kRingRadius + 0.9f;
+/// Either side of the ring, where the cables end.
+constexpr float kCoilAside = 3.1f;
 constexpr float kTunnelLength = 70;
 /// Where the player stands to use it: in front of the ring, which faces the plates.
 constexpr Site kTimeTravelZone = Sites::At(123.5f, -47, 270, 2.2f);
@@ -83,6 +86,22 @@ Object& AddPortal(Object& parent, Zones& zones) {
   hum.spatialBlend = 1;
   hum.maxDistance = 40;
 
+  // Sparks leap from the swirl to whichever of its two coils is nearer.
+  Object& arcs = portal.AddChild("Arcs");
+  ParticleSystem& sparks = Fx::Continuous(Fx::Sparks(arcs, Glow(Cyan), 0.6f, 0), 40);
+  sparks.lifetime = {0.7f, 1};
+  sparks.size = 0.16f;
+  sparks.stretch = 0.08f;
+  sparks.drag = sparks.gravity = 0;
+  auto& leap = sparks.object.Add<particleHomingMultiTarget>();
+  leap.targetSelection = TSOP::closest;
+  leap.maxSpeed = 9;
+  for (const float side : {-1.f, 1.f}) {
+    Object& coil = parent.AddChild("Coil");
+    coil.SetPosition(Sites::kPortal.position + Vec3(0, 0.5f, kCoilAside * side));
+    leap.target.push_back(coil);
+  }
+
   Object& zone = AddZone(portal, ZoneType::TimeTravel, kTimeTravelZone, {"Clock", Cyan});
   zone.SetPosition(kTimeTravelZone.position);
   zones.ZoneInfos[ZoneType::TimeTravel].SpawnTransform = zone.FindChild("Spawn");
@@ -92,7 +111,7 @@ Object& AddPortal(Object& parent, Zones& zones) {
 
 /// A cable along the ground from `from` to the portal's coil on `side`.
 Ref<MeshRenderer> AddCable(Object& parent, Vec3 from, float side, std::shared_ptr<Material> off) {
-  const Vec3 coil = Sites::kPortal.position + Vec3(0, 0.5f, 3.1f * side);
+  const Vec3 coil = Sites::kPortal.position + Vec3(0, 0.5f, kCoilAside * side);
   const Vec3 bend{coil.x - 8, from.y + 0.08f, from.z};
   Model cable;
   cable.Tube(from + kUp * 0.08f, bend, 0.09f, 0.09f, White, 6);

@@ -28,6 +28,7 @@ constexpr Site AtSea(float x, float z, float yaw, float radius) { return {{x, Ci
 inline constexpr Site kPlayerStart = At(0, -12, 0, 4);
 inline constexpr Site kPistol = At(-3.5f, -4, 0, 1), kKatana = At(3.5f, -4, 0, 1);
 inline constexpr Site kHorse = At(11, -4, 240);
+inline constexpr Site kSegway = At(-7, -13, 20);
 inline constexpr Site kEnemyEditorZone = At(-14, -3, 90, 3);
 
 // Downtown.

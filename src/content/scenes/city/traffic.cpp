@@ -1,10 +1,13 @@
+#include "combat/enemies/enemy_controller.h"
 #include "content/scenes/city/city_feature.h"
 #include "content/scenes/city/sky_lanes.h"
+#include "content/scenes/city/wreckable.h"
 #include "content/scenes/city/zones/pressure_plate.h"
 #include "content/vehicles/assembly.h"
 #include "content/vehicles/vehicles.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
 #include "vehicles/car_path.h"
 #include "vehicles/vehicle_changer.h"
 
@@ -25,13 +28,15 @@ struct Route {
   bool anticlockwise = false;
   /// Above the road.
   float height = 0;
+  /// Which of `vehicles` is a police car, if any.
+  int police = -1;
 };
 
 std::vector<Route> StreetRoutes() {
   return {
       {City::kTramRoute, 9, {Tram, Car_Small, Tram, Car_Large}, true},
       {City::kBusRoute, 10, {Car_Bus, Car_Large, Car_Small, Car_Bus, Car_Van, Bike_Scooter}, true},
-      {{{-30, -30}, {30, 30}}, 8, {Car_Small, Car_Large, Bike_Scooter}, false, true},
+      {{{-30, -30}, {30, 30}}, 8, {Car_Small, Car_Large, Bike_Scooter}, false, true, 0, 1},
       {City::kRingRoad, 13, {Car_CargoTruck, Car_Large, Bike_Bike, Car_Truck, Car_CargoTruck, Car_Van}, false, true},
       {{{-90, 30}, {-30, 90}}, 9, {Car_Large, Bike_Bike}},
       {{{90, -30}, {150, 30}}, 9, {Car_Small, Car_Van}},
@@ -101,9 +106,28 @@ void AddHum(Object& vehicle, const VehicleDesign& design) {
   vehicle.Get<VehicleChanger>()->boarded.Add(hum, [&hum](Object&) { hum.Destroy(); });
 }
 
+/// A blue saloon with a light bar, and a crew whom boarding it puts out of the chase. Its lights die with them.
+void MakePoliceCar(Object& car, const VehicleDesign& design) {
+  const auto lightBar = [](bool lit) {
+    return Shared<Mesh>(lit ? "Vehicles/Light Bar" : "Vehicles/Light Bar Off", [lit] {
+      using namespace Palette;
+      Model model;
+      model.Box({0, 0.04f, 0}, {1.1f, 0.08f, 0.3f}, Charcoal);
+      model.Box({-0.3f, 0.15f, 0}, {0.46f, 0.16f, 0.26f}, lit ? Glow(Red) : Maroon);
+      model.Box({0.3f, 0.15f, 0}, {0.46f, 0.16f, 0.26f}, lit ? Glow(Sky) : Navy);
+      return model.Build();
+    });
+  };
+  Object& bar = car.FindChild("Frame")->AddChild("Light Bar", {0, design.roof, -0.25f});
+  auto& lights = bar.Add<MeshRenderer>(lightBar(true), CityMaterial());
+  lights.castShadows = false;
+  auto& crew = car.Add<EnemyController>();
+  crew.Died.Add(lights, [&lights, off = lightBar(false)] { lights.mesh = off; });
+}
+
 /// Puts a vehicle `distance` along the lane, clear of the turns, and sends it on its way.
 void Dispatch(Scene& scene, Object& nodes, const Route& route, std::vector<Vec3> lane, float distance,
-              CityVehicleType type, int look) {
+              CityVehicleType type, int look, bool police) {
   for (float side; distance > (side = Distance(lane.back(), lane.front())); distance -= side) {
     std::ranges::rotate(lane, lane.begin() + 1);
   }
@@ -112,7 +136,8 @@ void Dispatch(Scene& scene, Object& nodes, const Route& route, std::vector<Vec3>
   const Vec3 from = lane.back(), to = lane.front();
   const Vec3 start = MoveTowards(from, to, Clamp(distance, kTurnReach, Distance(from, to) - 2 * kTurnReach));
 
-  Object& vehicle = PlaceVehicle(scene, type, {start + kDown * kOriginHeight, Yaw(to - from)}, look);
+  Object& vehicle = PlaceVehicle(scene, type, {start + kDown * kOriginHeight, Yaw(to - from)}, police ? 1 : look);
+  if (police) MakePoliceCar(vehicle, design);
   AddRoute(vehicle, nodes, lane, route.speed, route.stops);
   AddBumper(vehicle, design);
   AddHum(vehicle, design);
@@ -127,9 +152,10 @@ void AddTraffic(Scene& scene, Object& nodes, const std::vector<Route>& routes) {
     const Vec2 size = route.around.Size();
     const float gap = 2 * (size.x + size.y) / route.vehicles.size();
     if (route.height > 0) AddSkyLaneHoops(scene, City::LaneLoop(junctions), route.height);
-    for (float distance = gap / 3; const CityVehicleType type : route.vehicles) {
-      Dispatch(scene, nodes, route, City::LaneLoop(junctions), distance, type, looks[type]++);
-      distance += gap;
+    for (int i = 0; i < std::ssize(route.vehicles); ++i) {
+      const CityVehicleType type = route.vehicles[i];
+      Dispatch(scene, nodes, route, City::LaneLoop(junctions), gap / 3 + i * gap, type, looks[type]++,
+               i == route.police);
     }
   }
 }
@@ -159,6 +185,7 @@ const CityFeature kVehicles("Vehicles", CityStage::Inhabitants, [](Scene& scene,
   PlaceVehicle(scene, Plane_Ground_Jet, Sites::kPlanes[0]);
   PlaceVehicle(scene, Plane_Propellor, Sites::kPlanes[1]);
   PlaceVehicle(scene, AKIRA, Sites::kMotorbike);
+  PlaceVehicle(scene, Other, Sites::kSegway);
 });
 
 }  // namespace

@@ -7,10 +7,13 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "framework/props/scene_props.h"
 #include "player/camera/camera_aids.h"
 
 namespace vandrel {
 namespace {
+
+constexpr float kSpacing = 2.2f;
 
 void AddLawn(Scene& scene) {
   const auto mesh = Shared<Mesh>("Test/Lawn", [] {
@@ -21,9 +24,12 @@ void AddLawn(Scene& scene) {
   scene.Create("Lawn").Add<MeshRenderer>(mesh).castShadows = false;
 }
 
-/// A camera that the mouse swings round the middle of the line-up.
+/// A camera that the mouse swings round the middle of the line-up, and A and D step along the row one animal.
 void AddCamera(Scene& scene) {
   Object& middle = scene.Create("Middle of the line-up", {0, 0, -1});
+  auto& steps = middle.Add<Move2>();
+  steps.spacing = kSpacing;
+  steps.speed = 3 * kSpacing;
   Object& eye = scene.Create("Camera", {0, 5, -14}, Euler(12, 0, 0));
   eye.Add<Camera>();
   auto& swing = eye.Add<TPVCamera>();
@@ -36,7 +42,7 @@ void Menagerie(Scene& scene) {
   AddLawn(scene);
   AddCamera(scene);
   const auto place = [&](const std::string& name, int index, float z) -> Object& {
-    return scene.Create(name, {2.2f * (index % 7 - 3), 0, z + 4 * (index / 7)}, Euler(0, 140, 0));
+    return scene.Create(name, {kSpacing * (index % 7 - 3), 0, z + 4 * (index / 7)}, Euler(0, 140, 0));
   };
   int index = 0;
   for (const QuadrupedLook& look :

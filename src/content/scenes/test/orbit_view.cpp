@@ -1,14 +1,16 @@
-// A view that orbits the origin with the move controls, round a turning hypercube on a plinth.
+// A view that orbits the origin with the move controls, round a turning hypercube on a plinth, on a lawn with an edge.
 
 #include "content/actors/player/player.h"
 #include "content/art/model.h"
 #include "content/scenes/battle_managers.h"
 #include "content/scenes/test/yard.h"
 #include "engine/core/resources.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/layers.h"
+#include "framework/props/deer_warp.h"
 #include "world/arc_ball.h"
 #include "world/effects/hyper_cube_projector.h"
 
@@ -49,6 +51,11 @@ const SceneRecipe kOrbitView("Test/Orbit View", [](Scene& scene) {
   // Beside the plinth, in sight of the view's first place.
   AddPlayer(scene, {-3, -kGround, 3.5f}, 225);
   AddHyperCube(scene);
+  // The lawn has an edge, and whoever goes over it starts the view again.
+  Object& fallOut = scene.Create("Fall-out", kDown * 130);
+  fallOut.SetLayer(Layer::Volume);
+  fallOut.Add<BoxCollider>(Vec3(6000, 200, 6000)).SetTrigger(true);
+  fallOut.Add<DeerWarp>();
   Object& viewer = scene.Create("Orbit Viewer");
   auto& camera = viewer.Add<Camera>();
   camera.order = 10;

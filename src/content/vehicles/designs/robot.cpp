@@ -7,9 +7,14 @@
 #include "content/vehicles/designs/robot_look.h"
 #include "content/vehicles/vehicle_design.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/resources.h"
+#include "engine/core/template.h"
+#include "engine/particles/particle_system.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/mesh_renderer.h"
 #include "packages/animal/animal_sounds.h"
+#include "player/equipment/booster.h"
 #include "vehicles/vehicle_aids.h"
 
 namespace vandrel {
@@ -116,6 +121,61 @@ void AddTargetMarker(Object& frame) {
       .castShadows = false;
 }
 
+constexpr char kBoostBurst[] = "Prefabs/Vehicles/Boost Burst";
+
+/// A puff of thrust. One that stands alone clears itself away; the one on the robot only marks where they go off.
+const TemplateRecipe kBurst(kBoostBurst, [](Object& burst) {
+  Fx::Flash(burst, Glow(Sky), 1.4f);
+  Fx::Shockwave(burst, Glow(Cyan), 1.6f);
+  Fx::Puffs(burst, Silver, 0.9f, 6);
+  if (!burst.Parent()) burst.DestroyAfter(1.5f);
+});
+
+/// Thrusters on its back that fire while "Human" is held: they push it the way the camera looks with the stick, up
+/// while "Jump" is held, and in a burst to the side on A or D.
+void AddBoosters(Object& root, const Body& robot) {
+  auto& rig = root.Add<BoosterController>();
+  rig.rigidbody = root.Get<RigidBody>();
+  // In metres a second: the kick of a burst; and, in metres a second squared, the thrust along and up.
+  constexpr float kBurst = 9, kThrust = 10, kLift = 16;
+  const float mass = rig.rigidbody->Mass();
+  rig.boosterForce = mass * kBurst / Time::kStep;
+  // The thrust is given each frame as force times frame time, and a step gathers the frames since the last.
+  rig.boosterForce_front = mass * kThrust / Time::kStep;
+  rig.boosterForce_jump = mass * kLift / Time::kStep;
+
+  Object& back =
+      robot.Bone("Chest").AddChild("Boosters", Vec3(0, kShoulders - 0.7f, -0.8f) - robot.skeleton.At("Chest"));
+  for (const float side : {-0.45f, 0.45f}) {
+    Object& nozzle = back.AddChild("Booster", {side, 0, 0}, Euler(150, 0, 0));
+    nozzle.Add<MeshRenderer>(Shared<Mesh>("Vehicles/Robot booster", [] {
+      Model model;
+      model.Tube(kZero, kDown * 0.5f, 0.16f, 0.22f, Palette::Charcoal, 8);
+      model.Ring(kDown * 0.5f, 0.2f, 0.04f, Glow(Cyan), 8);
+      return model.Build();
+    }));
+    Object& flame = nozzle.AddChild("Flame", kDown * 0.55f, Euler(90, 0, 0));
+    auto& booster = nozzle.Add<Booster>();
+    booster.particles = {Fx::Continuous(Fx::Fireball(flame, 0.45f, 0, Glow(Cyan)), 40),
+                         Fx::Continuous(Fx::Sparks(flame, Glow(Sky), 0.6f, 0), 25)};
+    for (const Ref<ParticleSystem>& system : booster.particles) system->playOnWake = false;
+    rig.Boosters.push_back(booster);
+  }
+  const auto sound = [&](const char* clip, bool loop) {
+    auto& source = back.Add<AudioSource>();
+    source.clip = AudioClip::At(clip);
+    source.loop = loop;
+    source.spatialBlend = 1;
+    return Ref(source);
+  };
+  rig.sfx_in_boost = sound("Audio/Vehicles/Jet", true);
+  rig.sfx_exp_boost = sound("Audio/Guns/Rocketpods", false);
+  rig.sfx_end_boost = sound("Audio/Vehicles/FutureDecelHigh", false);
+  Object& puff = Template::At(kBoostBurst).Instantiate({.position = back.Position(), .parent = back});
+  puff.SetActive(false);
+  rig.boostExpObj = puff;
+}
+
 void Robot(VehicleParts& parts) {
   const Body robot = Biped(parts.frame.AddChild("Robot"), RobotLook());
   robot.Animate("Armed", RobotMoves);
@@ -126,6 +186,7 @@ void Robot(VehicleParts& parts) {
   AddCannons(parts.root, robot);
   AddGauge(robot);
   AddTargetMarker(parts.frame);
+  AddBoosters(parts.root, robot);
 }
 
 const VehicleRecipe kRobot({.type = CityVehicleType::Robo,

@@ -3,6 +3,9 @@
 #include "content/art/nature/plants.h"
 #include "content/art/props/yard_props.h"
 #include "content/scenes/city/plot.h"
+#include "content/scenes/city/wreckable.h"
+#include "engine/render/mesh_renderer.h"
+#include "framework/props/scene_props.h"
 
 namespace vandrel {
 namespace {
@@ -72,6 +75,9 @@ const PlotFeature kBuildingSite("Building Site", {-60, -120}, [](Plot& plot) {
     plot.Put(Crate(), {12 + i * 1.5f, -4.f + i % 2}, i * 25.f);
   }
   for (Vec2 at : {Vec2(-10, -18), Vec2(-12, -17), Vec2(5, 2)}) plot.Plant(Boulder(), at);
+  Object& wheel = plot.Put(BucketWheelDigger(), {-18, -7}, 150).AddChild("Bucket Wheel", kBucketWheelHub);
+  wheel.Add<MeshRenderer>(Shared<Mesh>("City/Bucket Wheel", BucketWheel), CityMaterial());
+  wheel.Add<BucketWheelRotation>();
 });
 
 }  // namespace
