@@ -35,7 +35,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
     {"tests",
      {"AgentAngularSpeed",
       "AgentAnimation",
-      "AgentApproach",
       "AgentAttack",
       "AgentMoveTo",
       "AgentPatrol",
