@@ -44,7 +44,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "BodyAddForce",
       "BodyAddForceCustom",
       "CameraFollow",
-      "DeerDistanceTransition",
       "DestroyOnStart",
       "EnemyEditorManagerFuture",
       "EventScript",
