@@ -33,13 +33,7 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
     {"static", {"EraseData", "SceneChanger", "TimeScaleManager"}},
     // No scene of this game needs them; the unit tests run their behaviour. Without a listener, the main camera hears.
     {"tests",
-     {"AgentAngularSpeed",
-      "AgentAnimation",
-      "AgentAttack",
-      "AgentMoveTo",
-      "AgentPatrol",
-      "AgentRootMovement",
-      "AreaDamage",
+     {"AreaDamage",
       "AudioListener",
       "BodyAddForce",
       "BodyAddForceCustom",
@@ -49,8 +43,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "EventScript",
       "HitMaterialChangerWithFace",
       "ObejctHasHealthBarDestroyer",
-      "OrderTransition",
-      "OutputTargetTransform",
       "ProjectileEffectScript",
       "RandomAppearance",
       "RandomMirror",
@@ -80,6 +72,23 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
     {"traffic", {"CarPathBackup"}},
     // A bullet that hangs in the air; shots of its gun type fly straight, as their rule says.
     {"shots", {"P01"}},
+    // Every enemy's `AgentAnimationController` feeds "MoveSpeed" every frame, scaled to the enemy's size; this would
+    // feed it a second time, unscaled.
+    {"enemy gaits", {"AgentAnimation"}},
+    // No enemy's clip here carries root motion and no enemy's animator has an "isAttacking" flag: a move is a clip of
+    // key poses that `AgentAction`'s trigger starts, and `AgentApproach` carries a lunge.
+    {"root motion", {"AgentAttack", "AgentRootMovement"}},
+    // Every enemy keeps the turn rate and height of its build in all its states; a warning turns it at
+    // `AgentLookAtDeer`'s own rate.
+    {"enemy turning", {"AgentAngularSpeed"}},
+    // No enemy takes its moves in a fixed turn: each chooses by distance, sight and readiness, or by chance
+    // (`BossDogTransition`, `SheepMuscleTransition`). Every graph aims at the player, whom `OutputVandrelTransform`
+    // puts out.
+    {"enemy choices", {"OrderTransition", "OutputTargetTransform"}},
+    // The graph package's own errands, to a point and on a round: no enemy here has one. Enemies of the waves hunt from
+    // where they come in, bosses hunt or hold their ground, and townspeople walk their waypoints by
+    // `AgentAIController`.
+    {"errands", {"AgentMoveTo", "AgentPatrol"}},
 };
 
 bool Listed(const std::string& type) {
