@@ -22,6 +22,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "framework/data/data_asset_manager.h"
+#include "framework/save/save_data_manager.h"
 #include "framework/ui/menu/selectable_button_group.h"
 #include "packages/graph/agent_controller.h"
 #include "packages/puppet/puppet.h"
@@ -183,6 +184,27 @@ TEST_F(EnemyRules, TheFutureCountPanelSwitchesHalvesFreelyAndItsOverridesHoldInT
   EXPECT_EQ(Time::Scale(), 1);
   editor.ChangeSettings(true);
   EXPECT_TRUE(editor.EnemyEditorContentsGroup->IsOpen()) << "it does not ask whether the menu half was open";
+}
+
+TEST_F(EnemyRules, TheTwoCountPanelsOfASceneNeverUndoEachOthersChanges) {
+  EnemyEditorManager& editor = *EnemyEditorManager::Instance();
+  Object& futurePanel = Object::Create("Future Editor");
+  auto& future = futurePanel.Add<EnemyEditorManagerFuture>();
+  future.CanvasGroup = futurePanel.AddChild("Dialog").Add<CanvasGroup>();
+  future.EnemyEditorMenuGroup = futurePanel.AddChild("Menu").Add<SelectableButtonGroup>();
+  future.EnemyEditorContentsGroup = futurePanel.AddChild("Grid").Add<SelectableButtonGroup>();
+  game.RunFrame();
+
+  editor.ValueChanged(DisasterLevel::C, EnemyType::Rabbit, 0);
+  EXPECT_EQ(future.Count(7, DisasterLevel::C, EnemyType::Rabbit), 0);
+  future.Reset();
+  EXPECT_EQ(editor.Count(7, DisasterLevel::C, EnemyType::Rabbit), 7) << "the waves still hold the reset count";
+  future.ValueChanged(DisasterLevel::D, EnemyType::Sheep, 3);
+  editor.ValueChanged(DisasterLevel::B, EnemyType::Sheep, 5);
+  const EnemyEditorPanel::Counts saved =
+      SaveDataManager::Instance()->Load(SaveKeyUtility::EnemyCountDictionary, EnemyEditorPanel::Counts());
+  EXPECT_EQ(saved, (EnemyEditorPanel::Counts{{{DisasterLevel::D, EnemyType::Sheep}, 3},
+                                             {{DisasterLevel::B, EnemyType::Sheep}, 5}}));
 }
 
 TEST_F(EnemyRules, ADeathCountsOnceAndGivesThrillOnlyWhenAskedTo) {

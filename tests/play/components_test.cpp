@@ -47,7 +47,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "CameraFollow",
       "DeerDistanceTransition",
       "DestroyOnStart",
-      "EnemyEditorManagerFuture",
       "EventScript",
       "HitMaterialChangerWithFace",
       "ObejctHasHealthBarDestroyer",
