@@ -56,7 +56,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "RandomAppearance",
       "RandomMirror",
       "RandomSkinnedMesh",
-      "SlowMotion",
       "TransformUpdater",
       "particleColorChanger",
       "particleHoming"}},

@@ -369,6 +369,17 @@ TEST(Deer, GoingOverTheEdgeOfTheOrbitViewStartsItAgain) {
   EXPECT_LT(Distance(Flat(Feet()), Flat(start)), 2) << "back at the start";
 }
 
+TEST(Deer, HoldingTOnTheTestStreetSlowsTimeDownUntilLetGo) {
+  PlayThrough game({.scene = "Test/Street"});
+  game.Wait(0.2);
+  game.Do("key T down");
+  game.Wait(0.5);
+  EXPECT_FLOAT_EQ(Time::Scale(), 0.25f);
+  game.Do("key T up");
+  EXPECT_LT(Time::Scale(), 1);
+  EXPECT_TRUE(game.WaitUntil([] { return Time::Scale() == 1; }, 0.5));
+}
+
 TEST(Deer, FallingOutOfTheWorldDropsItBackInFromTheSky) {
   PlayThrough game({.scene = "City Future"});
   game.Wait(0.1);  // The scene puts the player at its arrival zone when it starts.
