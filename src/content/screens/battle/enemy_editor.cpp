@@ -109,7 +109,8 @@ void AddEnemyEditor(Scene& scene) {
 }
 
 void AddFutureEnemyEditor(Scene& scene) {
-  Object& screen = AddScreen(scene.Create("Future Enemy Editor"), CanvasOrder::Menu);
+  // The pause menu leaves this panel open: it comes over it, and the panel is there again when it closes.
+  Object& screen = AddScreen(scene.Create("Future Enemy Editor"), CanvasOrder::Menu - 1);
   auto& editor = screen.Add<EnemyEditorManagerFuture>();
   // Without covers, and out of the cancel key's reach, its grid needs a way back to the menu of its own.
   AddPanel(screen, editor, "Future Enemy Editor Panel", true);
