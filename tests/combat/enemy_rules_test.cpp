@@ -63,6 +63,17 @@ class EnemyRules : public testing::Test {
     return seen;
   }
 
+  /// The future's count panel with its halves, started.
+  EnemyEditorManagerFuture& MakeFuturePanel() {
+    Object& panel = Object::Create("Future Editor");
+    auto& editor = panel.Add<EnemyEditorManagerFuture>();
+    editor.CanvasGroup = panel.AddChild("Dialog").Add<CanvasGroup>();
+    editor.EnemyEditorMenuGroup = panel.AddChild("Menu").Add<SelectableButtonGroup>();
+    editor.EnemyEditorContentsGroup = panel.AddChild("Grid").Add<SelectableButtonGroup>();
+    game.RunFrame();
+    return editor;
+  }
+
   using States = std::set<std::string>;
 
   PlayThrough game{{.scene = "Test/Battlefield"}};
@@ -155,13 +166,7 @@ TEST_F(EnemyRules, LooseBitsShowByChanceWearOneSkinAndAreThrownBackAndUpThenHidd
 }
 
 TEST_F(EnemyRules, TheFutureCountPanelSwitchesHalvesFreelyAndItsOverridesHoldInTheNormalEraOnly) {
-  Object& panel = Object::Create("Future Editor");
-  auto& editor = panel.Add<EnemyEditorManagerFuture>();
-  editor.CanvasGroup = panel.AddChild("Dialog").Add<CanvasGroup>();
-  editor.EnemyEditorMenuGroup = panel.AddChild("Menu").Add<SelectableButtonGroup>();
-  editor.EnemyEditorContentsGroup = panel.AddChild("Grid").Add<SelectableButtonGroup>();
-  game.RunFrame();
-
+  EnemyEditorManagerFuture& editor = MakeFuturePanel();
   editor.PanelOpen();
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_TRUE(editor.EnemyEditorMenuGroup->IsOpen());
@@ -188,12 +193,7 @@ TEST_F(EnemyRules, TheFutureCountPanelSwitchesHalvesFreelyAndItsOverridesHoldInT
 
 TEST_F(EnemyRules, TheTwoCountPanelsOfASceneNeverUndoEachOthersChanges) {
   EnemyEditorManager& editor = *EnemyEditorManager::Instance();
-  Object& futurePanel = Object::Create("Future Editor");
-  auto& future = futurePanel.Add<EnemyEditorManagerFuture>();
-  future.CanvasGroup = futurePanel.AddChild("Dialog").Add<CanvasGroup>();
-  future.EnemyEditorMenuGroup = futurePanel.AddChild("Menu").Add<SelectableButtonGroup>();
-  future.EnemyEditorContentsGroup = futurePanel.AddChild("Grid").Add<SelectableButtonGroup>();
-  game.RunFrame();
+  EnemyEditorManagerFuture& future = MakeFuturePanel();
 
   editor.ValueChanged(DisasterLevel::C, EnemyType::Rabbit, 0);
   EXPECT_EQ(future.Count(7, DisasterLevel::C, EnemyType::Rabbit), 0);
