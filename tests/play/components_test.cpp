@@ -48,7 +48,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "DeerDistanceTransition",
       "DestroyOnStart",
       "EnemyEditorManagerFuture",
-      "EventScript",
       "HitMaterialChangerWithFace",
       "ObejctHasHealthBarDestroyer",
       "OrderTransition",
