@@ -54,7 +54,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "OutputTargetTransform",
       "ProjectileEffectScript",
       "RandomAppearance",
-      "RandomMirror",
       "RandomSkinnedMesh",
       "SlowMotion",
       "TransformUpdater",
