@@ -42,9 +42,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "AgentRootMovement",
       "AreaDamage",
       "AudioListener",
-      "BodyAddForce",
-      "BodyAddForceCustom",
-      "CameraFollow",
       "DeerDistanceTransition",
       "DestroyOnStart",
       "EnemyEditorManagerFuture",
@@ -53,12 +50,22 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "OrderTransition",
       "OutputTargetTransform",
       "ProjectileEffectScript",
-      "RandomAppearance",
-      "RandomSkinnedMesh",
       "SlowMotion",
-      "TransformUpdater",
       "particleColorChanger",
       "particleHoming"}},
+    // What breaks flies apart as the fracture's own pieces, which it throws and spins (`FadingPiece`,
+    // `CrumblingPiece`), and the dead are ragdolls flung by the blow that felled them: no template here is a loose body
+    // that must be set spinning, or thrown back and up, as it appears.
+    {"debris", {"BodyAddForce", "BodyAddForceCustom"}},
+    // Passers-by draw their looks from the wardrobe (`CharacterCustomController` with `isRandomStart`), and each enemy
+    // type has the one look by which the player knows it.
+    {"looks", {"RandomSkinnedMesh"}},
+    // What is there only some of the time is a group thinned by `RandomActiveChildren` (the gulls over the sea); every
+    // enemy, passer-by and prop that a recipe places one by one is meant to be there.
+    {"presence", {"RandomAppearance"}},
+    // What keeps up with a vehicle is one of its children (seat, get-off point, hit box point, ram, exhaust, glow) and
+    // moves with it in the same step; nothing here follows a vehicle without turning with it.
+    {"vehicle parts", {"TransformUpdater"}},
     // Development aids: test keys, logging of devices and cameras, a test gun, colour and rotation tweaks for editing.
     {"development",
      {"FireTest", "GamepadInputExample", "HitScanner", "ImageColorChanger", "LocalizeCommand", "ObjectRotator",
