@@ -63,8 +63,9 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
     // What is there only some of the time is a group thinned by `RandomActiveChildren` (the gulls over the sea); every
     // enemy, passer-by and prop that a recipe places one by one is meant to be there.
     {"presence", {"RandomAppearance"}},
-    // What keeps up with a vehicle is one of its children (seat, get-off point, hit box point, ram, exhaust, glow) and
-    // moves with it in the same step; nothing here follows a vehicle without turning with it.
+    // What keeps with a vehicle is one of its children (seat, get-off point, hit box point, ram, exhaust, glow) and
+    // moves with it in the same step, and the camera follows one through its own rig (`VFreeLookCamera`, `ChaseView`):
+    // nothing else here has to stand where a vehicle stands.
     {"vehicle parts", {"TransformUpdater"}},
     // Development aids: test keys, logging of devices and cameras, a test gun, colour and rotation tweaks for editing.
     {"development",
