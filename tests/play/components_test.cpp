@@ -35,20 +35,26 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
     {"tests",
      {"AreaDamage",
       "AudioListener",
-      "BodyAddForce",
-      "BodyAddForceCustom",
-      "CameraFollow",
       "DestroyOnStart",
-      "EventScript",
       "HitMaterialChangerWithFace",
       "ObejctHasHealthBarDestroyer",
       "ProjectileEffectScript",
-      "RandomAppearance",
-      "RandomMirror",
-      "RandomSkinnedMesh",
-      "TransformUpdater",
       "particleColorChanger",
       "particleHoming"}},
+    // What breaks flies apart as the fracture's own pieces, which it throws and spins (`FadingPiece`,
+    // `CrumblingPiece`), and the dead are ragdolls flung by the blow that felled them: no template here is a loose body
+    // that must be set spinning, or thrown back and up, as it appears.
+    {"debris", {"BodyAddForce", "BodyAddForceCustom"}},
+    // Passers-by draw their looks from the wardrobe (`CharacterCustomController` with `isRandomStart`), and each enemy
+    // type has the one look by which the player knows it.
+    {"looks", {"RandomSkinnedMesh"}},
+    // What is there only some of the time is a group thinned by `RandomActiveChildren` (the gulls over the sea); every
+    // enemy, passer-by and prop that a recipe places one by one is meant to be there.
+    {"presence", {"RandomAppearance"}},
+    // What keeps with a vehicle is one of its children (seat, get-off point, hit box point, ram, exhaust, glow) and
+    // moves with it in the same step, and the camera follows one through its own rig (`VFreeLookCamera`, `ChaseView`):
+    // nothing else here has to stand where a vehicle stands.
+    {"vehicle parts", {"TransformUpdater"}},
     // Development aids: test keys, logging of devices and cameras, a test gun, colour and rotation tweaks for editing.
     {"development",
      {"FireTest", "GamepadInputExample", "HitScanner", "ImageColorChanger", "LocalizeCommand", "ObjectRotator",
