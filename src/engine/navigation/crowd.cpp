@@ -23,6 +23,10 @@ constexpr float kLongestSlip = 1;
 constexpr float kTurningSpeed = 0.1f;
 /// How quickly it takes up a step in the ground, such as a kerb.
 constexpr float kClimbRate = 25;
+/// An agent is pushed out of the others no faster than it can run, beyond its own pace, nor slower than this. Detour
+/// pushes away a third of an overlap four times a frame, so a large agent in a huddle would jump metres, and its body
+/// strike at that speed.
+constexpr float kLeastShove = 2;
 
 Vec3 Load(const float* v) { return {v[0], v[1], v[2]}; }
 void Store(Vec3 v, float* out) { std::copy_n(&v.x, 3, out); }
@@ -88,7 +92,13 @@ void Crowd::Advance(std::span<NavAgent* const> agents, float seconds) {
     Route(agent);
     Steer(agent);
   }
+  std::vector<Vec3> starts;
+  starts.reserve(agents.size());
+  for (NavAgent* agent : agents) starts.push_back(agent->slot >= 0 ? Load(WalkerOf(*agent).npos) : kZero);
   crowd.update(seconds, nullptr);
+  for (size_t i = 0; i < agents.size(); ++i) {
+    if (agents[i]->slot >= 0) Restrain(*agents[i], starts[i], seconds);
+  }
 
   // All rays are cast before any object moves, which spares the physics from catching up between them.
   for (NavAgent* agent : agents) {
@@ -178,6 +188,16 @@ void Crowd::Steer(NavAgent& agent) {
     Store(Flat(*forced), walker.vel);
     params.maxAcceleration = 0;
   }
+}
+
+void Crowd::Restrain(NavAgent& agent, Vec3 start, float seconds) {
+  dtCrowdAgent& walker = WalkerOf(agent);
+  const Vec3 travel = Load(walker.npos) - start;
+  const float most = (Length(Flat(Load(walker.vel))) + Max(agent.speed, kLeastShove)) * seconds;
+  if (Length(Flat(travel)) <= most) return;
+  const Vec3 held = start + travel * (most / Length(Flat(travel)));
+  walker.corridor.movePosition(&held.x, &tiles.query, &tiles.filter);
+  Store(Load(walker.corridor.getPos()), walker.npos);
 }
 
 void Crowd::ReadBack(NavAgent& agent, float seconds) {

@@ -27,6 +27,8 @@ class Crowd {
   void FollowObject(NavAgent& agent);
   void Route(NavAgent& agent);
   void Steer(NavAgent& agent);
+  /// Holds back an agent that the crowd moved farther than its own pace and a shove allow.
+  void Restrain(NavAgent& agent, Vec3 start, float seconds);
   void ReadBack(NavAgent& agent, float seconds);
 
   dtCrowd crowd;

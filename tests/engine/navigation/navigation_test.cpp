@@ -107,6 +107,34 @@ TEST_F(NavigationTest, AnAgentKeepsUpWithAMovingDestination) {
   EXPECT_LT(Distance(agent.object.Position(), target), 2);
 }
 
+// A crowd that closes in on one spot leaves its agents standing inside each other. Their bodies go where they go, so a
+// jump would strike whatever stands beside them at the speed of the jump.
+TEST_F(NavigationTest, AHuddleComesApartNoFasterThanItsAgentsRun) {
+  Refs<NavAgent> agents;
+  for (int i = 0; i < 12; ++i) {
+    const bool large = i % 3 == 0;
+    auto& agent = Make<NavAgent>(Euler(0, i * 30.f, 0) * Vec3(0, 0, large ? 0.5f : 0.1f));
+    agent.radius = large ? 1.4f : 0.4f;
+    agent.speed = large ? 2.5f : 4;
+    agents.push_back(agent);
+  }
+  for (int step = 0; step < 200; ++step) {
+    std::vector<Vec3> before;
+    for (const Ref<NavAgent>& agent : agents) before.push_back(agent->object.Position());
+    RunSteps();
+    for (size_t i = 0; i < agents.size(); ++i) {
+      const float speed = Distance(agents[i]->object.Position(), before[i]) / Time::kStep;
+      ASSERT_LT(speed, agents[i]->speed * 1.01f) << "agent " << i << " in step " << step;
+    }
+  }
+  for (size_t i = 0; i < agents.size(); ++i) {
+    for (size_t j = i + 1; j < agents.size(); ++j) {
+      const float apart = Distance(agents[i]->object.Position(), agents[j]->object.Position());
+      EXPECT_GT(apart, 0.9f * (agents[i]->radius + agents[j]->radius)) << i << " and " << j;
+    }
+  }
+}
+
 TEST_F(NavigationTest, TheMeshReopensWhereAWallOrObstacleWas) {
   Object& wall = Building(0, 0, {100, 6, 8}).object;
   auto& agent = Make<NavAgent>({0, 0, -10});
