@@ -499,7 +499,8 @@ class WholeGame : public testing::Test {
       ASSERT_TRUE(civilian) << "nobody left to befriend after " << i;
       for (int attempt = 0; attempt < 5 && civilian && !civilian->EnemyAgentController()->IsFriend(); ++attempt) {
         const Object& body = civilian->object;
-        const Vec3 at = Flat(body.Position() + body.Forward() * 2.5f);
+        // From in front first, then from each side in turn, as someone else may stand in the way.
+        const Vec3 at = Flat(body.Position() + Euler(0, attempt * 90.f, 0) * body.Forward() * 2.5f);
         game.Do(fmt::format("warp {} 0.3 {}", at.x, at.z));
         FaceTowards(body.Position() + kUp);
         game.Wait(0.2);
