@@ -82,9 +82,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
     // No enemy's clip here carries root motion and no enemy's animator has an "isAttacking" flag: a move is a clip of
     // key poses that `AgentAction`'s trigger starts, and `AgentApproach` carries a lunge.
     {"root motion", {"AgentAttack", "AgentRootMovement"}},
-    // Every enemy keeps the turn rate and height of its build in all its states; a warning turns it at
-    // `AgentLookAtDeer`'s own rate.
-    {"enemy turning", {"AgentAngularSpeed"}},
     // No enemy takes its moves in a fixed turn: each chooses by distance, sight and readiness, or by chance
     // (`BossDogTransition`, `SheepMuscleTransition`). Every graph aims at the player, whom `OutputVandrelTransform`
     // puts out.

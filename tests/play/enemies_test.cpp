@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/enum.h"
 #include "engine/core/find.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/rigid_body.h"
 #include "framework/data/data_asset_manager.h"
 #include "packages/graph/behaviour_graph.h"
@@ -112,6 +113,30 @@ TEST(Enemies, ALungeCarriesTheBodyOnBehindItsBlow) {
     ASSERT_TRUE(game.WaitUntil([&] { return !striking(); }, 2));
     EXPECT_NEAR(Dot(enemy->object.Position() - start, forward), reach, reach * 0.25f);
   }
+}
+
+TEST(Enemies, ABearsRamBendsOnlyALittleSoAStepAsideLetsItPassAndThenItTurnsFreelyAgain) {
+  PlayThrough game({.scene = "Test/Battlefield"});
+  game.Wait(1);
+  const Ref<EnemyController> bear = Spawn(EnemyType::Car_Panda, VandrelManager::VPosition() + Vec3(0, 0, 12));
+  const NavAgent& agent = *bear->object.Get<NavAgent>();
+  const float turnRate = agent.turnRate;
+  const auto ramming = [&] { return bear->graph->CurrentState() == "Ram strike"; };
+  ASSERT_TRUE(game.WaitUntil(ramming, 10));
+  const Vec3 heading = Flat(bear->object.Forward()), side = Cross(kUp, heading);
+  // Four metres aside, toward its right, as it sets off.
+  const Vec3 aside = VandrelManager::VPosition() + side * 4;
+  game.Do(fmt::format("warp {} {} {}", aside.x, aside.y, aside.z));
+  const float hp = PlayerHP();
+  ASSERT_TRUE(game.WaitUntil([&] { return !ramming(); }, 3));
+  const Vec3 after = Flat(bear->object.Forward());
+  const float bent = Angle(heading, after);
+  EXPECT_GT(Dot(after, side), 0) << "it bends toward the player";
+  EXPECT_GT(bent, 3);
+  EXPECT_LT(bent, 30) << "but only a little";
+  EXPECT_EQ(PlayerHP(), hp) << "it thunders past";
+  ASSERT_TRUE(game.WaitUntil([&] { return bear->graph->CurrentState() == "Chase"; }, 3));
+  EXPECT_EQ(agent.turnRate, turnRate);
 }
 
 TEST(Civilians, OneIsGreetedDancedWithBefriendedAndSentAway) {

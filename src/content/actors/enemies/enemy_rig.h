@@ -94,6 +94,10 @@ class EnemyRig {
   /// A jet of drops from `origin` that hurt.
   MoveStates AddSpray(const Move& move, Vec3 origin, Color color);
 
+  /// Has it take `turns` in this order from the chase, one each time the player is between `nearest` and `furthest`
+  /// and in sight. Give those moves a `nearest` of infinity, so that the chase does not also pick them by themselves.
+  void AddCombo(std::string name, const std::vector<MoveStates>& turns, float nearest, float furthest);
+
   /// Gives it the state "Chase", from which it makes its moves, and calls `Animate`. It comes no nearer than `gap`.
   void Hunt(float gap);
   /// Has it walk after the player during `state`.
@@ -112,6 +116,8 @@ class EnemyRig {
   };
 
   void AddHitBox();
+  /// Whether the player is between those distances and in sight, once the time in `readyAt` has come.
+  std::function<bool()> InReach(float nearest, float furthest, std::shared_ptr<const float> readyAt) const;
   void AddRagdoll();
   /// Turns `pointer` toward the player during the warning, and slowly enough to be outrun during the strike.
   void Aim(Object& pointer, const MoveStates& states);
