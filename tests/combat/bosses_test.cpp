@@ -25,6 +25,7 @@
 #include "play/play_through.h"
 #include "player/equipment/v_equip_changer.h"
 #include "player/v_hitbox.h"
+#include "player/v_status.h"
 #include "player/vandrel_manager.h"
 #include "world/enemy_manager.h"
 #include "world/era_manager.h"
@@ -315,6 +316,27 @@ TEST_F(Bosses, TheMonkeyComesOnToItsMusicAndFightsOnlyAfterTheThirdBlow) {
   }
   EXPECT_NE(GraphState(saru), "Rampage") << "it fights";
   EXPECT_NE(game.State()["music"].Text(), "Koala");
+}
+
+TEST_F(Bosses, TheMonkeySwipesTwiceAndThenSlamsAlwaysInThatTurn) {
+  Object& saru = Spawn("Prefabs/Enemies/BigSaru", VandrelManager::VPosition() + Vec3(0, 0, 5));
+  EnemyHitBox& hitBox = *saru.GetInChildren<EnemyHitBox>();
+  for (int blow = 0; blow < 3; ++blow) {
+    hitBox.GetDamage(1, false);
+    game.Wait(0.1);
+  }
+  std::vector<std::string> moves;
+  std::string previous;
+  game.WaitUntil(
+      [&] {
+        VandrelManager::Instance()->VStatusScript->DeerHP = 100;
+        const std::string state(GraphState(saru));
+        if ((state == "Swipe" || state == "Slam") && state != previous) moves.push_back(state);
+        previous = state;
+        return moves.size() == 5;
+      },
+      25);
+  EXPECT_EQ(moves, (std::vector<std::string>{"Swipe", "Swipe", "Slam", "Swipe", "Swipe"}));
 }
 
 TEST_F(Bosses, AGiantKoalasSwatRaisesDustWhereItsPawComesDown) {

@@ -82,10 +82,8 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
     // No enemy's clip here carries root motion and no enemy's animator has an "isAttacking" flag: a move is a clip of
     // key poses that `AgentAction`'s trigger starts, and `AgentApproach` carries a lunge.
     {"root motion", {"AgentAttack", "AgentRootMovement"}},
-    // No enemy takes its moves in a fixed turn: each chooses by distance, sight and readiness, or by chance
-    // (`BossDogTransition`, `SheepMuscleTransition`). Every graph aims at the player, whom `OutputVandrelTransform`
-    // puts out.
-    {"enemy choices", {"OrderTransition", "OutputTargetTransform"}},
+    // Every graph aims at the player, whom `OutputVandrelTransform` puts out.
+    {"enemy choices", {"OutputTargetTransform"}},
     // The graph package's own errands, to a point and on a round: no enemy here has one. Enemies of the waves hunt from
     // where they come in, bosses hunt or hold their ground, and townspeople walk their waypoints by
     // `AgentAIController`.

@@ -65,25 +65,28 @@ const EnemyRecipe kBigSaru({.type = EnemyType::BigSaru,
                                   .StartPositionRotation = landing,
                                   .DestroyAfter = 2,
                                   .UseLocalPosition = false}};
-                             saru.AddBlow({.name = "Slam",
-                                           .attack = 0,
-                                           .furthest = 5,
-                                           .warning = 1.2f,
-                                           .recovery = 1.3f,
-                                           .cooldown = 4,
-                                           .windUp = fistsUp,
-                                           .strike = fistsDown,
-                                           .sound = "Audio/Hits/HeavyImpact",
-                                           .cues = {{1.3f, "InstantiateEffect", "0"}}},
-                                          {0, 0.1f, 0.8f}, 0.7f);
-                             saru.AddBlow({.name = "Swipe",
-                                           .attack = 1,
-                                           .furthest = 4,
-                                           .warning = 0.8f,
-                                           .recovery = 0.9f,
-                                           .windUp = reach,
-                                           .strike = swipe},
-                                          {0, 0.6f, 0.7f}, 0.6f);
+                             // Two swipes, then both fists down: always in this turn, so a player who counts
+                             // knows when to jump clear.
+                             constexpr float kCloseBy = 4;
+                             const MoveStates fists = saru.AddBlow({.name = "Slam",
+                                                                    .attack = 0,
+                                                                    .nearest = kInfinity,
+                                                                    .warning = 1.2f,
+                                                                    .recovery = 1.3f,
+                                                                    .windUp = fistsUp,
+                                                                    .strike = fistsDown,
+                                                                    .sound = "Audio/Hits/HeavyImpact",
+                                                                    .cues = {{1.3f, "InstantiateEffect", "0"}}},
+                                                                   {0, 0.1f, 0.8f}, 0.7f);
+                             const MoveStates paw = saru.AddBlow({.name = "Swipe",
+                                                                  .attack = 1,
+                                                                  .nearest = kInfinity,
+                                                                  .warning = 0.8f,
+                                                                  .recovery = 0.9f,
+                                                                  .windUp = reach,
+                                                                  .strike = swipe},
+                                                                 {0, 0.6f, 0.7f}, 0.6f);
+                             saru.AddCombo("Combo", {paw, paw, fists}, 0, kCloseBy);
                              saru.Hunt(3);
                            });
 
