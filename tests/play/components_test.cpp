@@ -82,12 +82,9 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
     // No enemy's clip here carries root motion and no enemy's animator has an "isAttacking" flag: a move is a clip of
     // key poses that `AgentAction`'s trigger starts, and `AgentApproach` carries a lunge.
     {"root motion", {"AgentAttack", "AgentRootMovement"}},
-    // Every graph aims at the player, whom `OutputVandrelTransform` puts out.
-    {"enemy choices", {"OutputTargetTransform"}},
-    // The graph package's own errands, to a point and on a round: no enemy here has one. Enemies of the waves hunt from
-    // where they come in, bosses hunt or hold their ground, and townspeople walk their waypoints by
-    // `AgentAIController`.
-    {"errands", {"AgentMoveTo", "AgentPatrol"}},
+    // The graph package's errand to a bare point: no enemy here is sent to one. The one that goes back to a place, the
+    // big monkey to its yard, heads for the yard's object through `AgentFollow`, which `OutputTargetTransform` aims.
+    {"errands", {"AgentMoveTo"}},
 };
 
 bool Listed(const std::string& type) {
