@@ -77,7 +77,7 @@ const EnemyRecipe kBigSaru(
                                              .strike = fistsDown,
                                              .sound = "Audio/Hits/HeavyImpact",
                                              .cues = {{1.3f, "InstantiateEffect", "0"}}},
-                                            {0, 0.1f, 0.8f}, 0.7f);
+                                            Vec3(0, 0.1f, 0.8f) * kScale, 0.7f * kScale);
       const MoveStates paw = saru.AddBlow({.name = "Swipe",
                                            .attack = 1,
                                            .nearest = kInfinity,
@@ -85,7 +85,7 @@ const EnemyRecipe kBigSaru(
                                            .recovery = 0.9f,
                                            .windUp = reach,
                                            .strike = swipe},
-                                          {0, 0.6f, 0.7f}, 0.6f);
+                                          Vec3(0, 0.6f, 0.7f) * kScale, 0.6f * kScale);
       saru.AddCombo("Combo", {paw, paw, fists}, 0, kCloseBy);
       saru.Hunt(3);
 
