@@ -43,6 +43,17 @@ class Bosses : public testing::Test {
     return object;
   }
 
+  /// The big monkey, near the player, hit the three times after which it fights.
+  Object& ProvokedMonkey() {
+    Object& saru = Spawn("Prefabs/Enemies/BigSaru", VandrelManager::VPosition() + Vec3(0, 0, 5));
+    EnemyHitBox& hitBox = *saru.GetInChildren<EnemyHitBox>();
+    for (int blow = 0; blow < 3; ++blow) {
+      hitBox.GetDamage(1, false);
+      game.Wait(0.1);
+    }
+    return saru;
+  }
+
   PlayThrough game{{.scene = "Test/Battlefield"}};
 };
 
@@ -319,12 +330,7 @@ TEST_F(Bosses, TheMonkeyComesOnToItsMusicAndFightsOnlyAfterTheThirdBlow) {
 }
 
 TEST_F(Bosses, TheMonkeySwipesTwiceAndThenSlamsAlwaysInThatTurn) {
-  Object& saru = Spawn("Prefabs/Enemies/BigSaru", VandrelManager::VPosition() + Vec3(0, 0, 5));
-  EnemyHitBox& hitBox = *saru.GetInChildren<EnemyHitBox>();
-  for (int blow = 0; blow < 3; ++blow) {
-    hitBox.GetDamage(1, false);
-    game.Wait(0.1);
-  }
+  Object& saru = ProvokedMonkey();
   std::vector<std::string> moves;
   std::string previous;
   game.WaitUntil(
@@ -349,12 +355,7 @@ TEST_F(Bosses, AGiantKoalasSwatRaisesDustWhereItsPawComesDown) {
 }
 
 TEST_F(Bosses, TheMonkeysFistsLeaveCracksWhereTheyComeDown) {
-  Object& saru = Spawn("Prefabs/Enemies/BigSaru", VandrelManager::VPosition() + Vec3(0, 0, 5));
-  EnemyHitBox& hitBox = *saru.GetInChildren<EnemyHitBox>();
-  for (int blow = 0; blow < 3; ++blow) {
-    hitBox.GetDamage(1, false);
-    game.Wait(0.1);
-  }
+  Object& saru = ProvokedMonkey();
   EXPECT_TRUE(FindAllNamed("AntlersStuck").empty());
   ASSERT_TRUE(game.WaitUntil([&] { return GraphState(saru) == "Slam strike"; }, 10));
   ASSERT_TRUE(game.WaitUntil([&] { return !FindAllNamed("AntlersStuck").empty(); }, 0.3));
