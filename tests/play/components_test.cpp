@@ -26,9 +26,9 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
     // Made by code as play calls for them: shots, pieces of what breaks, the services that make themselves. The play
     // tests run them. Some code under src/ must add each of them.
     {"made in play",
-     {"BeamShot", "Bullet", "CrumblingPiece", "DefaultBullet", "DestroyOnParticlesDone", "FadingPiece",
-      "FractureOptions", "GLA01", "GoldenGun", "Grenade", "LMADSDK", "LumorasAppRate", "LumorasNativeShare", "Memory",
-      "RabbitGun", "StickInputManager", "SushiBomb"}},
+     {"BeamShot", "CrumblingPiece", "DefaultBullet", "DestroyOnParticlesDone", "FadingPiece", "FractureOptions",
+      "GLA01", "GoldenGun", "Grenade", "LMADSDK", "LumorasAppRate", "LumorasNativeShare", "Memory", "RabbitGun",
+      "StickInputManager", "SushiBomb"}},
     // Only their static functions are called, and those work without an instance.
     {"static", {"EraseData", "SceneChanger", "TimeScaleManager"}},
     // No scene of this game needs them; the unit tests run their behaviour. Without a listener, the main camera hears.
@@ -53,7 +53,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "ObejctHasHealthBarDestroyer",
       "OrderTransition",
       "OutputTargetTransform",
-      "ProjectileEffectScript",
       "RandomAppearance",
       "RandomMirror",
       "RandomSkinnedMesh",
