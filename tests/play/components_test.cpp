@@ -49,7 +49,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "DestroyOnStart",
       "EnemyEditorManagerFuture",
       "EventScript",
-      "HitMaterialChangerWithFace",
       "ObejctHasHealthBarDestroyer",
       "OrderTransition",
       "OutputTargetTransform",

@@ -21,12 +21,24 @@ void AddEars(Model& head, const EarLook& ears, Color coat) {
       .Mirror();
 }
 
-void AddEyes(Model& head, const HeadLook& look) {
+void AddEyes(Model& head, const HeadLook& look, bool shut = false) {
+  if (look.eye <= 0) return;
   const float size = look.eye;
   head.Group([&] {
         if (look.eyePatch) head.Ball({0, 0, -0.03f}, {size * 1.75f, size * 1.9f, 0.1f}, *look.eyePatch);
-        head.Ball(kZero, {size, size * 1.2f, 0.12f}, Palette::Black, 6);
-        head.Panel({-size * 0.25f, size * 0.4f, 0.115f}, Vec2(size * 0.55f), kForward, Glow(Palette::White));
+        if (shut) {
+          // Squeezed tight: a lid of the coat where the eye was, and a chevron that points at the nose.
+          const Color lid = look.eyePatch.value_or(look.coat);
+          head.Ball(kZero, {size, size * 1.2f, 0.12f}, lid, 6);
+          const Color crease = lid.r + lid.g + lid.b < 1.2f ? Palette::White : Palette::Black;
+          for (const float slant : {28.f, -28.f}) {
+            head.Box({size * 0.1f, slant * size * 0.012f, 0.11f}, {size * 1.5f, size * 0.32f, 0.06f}, crease)
+                .Turn(Vec3(0, 0, slant));
+          }
+        } else {
+          head.Ball(kZero, {size, size * 1.2f, 0.12f}, Palette::Black, 6);
+          head.Panel({-size * 0.25f, size * 0.4f, 0.115f}, Vec2(size * 0.55f), kForward, Glow(Palette::White));
+        }
         if (look.frown != 0) {
           head.Box({0, size * 1.35f, 0.04f}, {size * 3, 0.12f, 0.2f}, Palette::Black).Turn(Vec3(0, 0, look.frown));
         }
@@ -36,6 +48,14 @@ void AddEyes(Model& head, const HeadLook& look) {
 }
 
 }  // namespace
+
+Model AnimalEyes(HeadLook look, bool shut) {
+  look.frown = 0;
+  Model eyes;
+  AddEyes(eyes, look, shut);
+  eyes.All().Scale(Vec3(look.radius), kZero);
+  return eyes;
+}
 
 Model AnimalHead(const HeadLook& look) {
   Model head;

@@ -27,6 +27,7 @@ struct HeadLook {
   /// 0 for no nose.
   float nose = 0.3f;
   Color noseColor = Palette::Black;
+  /// 0 for no eyes.
   float eye = 0.17f;
   /// A patch around each eye.
   std::optional<Color> eyePatch;
@@ -39,5 +40,7 @@ struct HeadLook {
 
 /// With the middle of its skull at the origin.
 Model AnimalHead(const HeadLook& look);
+/// The eyes alone, open or squeezed shut, where `AnimalHead` puts them; without brows.
+Model AnimalEyes(HeadLook look, bool shut);
 
 }  // namespace vandrel
