@@ -57,7 +57,6 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "RandomSkinnedMesh",
       "SlowMotion",
       "TransformUpdater",
-      "particleColorChanger",
       "particleHoming"}},
     // Development aids: test keys, logging of devices and cameras, a test gun, colour and rotation tweaks for editing.
     {"development",
