@@ -46,18 +46,23 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
       "BodyAddForceCustom",
       "CameraFollow",
       "DeerDistanceTransition",
-      "DestroyOnStart",
       "EnemyEditorManagerFuture",
       "EventScript",
-      "ObejctHasHealthBarDestroyer",
       "OrderTransition",
       "OutputTargetTransform",
       "RandomAppearance",
       "RandomMirror",
       "RandomSkinnedMesh",
       "SlowMotion",
-      "TransformUpdater",
-      "particleHoming"}},
+      "TransformUpdater"}},
+    // What breaks here holds its parts as children, and they go with it (the climbing yards' ledges and ladders are
+    // their shops'); the one part kept apart, a street lamp's painted light, goes out with its lamp by itself.
+    {"breaks whole", {"ObejctHasHealthBarDestroyer"}},
+    // What breaks as it appears here, the command battle's shield, is broken by the fighter that makes it.
+    {"broken where made", {"DestroyOnStart"}},
+    // The player's one homing shot, the rocket pods' missile, is steered by `HomingMissile`, which the pods aim at each
+    // painted target; the other homing things hurt the player (the shark missiles) or nobody (the portal's sparks).
+    {"homing", {"particleHoming"}},
     // Development aids: test keys, logging of devices and cameras, a test gun, colour and rotation tweaks for editing.
     {"development",
      {"FireTest", "GamepadInputExample", "HitScanner", "ImageColorChanger", "LocalizeCommand", "ObjectRotator",
