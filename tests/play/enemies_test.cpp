@@ -81,8 +81,8 @@ INSTANTIATE_TEST_SUITE_P(Enemies, EachEnemy,
 TEST(Enemies, ASheepComesRoundAWallIsKickedOverGetsUpAndDiesAtTheThirdKick) {
   PlayThrough game({.scene = "Test/Battlefield"});
   const Ref<EnemyController> sheep = Spawn(EnemyType::Sheep, {0, 0, -16});
-  const Ref<Object> open = sheep->object.FindDescendant("Eyes open"), shut = sheep->object.FindDescendant("Eyes shut");
-  ASSERT_TRUE(open && shut);
+  const Ref<Object> shut = sheep->object.FindDescendant("Eyes shut");
+  ASSERT_TRUE(shut);
   const SkinnedMeshRenderer& skin = *sheep->object.GetInChildren<SkinnedMeshRenderer>();
   for (int kick = 1; kick <= 3; ++kick) {
     ASSERT_TRUE(game.WaitUntil([&] { return sheep->graph->CurrentState() == "Baton"; }, 15)) << kick;
@@ -93,7 +93,6 @@ TEST(Enemies, ASheepComesRoundAWallIsKickedOverGetsUpAndDiesAtTheThirdKick) {
     // Each kick squeezes its eyes shut and makes it blush, or startles it out of that.
     const bool wincing = kick % 2 == 1;
     EXPECT_EQ(shut->IsActive(), wincing) << kick;
-    EXPECT_NE(open->IsActive(), wincing) << kick;
     EXPECT_EQ(skin.SharedMaterial() != nullptr, wincing) << "a blush, or its own colours: " << kick;
     game.Wait(1.5);
     EXPECT_GT(Distance(sheep->puppet->Pelvis().Position(), VandrelManager::VPosition()), 3) << "thrown";

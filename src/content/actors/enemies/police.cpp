@@ -28,24 +28,17 @@ Pose BatonDown() {
       .Turn("Arm.L", {45, 0, -20});
 }
 
-constexpr char kEyesOpen[] = "Eyes open", kEyesShut[] = "Eyes shut";
+constexpr char kEyesShut[] = "Eyes shut";
 
-/// A police sheep whose eyes are apart from its head, so that a blow can squeeze them shut.
+/// A police sheep that can squeeze its eyes shut.
 Body SheepWithAFace(Object& owner) {
-  BipedLook look = SheepOfficerLook();
-  const HeadLook head = look.head;
-  look.name += " without eyes";
-  look.head.eye = 0;
+  const BipedLook look = SheepOfficerLook();
   const Body body = Biped(owner, look);
-  Object& bone = body.Bone("Head");
-  for (const bool shut : {false, true}) {
-    const char* name = shut ? kEyesShut : kEyesOpen;
-    Object& eyes = bone.AddChild(name);
-    eyes.SetPositionAndRotation(owner.TransformPoint(body.skeleton.At("Head")), owner.Rotation());
-    eyes.Add<MeshRenderer>(
-        Shared<Mesh>(fmt::format("Enemies/Sheep/{}", name), [&head, shut] { return AnimalEyes(head, shut).Build(); }));
-    eyes.SetActive(!shut);
-  }
+  Object& eyes = body.Bone("Head").AddChild(kEyesShut);
+  eyes.SetPositionAndRotation(owner.TransformPoint(body.skeleton.At("Head")), owner.Rotation());
+  eyes.Add<MeshRenderer>(
+      Shared<Mesh>("Enemies/Sheep/Eyes shut", [&look] { return AnimalEyesShut(look.head).Build(); }));
+  eyes.SetActive(false);
   return body;
 }
 
@@ -56,7 +49,8 @@ void GiveAFace(EnemyRig& sheep) {
   // None is its own look.
   face.materials = {nullptr, Shared<Material>("Enemies/Sheep/Blushing",
                                               [] { return Material::Lit(Lerp(kWhite, Palette::Coral, 0.22f)); })};
-  face.Faces = {sheep.object.FindDescendant(kEyesOpen), sheep.object.FindDescendant(kEyesShut)};
+  // Its open eyes are its skin's own, which the lids cover.
+  face.Faces = {nullptr, sheep.object.FindDescendant(kEyesShut)};
   sheep.hitBox = face;
 }
 

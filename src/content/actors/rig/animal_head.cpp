@@ -21,24 +21,12 @@ void AddEars(Model& head, const EarLook& ears, Color coat) {
       .Mirror();
 }
 
-void AddEyes(Model& head, const HeadLook& look, bool shut = false) {
-  if (look.eye <= 0) return;
+void AddEyes(Model& head, const HeadLook& look) {
   const float size = look.eye;
   head.Group([&] {
         if (look.eyePatch) head.Ball({0, 0, -0.03f}, {size * 1.75f, size * 1.9f, 0.1f}, *look.eyePatch);
-        if (shut) {
-          // Squeezed tight: a lid of the coat where the eye was, and a chevron that points at the nose.
-          const Color lid = look.eyePatch.value_or(look.coat);
-          head.Ball(kZero, {size, size * 1.2f, 0.12f}, lid, 6);
-          const Color crease = lid.r + lid.g + lid.b < 1.2f ? Palette::White : Palette::Black;
-          for (const float slant : {28.f, -28.f}) {
-            head.Box({size * 0.1f, slant * size * 0.012f, 0.11f}, {size * 1.5f, size * 0.32f, 0.06f}, crease)
-                .Turn(Vec3(0, 0, slant));
-          }
-        } else {
-          head.Ball(kZero, {size, size * 1.2f, 0.12f}, Palette::Black, 6);
-          head.Panel({-size * 0.25f, size * 0.4f, 0.115f}, Vec2(size * 0.55f), kForward, Glow(Palette::White));
-        }
+        head.Ball(kZero, {size, size * 1.2f, 0.12f}, Palette::Black, 6);
+        head.Panel({-size * 0.25f, size * 0.4f, 0.115f}, Vec2(size * 0.55f), kForward, Glow(Palette::White));
         if (look.frown != 0) {
           head.Box({0, size * 1.35f, 0.04f}, {size * 3, 0.12f, 0.2f}, Palette::Black).Turn(Vec3(0, 0, look.frown));
         }
@@ -49,10 +37,21 @@ void AddEyes(Model& head, const HeadLook& look, bool shut = false) {
 
 }  // namespace
 
-Model AnimalEyes(HeadLook look, bool shut) {
-  look.frown = 0;
+Model AnimalEyesShut(const HeadLook& look) {
+  const float size = look.eye;
+  const Color lid = look.eyePatch.value_or(look.coat);
+  const Color crease = lid.r + lid.g + lid.b < 1.2f ? Palette::White : Palette::Black;
   Model eyes;
-  AddEyes(eyes, look, shut);
+  eyes.Group([&] {
+        // A lid a little larger than the eye and its glint, and a fold across it that points at the nose.
+        eyes.Ball(kZero, {size * 1.1f, size * 1.3f, 0.15f}, lid, 6);
+        for (const float slant : {28.f, -28.f}) {
+          eyes.Box({size * 0.1f, slant * size * 0.012f, 0.16f}, {size * 1.5f, size * 0.32f, 0.04f}, crease)
+              .Turn(Vec3(0, 0, slant));
+        }
+      })
+      .Transform(Compose({0.6f, 0.27f, 0.66f}, Euler(-14, 46, 0)))
+      .Mirror();
   eyes.All().Scale(Vec3(look.radius), kZero);
   return eyes;
 }

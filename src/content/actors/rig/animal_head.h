@@ -27,7 +27,6 @@ struct HeadLook {
   /// 0 for no nose.
   float nose = 0.3f;
   Color noseColor = Palette::Black;
-  /// 0 for no eyes.
   float eye = 0.17f;
   /// A patch around each eye.
   std::optional<Color> eyePatch;
@@ -40,7 +39,7 @@ struct HeadLook {
 
 /// With the middle of its skull at the origin.
 Model AnimalHead(const HeadLook& look);
-/// The eyes alone, open or squeezed shut, where `AnimalHead` puts them; without brows.
-Model AnimalEyes(HeadLook look, bool shut);
+/// Lids that cover the eyes of such a head, squeezed shut.
+Model AnimalEyesShut(const HeadLook& look);
 
 }  // namespace vandrel
