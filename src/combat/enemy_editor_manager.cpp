@@ -88,6 +88,13 @@ void EnemyEditorPanel::SetEnemyCountDictionary(Counts counts) {
   _EnemyCountDictionary = std::move(counts);
   Log("セーブ");
   SaveDataManager::Instance()->Save(SaveKeyUtility::EnemyCountDictionary, *_EnemyCountDictionary);
+  // A scene may hold both panels over the one saved set: the other one must not go on answering from, and later save
+  // again, the copy it loaded before.
+  const auto panels = {static_cast<EnemyEditorPanel*>(EnemyEditorManager::Instance().Get()),
+                       static_cast<EnemyEditorPanel*>(EnemyEditorManagerFuture::Instance().Get())};
+  for (EnemyEditorPanel* other : panels) {
+    if (other && other != this && other->_EnemyCountDictionary) other->_EnemyCountDictionary = _EnemyCountDictionary;
+  }
 }
 
 void EnemyEditorPanel::Load() {

@@ -20,6 +20,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/props/auto_rotate.h"
 #include "framework/scene_managers.h"
+#include "packages/graph/agent_states.h"
 #include "packages/graph/behaviour_graph.h"
 #include "play/play_through.h"
 #include "player/equipment/v_equip_changer.h"
@@ -366,6 +367,19 @@ TEST_F(Bosses, TheMuscleSheepSwellsUpBeforeItBurstsAndShrinksBackAfter) {
   ASSERT_TRUE(game.WaitUntil([&] { return graph.CurrentState() != "Blast"; }, 1));
   game.Wait(1.3);
   EXPECT_NEAR(chest.LocalScale().x, 1, 1e-3f);
+}
+
+TEST_F(Bosses, TheMuscleSheepPicksNoMoveUntilThePlayerIsInSight) {
+  Object& sheep = Spawn("Prefabs/Enemies/SheepMuscle", {0, 0, 55});
+  for (const Ref<AgentFollow>& follow : sheep.GetAll<AgentFollow>()) follow->speed = 0;
+  const auto picked = [&] {
+    const std::string_view state = GraphState(sheep);
+    return state == "Missiles" || state == "Summon" || state == "Blast";
+  };
+  EXPECT_FALSE(game.WaitUntil(picked, 6)) << "out of sight";
+  EXPECT_EQ(GraphState(sheep), "Look out");
+  game.Do("warp 0 0 14");
+  EXPECT_TRUE(game.WaitUntil(picked, 0.2)) << "in sight";
 }
 
 TEST_F(Bosses, TheMuscleSheepIsBackOnItsSpotWhenItsMissileSalvoEnds) {

@@ -22,6 +22,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "framework/data/data_asset_manager.h"
+#include "framework/save/save_data_manager.h"
 #include "framework/ui/menu/selectable_button_group.h"
 #include "packages/graph/agent_controller.h"
 #include "packages/puppet/puppet.h"
@@ -60,6 +61,17 @@ class EnemyRules : public testing::Test {
       seen.emplace(graph.CurrentState());
     }
     return seen;
+  }
+
+  /// The future's count panel with its halves, started.
+  EnemyEditorManagerFuture& MakeFuturePanel() {
+    Object& panel = Object::Create("Future Editor");
+    auto& editor = panel.Add<EnemyEditorManagerFuture>();
+    editor.CanvasGroup = panel.AddChild("Dialog").Add<CanvasGroup>();
+    editor.EnemyEditorMenuGroup = panel.AddChild("Menu").Add<SelectableButtonGroup>();
+    editor.EnemyEditorContentsGroup = panel.AddChild("Grid").Add<SelectableButtonGroup>();
+    game.RunFrame();
+    return editor;
   }
 
   using States = std::set<std::string>;
@@ -154,13 +166,7 @@ TEST_F(EnemyRules, LooseBitsShowByChanceWearOneSkinAndAreThrownBackAndUpThenHidd
 }
 
 TEST_F(EnemyRules, TheFutureCountPanelSwitchesHalvesFreelyAndItsOverridesHoldInTheNormalEraOnly) {
-  Object& panel = Object::Create("Future Editor");
-  auto& editor = panel.Add<EnemyEditorManagerFuture>();
-  editor.CanvasGroup = panel.AddChild("Dialog").Add<CanvasGroup>();
-  editor.EnemyEditorMenuGroup = panel.AddChild("Menu").Add<SelectableButtonGroup>();
-  editor.EnemyEditorContentsGroup = panel.AddChild("Grid").Add<SelectableButtonGroup>();
-  game.RunFrame();
-
+  EnemyEditorManagerFuture& editor = MakeFuturePanel();
   editor.PanelOpen();
   EXPECT_EQ(Time::Scale(), 0);
   EXPECT_TRUE(editor.EnemyEditorMenuGroup->IsOpen());
@@ -183,6 +189,22 @@ TEST_F(EnemyRules, TheFutureCountPanelSwitchesHalvesFreelyAndItsOverridesHoldInT
   EXPECT_EQ(Time::Scale(), 1);
   editor.ChangeSettings(true);
   EXPECT_TRUE(editor.EnemyEditorContentsGroup->IsOpen()) << "it does not ask whether the menu half was open";
+}
+
+TEST_F(EnemyRules, TheTwoCountPanelsOfASceneNeverUndoEachOthersChanges) {
+  EnemyEditorManager& editor = *EnemyEditorManager::Instance();
+  EnemyEditorManagerFuture& future = MakeFuturePanel();
+
+  editor.ValueChanged(DisasterLevel::C, EnemyType::Rabbit, 0);
+  EXPECT_EQ(future.Count(7, DisasterLevel::C, EnemyType::Rabbit), 0);
+  future.Reset();
+  EXPECT_EQ(editor.Count(7, DisasterLevel::C, EnemyType::Rabbit), 7) << "the waves still hold the reset count";
+  future.ValueChanged(DisasterLevel::D, EnemyType::Sheep, 3);
+  editor.ValueChanged(DisasterLevel::B, EnemyType::Sheep, 5);
+  const EnemyEditorPanel::Counts saved =
+      SaveDataManager::Instance()->Load(SaveKeyUtility::EnemyCountDictionary, EnemyEditorPanel::Counts());
+  EXPECT_EQ(saved, (EnemyEditorPanel::Counts{{{DisasterLevel::D, EnemyType::Sheep}, 3},
+                                             {{DisasterLevel::B, EnemyType::Sheep}, 5}}));
 }
 
 TEST_F(EnemyRules, ADeathCountsOnceAndGivesThrillOnlyWhenAskedTo) {

@@ -90,6 +90,10 @@ struct InTheEditor : testing::Test {
   PlayThrough game{{.scene = SceneName::CharacterEdit}};
 };
 
+TEST_F(InTheEditor, TheTitlesTunePlaysOnWhenTheEditorIsEnteredStraightAway) {
+  EXPECT_EQ(game.State()["music"].Text(), "Title");
+}
+
 TEST_F(InTheEditor, SkippingAndSayingNoLeadsBackToTheTitle) {
   for (const char* line : {"click Done", "wait 1", "key Escape", "wait 0.5", "click No", "wait 3"}) game.Do(line);
   EXPECT_TRUE(Editor().deadText->IsActive());

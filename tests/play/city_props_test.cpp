@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "framework/layers.h"
+#include "framework/props/scene_props.h"
 #include "framework/save/save_key_utility.h"
 #include "framework/scene_name.h"
 #include "play/play_through.h"
@@ -276,6 +277,25 @@ TEST_F(CityProps, InTheFutureANewsDroneFilmsTheDeerAndCatchesUpSmoothly) {
   EXPECT_GT(lag, 8) << "it does not jump";
   game.Wait(2);
   EXPECT_LT(Distance(drone.Position(), spot.Position()), 0.2f);
+  EXPECT_FALSE(FindNamed("News Helicopter")) << "the drone took its place";
+}
+
+TEST_F(CityProps, ANewsHelicopterKeepsItsHeightAndItsPlaceBesideTheDeer) {
+  const Object& helicopter = *FindNamed("News Helicopter");
+  const CameraFollow& follow = *helicopter.Get<CameraFollow>();
+  const float height = helicopter.Position().y;
+  EXPECT_GT(height, HitBox().Position().y + 60) << "above the towers";
+  const auto beside = [&] { return Flat(HitBox().Position()) + Vec3(follow.XOffset, 0, follow.ZOffset); };
+  for (const Vec3& at : {Vec3(60, 0, -170), Vec3(-40, 0, 40)}) {
+    Warp(at);
+    game.RunFrame();
+    game.RunFrame();
+    const float behind = Distance(Flat(helicopter.Position()), beside());
+    EXPECT_GT(behind, 5) << "it flies there";
+    game.Wait(1);
+    EXPECT_LT(Distance(Flat(helicopter.Position()), beside()), 0.05f);
+    EXPECT_EQ(helicopter.Position().y, height);
+  }
 }
 
 TEST(TestScenes, AAndDStepTheMenagerieCameraAlongTheRow) {

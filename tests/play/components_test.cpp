@@ -32,29 +32,7 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
     // Only their static functions are called, and those work without an instance.
     {"static", {"EraseData", "SceneChanger", "TimeScaleManager"}},
     // No scene of this game needs them; the unit tests run their behaviour. Without a listener, the main camera hears.
-    {"tests",
-     {"AgentAngularSpeed",
-      "AgentAnimation",
-      "AgentApproach",
-      "AgentAttack",
-      "AgentMoveTo",
-      "AgentPatrol",
-      "AgentRootMovement",
-      "AreaDamage",
-      "AudioListener",
-      "BodyAddForce",
-      "BodyAddForceCustom",
-      "CameraFollow",
-      "DeerDistanceTransition",
-      "EnemyEditorManagerFuture",
-      "EventScript",
-      "OrderTransition",
-      "OutputTargetTransform",
-      "RandomAppearance",
-      "RandomMirror",
-      "RandomSkinnedMesh",
-      "SlowMotion",
-      "TransformUpdater"}},
+    {"tests", {"AreaDamage", "AudioListener"}},
     // What breaks here holds its parts as children, and they go with it (the climbing yards' ledges and ladders are
     // their shops'); the one part kept apart, a street lamp's painted light, goes out with its lamp by itself.
     {"breaks whole", {"ObejctHasHealthBarDestroyer"}},
@@ -63,6 +41,20 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
     // The player's one homing shot, the rocket pods' missile, is steered by `HomingMissile`, which the pods aim at each
     // painted target; the other homing things hurt the player (the shark missiles) or nobody (the portal's sparks).
     {"homing", {"particleHoming"}},
+    // What breaks flies apart as the fracture's own pieces, which it throws and spins (`FadingPiece`,
+    // `CrumblingPiece`), and the dead are ragdolls flung by the blow that felled them: no template here is a loose body
+    // that must be set spinning, or thrown back and up, as it appears.
+    {"debris", {"BodyAddForce", "BodyAddForceCustom"}},
+    // Passers-by draw their looks from the wardrobe (`CharacterCustomController` with `isRandomStart`), and each enemy
+    // type has the one look by which the player knows it.
+    {"looks", {"RandomSkinnedMesh"}},
+    // What is there only some of the time is a group thinned by `RandomActiveChildren` (the gulls over the sea); every
+    // enemy, passer-by and prop that a recipe places one by one is meant to be there.
+    {"presence", {"RandomAppearance"}},
+    // What keeps with a vehicle is one of its children (seat, get-off point, hit box point, ram, exhaust, glow) and
+    // moves with it in the same step, and the camera follows one through its own rig (`VFreeLookCamera`, `ChaseView`):
+    // nothing else here has to stand where a vehicle stands.
+    {"vehicle parts", {"TransformUpdater"}},
     // Development aids: test keys, logging of devices and cameras, a test gun, colour and rotation tweaks for editing.
     {"development",
      {"FireTest", "GamepadInputExample", "HitScanner", "ImageColorChanger", "LocalizeCommand", "ObjectRotator",
@@ -84,6 +76,23 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
     {"traffic", {"CarPathBackup"}},
     // A bullet that hangs in the air; shots of its gun type fly straight, as their rule says.
     {"shots", {"P01"}},
+    // Every enemy's `AgentAnimationController` feeds "MoveSpeed" every frame, scaled to the enemy's size; this would
+    // feed it a second time, unscaled.
+    {"enemy gaits", {"AgentAnimation"}},
+    // No enemy's clip here carries root motion and no enemy's animator has an "isAttacking" flag: a move is a clip of
+    // key poses that `AgentAction`'s trigger starts, and `AgentApproach` carries a lunge.
+    {"root motion", {"AgentAttack", "AgentRootMovement"}},
+    // Every enemy keeps the turn rate and height of its build in all its states; a warning turns it at
+    // `AgentLookAtDeer`'s own rate.
+    {"enemy turning", {"AgentAngularSpeed"}},
+    // No enemy takes its moves in a fixed turn: each chooses by distance, sight and readiness, or by chance
+    // (`BossDogTransition`, `SheepMuscleTransition`). Every graph aims at the player, whom `OutputVandrelTransform`
+    // puts out.
+    {"enemy choices", {"OrderTransition", "OutputTargetTransform"}},
+    // The graph package's own errands, to a point and on a round: no enemy here has one. Enemies of the waves hunt from
+    // where they come in, bosses hunt or hold their ground, and townspeople walk their waypoints by
+    // `AgentAIController`.
+    {"errands", {"AgentMoveTo", "AgentPatrol"}},
 };
 
 bool Listed(const std::string& type) {

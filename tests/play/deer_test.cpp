@@ -1,3 +1,4 @@
+#include "content/actors/player/player_rig.h"
 #include "content/scenes/city/sites.h"
 #include "content/scenes/test/yard.h"
 #include "engine/animation/animator.h"
@@ -226,6 +227,40 @@ TEST_F(InTheYard, AnAnimatorStateRaisesItsEventsAndLeavingItFinishesGettingUp) {
   EXPECT_FALSE(Head().IsStuck()) << "getting up lets go of what the antlers held";
 }
 
+TEST_F(InTheYard, UpFromLyingTheDeerRisesFromACrouchAndLeavingItTurnsTheDeerFromTheCamera) {
+  Animator& animator = *Player().Animator_Normal;
+  const auto& layers = animator.controller->layers;
+  const auto getUp = std::ranges::find(layers, "Getting up", &AnimatorController::LayerData::name);
+  ASSERT_NE(getUp, layers.end());
+  const int layer = static_cast<int>(getUp - layers.begin());
+  const auto playing = [&] { return animator.CurrentState(layer).name; };
+  const auto hips = [] { return Head().object.InverseTransformPoint(Head().pelvisTransform->Position()).y; };
+  const float standing = hips();
+  game.Do("key \"Left Shift\" down");
+  ASSERT_TRUE(game.WaitUntil([] { return State() == VSTATE::Human; }, 0.5));
+  game.Do("key \"Left Shift\" up");
+  ASSERT_TRUE(game.WaitUntil([] { return State() == VSTATE::Normal; }, 0.5));
+  EXPECT_FALSE(game.WaitUntil([&] { return playing() == "Get up"; }, 0.3)) << "back from the human form: not lying";
+  game.Wait(0.7);
+
+  ASSERT_TRUE(Player().VHitboxScript->GetDamage(10, true));
+  ASSERT_TRUE(game.WaitUntil([] { return State() == VSTATE::Ragdoll; }, 1));
+  game.Wait(1.5);
+  EXPECT_EQ(playing(), "Standing");
+  game.Do("key Space down");
+  ASSERT_TRUE(game.WaitUntil([&] { return playing() == "Get up"; }, 0.1));
+  game.Do("key Space up");
+  EXPECT_LT(hips(), standing - 0.1f) << "crouched";
+  VFreeLookCamera& camera = *Find<VFreeLookCamera>();
+  const float yaw = Yaw(Head().object.Forward()) + 90;
+  camera.Snap(Euler(0, yaw, 0) * kForward);
+
+  ASSERT_TRUE(game.WaitUntil([&] { return playing() == "Standing"; }, kGetUpSeconds + 0.1));
+  game.Wait(0.6);
+  EXPECT_NEAR(hips(), standing, 0.05f);
+  EXPECT_LT(std::abs(DeltaAngle(Yaw(Head().object.Forward()), yaw)), 15) << "faces the way the camera looks";
+}
+
 TEST_F(InTheYard, ASecondThrowRemovesTheFirstMarkerAndAFlightOfNoLengthSticks) {
   Head().neckSpeed = 0;
   for (int i = 0; i < 2; ++i) Head().GetButtonDown_Neck();
@@ -332,6 +367,17 @@ TEST(Deer, GoingOverTheEdgeOfTheOrbitViewStartsItAgain) {
   EXPECT_EQ(Scenes::Active().Name(), "Test/Orbit View");
   game.Wait(0.5);
   EXPECT_LT(Distance(Flat(Feet()), Flat(start)), 2) << "back at the start";
+}
+
+TEST(Deer, HoldingTOnTheTestStreetSlowsTimeDownUntilLetGo) {
+  PlayThrough game({.scene = "Test/Street"});
+  game.Wait(0.2);
+  game.Do("key T down");
+  game.Wait(0.5);
+  EXPECT_FLOAT_EQ(Time::Scale(), 0.25f);
+  game.Do("key T up");
+  EXPECT_LT(Time::Scale(), 1);
+  EXPECT_TRUE(game.WaitUntil([] { return Time::Scale() == 1; }, 0.5));
 }
 
 TEST(Deer, FallingOutOfTheWorldDropsItBackInFromTheSky) {

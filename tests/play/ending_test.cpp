@@ -66,6 +66,20 @@ TEST(Hospital, TheBlindRollsUpAsThePatientWakesAndStaysUpAfterASkip) {
   EXPECT_NEAR(height(), down + 1.4f, 0.01f);
 }
 
+TEST(Hospital, TheBedsideTableIsLaidEitherWayRound) {
+  PlayThrough game{{.scene = "Hospital"}};
+  int mirrored = 0, plain = 0;
+  for (int visit = 0; visit < 8; ++visit) {
+    if (visit > 0) game.Do("load Hospital");
+    game.Wait(0.5);
+    const Vec3 scale = FindNamed("Table")->LocalScale();
+    EXPECT_EQ(Vec3(std::abs(scale.x), scale.y, scale.z), kOne);
+    ++(scale.x < 0 ? mirrored : plain);
+  }
+  EXPECT_GT(mirrored, 0);
+  EXPECT_GT(plain, 0);
+}
+
 TEST(Hospital, ComingBackToTheGameDuringTheEndingGoesStraightToTheCredits) {
   PlayThrough game{{.scene = "Hospital"}};
   game.Wait(4);

@@ -102,6 +102,26 @@ TEST(Enemies, ASheepComesRoundAWallIsKickedOverGetsUpAndDiesAtTheThirdKick) {
   EXPECT_TRUE(sheep->puppet->IsLimp());
 }
 
+TEST(Enemies, ALungeCarriesTheBodyOnBehindItsBlow) {
+  // Metres that each covers in its strike: its speed times the strike's length.
+  const struct {
+    EnemyType type;
+    const char* strike;
+    float reach;
+  } kLunges[] = {{EnemyType::TVMAN, "Headbutt strike", 0.5f}, {EnemyType::You_Saru, "Pounce strike", 3.2f}};
+  for (const auto& [type, strike, reach] : kLunges) {
+    SCOPED_TRACE(EnumName(type));
+    PlayThrough game({.scene = "Test/Battlefield"});
+    game.Wait(1);
+    const Ref<EnemyController> enemy = Spawn(type, {0, 0, 8});
+    const auto striking = [&] { return enemy->graph->CurrentState() == strike; };
+    ASSERT_TRUE(game.WaitUntil(striking, 20));
+    const Vec3 start = enemy->object.Position(), forward = enemy->object.Forward();
+    ASSERT_TRUE(game.WaitUntil([&] { return !striking(); }, 2));
+    EXPECT_NEAR(Dot(enemy->object.Position() - start, forward), reach, reach * 0.25f);
+  }
+}
+
 TEST(Civilians, OneIsGreetedDancedWithBefriendedAndSentAway) {
   PlayThrough game({.scene = "Test/Battlefield"});
   const Ref<EnemyController> woman = Spawn(EnemyType::CivilFemale, {0, 0, 3});

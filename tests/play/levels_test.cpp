@@ -4,6 +4,7 @@
 #include "engine/ui/widgets/input_field.h"
 #include "framework/save/save_data_manager.h"
 #include "framework/scene_managers.h"
+#include "framework/ui/menu/selectable_button_group.h"
 #include "framework/ui/ui_manager.h"
 #include "packages/localization/localization.h"
 #include "packages/timeline/timeline.h"
@@ -13,6 +14,7 @@
 #include "support/text_fit.h"
 #include "world/city_timeline_manager.h"
 #include "world/enemy_manager.h"
+#include "world/era_manager.h"
 #include "world/thrill_manager.h"
 #include "world/time_manager.h"
 
@@ -185,6 +187,38 @@ TEST_F(LevelsTest, AnEditedCountIsLimitedAndSendsItsWaveAfterARestart) {
   game.Do("click \"Close Editor\"");
   EXPECT_FALSE(EnemyEditorManager::IsOpen());
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(LevelsTest, InTheFutureTheRosterPlateOpensASecondPanelWhoseCountsTheWavesSend) {
+  game.Do(fmt::format("save {} true", SaveKeyUtility::TimeTraveled));
+  game.Do("load Title");  // From there, the city is built in the era last travelled to.
+  game.Do("load \"City Future\"");
+  game.Wait(0.5);
+  ASSERT_EQ(EraManager::CurrentEra(), EraType::Future);
+  EXPECT_FALSE(FindNamed("Roster Plate")) << "it comes with level B, as the booth does";
+  game.Do(fmt::format("save {} true", SaveKeyUtility::ReachedLV_B_Future));
+  game.Wait(0.1);
+  ASSERT_TRUE(FindNamed("Roster Plate"));
+
+  game.Do("warp \"Roster Plate\"");
+  ASSERT_TRUE(game.WaitUntil(EnemyEditorManagerFuture::IsOpen, 2));
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_FALSE(EnemyEditorManager::IsOpen());
+  game.Do("click \"Edit Counts\"");
+  game.Do("click \"Sheep at D\"");
+  game.Do("type 1");
+  game.Do("key Return");
+  EXPECT_EQ(Shown("Sheep at D"), "1");
+  game.Do("click \"Back To Menu\"");
+  EXPECT_TRUE(EnemyEditorManagerFuture::Instance()->EnemyEditorMenuGroup->IsOpen());
+  game.Do("click \"Close Editor\"");
+  EXPECT_FALSE(EnemyEditorManagerFuture::IsOpen());
+  EXPECT_EQ(Time::Scale(), 1);
+
+  game.Do("warp 0 0 -12");
+  RaiseTo(DisasterLevel::D);
+  SkipToTheWave();
+  EXPECT_EQ(EnemyCount(), 1) << "of the five sheep that the future sends at D";
 }
 
 }  // namespace

@@ -300,17 +300,18 @@ const EnemyRecipe kMuscleSheep(
       swell.toScale = Vec3(1.35f);
       swell.duration = 1.2f;
 
-      // Every few seconds in which it sees the player it picks a move by the distance: only missiles from afar,
-      // missiles or a summons from the middle distance, missiles or the blast from close by.
-      constexpr float kSight = 45, kBetweenMoves = 4;
+      // Every few seconds it looks out for the player, still coming on, and once the player is in sight it picks a
+      // move by the distance: only missiles from afar, missiles or a summons from the middle distance, missiles or
+      // the blast from close by.
+      constexpr float kSight = 45, kBetweenMoves = 4, kGap = 3;
       const auto readyAt = std::make_shared<float>(0);
+      const auto playerDown = [] { return !PlayerTarget() || VandrelManager::StateEquals(VSTATE::Dead); };
       sheep.graph.State(EnemyRig::kChase)
-          .When(
-              [readyAt, &object = sheep.object] {
-                return Time::Now() >= *readyAt && PlayerTarget() && !VandrelManager::StateEquals(VSTATE::Dead) &&
-                       Distance(object.Position(), VandrelManager::VPosition()) < kSight;
-              },
-              "Choose");
+          .When([readyAt, playerDown] { return Time::Now() >= *readyAt && !playerDown(); }, "Look out");
+      GraphState& lookOut = sheep.graph.State("Look out");
+      lookOut.When(playerDown, EnemyRig::kChase);
+      lookOut.Add<DeerDistanceTransition>(kSight, "Choose");
+      sheep.FollowPlayer(lookOut, sheep.build.speed, kGap);
       GraphState& choose = sheep.graph.State("Choose");
       choose.Do([readyAt] { *readyAt = Time::Now() + kBetweenMoves; });
       const Slot<Ref<Object>> player = choose.Add<OutputVandrelTransform>().output;
@@ -321,7 +322,7 @@ const EnemyRecipe kMuscleSheep(
       pick._ExplosionState = explosion.warning.name;
       pick.distance_Missle = 18;
       pick.distance_Spawn = kBlastRadius + 1;
-      sheep.Hunt(3);
+      sheep.Hunt(kGap);
     });
 
 }  // namespace

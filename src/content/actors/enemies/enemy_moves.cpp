@@ -113,7 +113,11 @@ MoveStates EnemyRig::AddMove(const Move& move) {
       .After(move.warning, states.strike.name);
 
   if (!move.sound.empty()) states.strike.Add<PlaySoundState>(AudioClip::At(move.sound));
-  if (move.dash > 0) {
+  if (move.dash > 0 && move.strike) {
+    // A lunge carries the body straight on behind its blow; the agent keeps it on the ground it may walk.
+    states.strike.Add<AgentApproach>().speed = move.dash;
+  } else if (move.dash > 0) {
+    // A charge runs, so the agent carries it and its legs keep pace.
     states.strike.Add<StateAction>().onUpdate = [&agent = agent, speed = move.dash] {
       agent.SetVelocity(agent.object.Forward() * speed);
     };

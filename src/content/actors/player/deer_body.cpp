@@ -61,7 +61,14 @@ void AddWalking(PlayerRig& player) {
 
 void AddRagdoll(PlayerRig& player) {
   Puppet& puppet = player.deer.AddPuppet(Layer::PlayerRagdoll);
-  puppet.getUpSeconds = 0.3f;
+  puppet.getUpSeconds = kGetUpSeconds;
+  // Up from lying, the deer rises from a crouch.
+  Animator& animator = *player.deer.animator;
+  player.manager.CurrentSTATE.mChanged.Add(animator, [&animator, lying = false](VSTATE state) mutable {
+    if (std::exchange(lying, state == VSTATE::Ragdoll || state == VSTATE::Dead) && state == VSTATE::Normal) {
+      animator.SetTrigger("GetUp");
+    }
+  });
   puppet.object.Add<PuppetPostionSetter>();
   player.manager.VandrelPuppet = puppet;
   player.manager.VandrelPuppetPelvisRigidbody = puppet.Pelvis();

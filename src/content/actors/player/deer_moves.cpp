@@ -45,6 +45,13 @@ AnimationClip Flinch(const Skeleton& skeleton, float degrees) {
   return PoseClip(skeleton, "Flinch", {{0, rest}, {0.07f, struck}, {0.4f, rest}});
 }
 
+/// From a crouch with the head low, as the limp body finds its legs, to standing.
+AnimationClip GetUp(const Skeleton& skeleton) {
+  const Pose crouched = Pose().Shift({0, -0.32f, -0.05f}).Turn("Neck", {-18, 0, 0}).Turn("Head", {12, 0, 0});
+  const Pose rising = Pose().Shift({0, -0.1f, 0}).Turn("Neck", {-6, 0, 0});
+  return PoseClip(skeleton, "Get up", {{0, crouched}, {0.15f, rising}, {kGetUpSeconds, Pose()}});
+}
+
 }  // namespace
 
 AnimatorController DeerMoves(const Skeleton& skeleton, bool leads, const Bearing& bearing) {
@@ -65,6 +72,14 @@ AnimatorController DeerMoves(const Skeleton& skeleton, bool leads, const Bearing
     const std::string name = fmt::format("Flinch {}", index);
     moves.State(name, Share(Flinch(skeleton, index * 60 - Sign(index) * 30))).To("Unhurt").AtEnd();
     moves.AnyTo(name).Equals("IDInt", index).On("Damaged").Fade(0.03f);
+  }
+
+  if (leads) {
+    // Leaving the crouch finishes getting up.
+    moves.AdditiveLayer("Getting up");
+    moves.State("Standing");
+    moves.State("Get up", Share(GetUp(skeleton))).Hook<AnimStateBehavior>().To("Standing").AtEnd().Fade(0.05f);
+    moves.AnyTo("Get up").On("GetUp").Fade(0.02f);
   }
   return moves;
 }

@@ -27,8 +27,12 @@ void AddCameraRig(PlayerRig& player);
 void AddDashEffects(PlayerRig& player);
 void AddEquipment(PlayerRig& player);
 
+/// How long the deer takes to get up, as its puppet gives the body back to the animation and as it rises from a
+/// crouch; the trigger "GetUp" starts that crouch.
+inline constexpr float kGetUpSeconds = 0.3f;
+
 /// Running, leaping, kicking and flinching, for the deer and its four-legged skins. Only the one that `leads` lands
-/// blows.
+/// blows and gets up.
 AnimatorController DeerMoves(const Skeleton& skeleton, bool leads, const Bearing& bearing = {});
 
 }  // namespace vandrel

@@ -18,6 +18,7 @@
 #include "framework/ui/controller/cursor_controller.h"
 #include "packages/cinematic/virtual_camera.h"
 #include "packages/touch/touch_stick.h"
+#include "world/event_zone.h"
 
 namespace vandrel {
 namespace {
@@ -56,10 +57,6 @@ Object& AddViewpoint(Scene& scene, std::string name, Vec3 position, Vec3 subject
   return viewpoint;
 }
 
-class PlayTitleMusic : public Component {
-  void OnStart() override { BGMManager::PlayBGM_Title(); }
-};
-
 void CharacterEdit(Scene& scene) {
   AddGlade(scene);
   Object& camera = scene.Create("Main Camera");
@@ -69,7 +66,8 @@ void CharacterEdit(Scene& scene) {
 
   auto& editor = scene.Create("Editor").Add<UIControllerDEMO>();
   editor.SetWakeOrder(1);
-  editor.object.Add<PlayTitleMusic>();
+  // The title's tune goes on while the avatar is dressed.
+  editor.object.Add<EventScript>().event_Start.Add(BGMManager::PlayBGM_Title);
   editor.voice_Male = AudioClip::At("Audio/Voices/Man/Call");
   editor.voice_Female = AudioClip::At("Audio/Voices/Woman/Call");
   editor.camFar = AddViewpoint(scene, "Far view", {-0.25f, 1.3f, -4.6f}, {-0.25f, 1.02f, 0});

@@ -14,12 +14,11 @@ std::vector<Site> Rooftops() {
 
 std::vector<Site> All() {
   std::vector<Site> sites = Rooftops();
-  sites.insert(
-      sites.end(),
-      {kPlayerStart, kPistol,      kKatana,           kHorse,      kEnemyEditorZone, kBreadZone,     kRhino,
-       kPasture,     kOthelloZone, kAnimalPuzzleZone, kRaccoon,    kZebra,           kDragonRoost,   kRobot,
-       kPushedWheel, kPlantYard,   kPortal,           kArenaFloor, kArenaGate,       kArenaWestGate, kRunwayStart,
-       kMotorbike,   kShip,        kBigFish,          kDolphins,   kTornado});
+  sites.insert(sites.end(), {kPlayerStart, kPistol,      kKatana,        kHorse,       kEnemyEditorZone,  kRosterPlate,
+                             kBreadZone,   kRhino,       kPasture,       kOthelloZone, kAnimalPuzzleZone, kRaccoon,
+                             kZebra,       kDragonRoost, kRobot,         kPushedWheel, kPlantYard,        kPortal,
+                             kArenaFloor,  kArenaGate,   kArenaWestGate, kRunwayStart, kMotorbike,        kShip,
+                             kBigFish,     kDolphins,    kTornado});
   for (std::span<const Site> group : std::initializer_list<std::span<const Site>>{
            kClimbingYards, kRobotSwitches, kHamsterWheels, kPortalSwitches, kPlanes, kSkinZones, kKeyZones,
            kSecretBoxes, kSeaWeapons, kEnemySpawns, kNooks}) {

@@ -30,6 +30,8 @@ inline constexpr Site kPistol = At(-3.5f, -4, 0, 1), kKatana = At(3.5f, -4, 0, 1
 inline constexpr Site kHorse = At(11, -4, 240);
 inline constexpr Site kSegway = At(-7, -13, 20);
 inline constexpr Site kEnemyEditorZone = At(-14, -3, 90, 3);
+/// The future's second terminal of the enemy-count editor, south of the booth.
+inline constexpr Site kRosterPlate = At(-15, -9, 90, 1.5f);
 
 // Downtown.
 /// The foot of a ladder against a shop's back wall, which it faces. Each reaches a roof `kLadderHeight` up.

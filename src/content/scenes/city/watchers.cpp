@@ -1,5 +1,5 @@
-// What keeps an eye on the deer: a liner out at sea that keeps abreast of it along the shore, and in the future a news
-// drone that films it wherever it goes.
+// What keeps an eye on the deer: a liner out at sea that keeps abreast of it along the shore, a news helicopter that
+// films it from high above, and in the future a news drone that films it from close by.
 
 #include "content/art/model.h"
 #include "content/art/palette.h"
@@ -8,6 +8,8 @@
 #include "engine/core/find.h"
 #include "engine/core/resources.h"
 #include "engine/render/mesh_renderer.h"
+#include "framework/props/auto_rotate.h"
+#include "framework/props/scene_props.h"
 #include "player/v_hitbox.h"
 #include "world/followers.h"
 
@@ -18,6 +20,8 @@ using namespace Palette;
 
 /// How far out the liner steams, beyond the breakwater.
 constexpr float kLinerOffshore = -340;
+/// Where the helicopter hovers from the deer: above the tallest towers, a little off to one side.
+constexpr Vec3 kHelicopterOffset{-24, 68, 18};
 
 Mesh LinerMesh() {
   Model model;
@@ -44,6 +48,44 @@ Mesh DroneMesh() {
   return model.Build();
 }
 
+/// A red and white news helicopter with its camera under the nose, facing +z.
+Mesh HelicopterMesh() {
+  Model model;
+  model.Ball(kZero, {1.1f, 1.1f, 1.8f}, Red, 10);
+  model.Ball({0, 0.25f, 0.9f}, {0.85f, 0.7f, 0.9f}, Lerp(Sky, Navy, 0.4f), 8);
+  model.Box({0, -0.2f, 0}, {2.24f, 0.3f, 2.6f}, White).Paint(Red, [](Vec3 at, Vec3) { return at.y < -0.3f; });
+  model.Tube({0, 0.2f, -1.4f}, {0, 0.55f, -5.2f}, 0.38f, 0.16f, White, 8);
+  model.Taper({0, 1.05f, -5.1f}, {0.12f, 1.1f, 0.8f}, {1, 0.6f}, Red, {0, -0.25f});
+  model.Tube({-0.9f, -1.45f, -1.2f}, {-0.9f, -1.45f, 1.3f}, 0.07f, 0.07f, Charcoal, 5).Mirror();
+  model.Tube({-0.6f, -0.9f, 0.4f}, {-0.9f, -1.45f, 0.4f}, 0.05f, 0.05f, Charcoal, 4).Mirror();
+  model.Tube({-0.6f, -0.9f, -0.6f}, {-0.9f, -1.45f, -0.6f}, 0.05f, 0.05f, Charcoal, 4).Mirror();
+  model.Tube({0, 1.05f, 0}, {0, 1.4f, 0}, 0.12f, 0.1f, Charcoal, 6);
+  model.Ball({0, -1.05f, 1.3f}, 0.28f, Charcoal, 6);
+  model.Tube({0, -1.05f, 1.45f}, {0, -1.05f, 1.7f}, 0.14f, 0.12f, Black, 6);
+  return model.Build();
+}
+
+Mesh RotorMesh() {
+  Model model;
+  model.Box(kZero, {9, 0.06f, 0.32f}, Charcoal).Repeat(2, Compose(kZero, Euler(0, 90, 0)));
+  model.Ball(kZero, 0.18f, Silver, 6);
+  return model.Build();
+}
+
+void AddHelicopter(Scene& scene, VHitbox& deer) {
+  Object& helicopter = scene.Create("News Helicopter", deer.object.Position() + kHelicopterOffset, Euler(0, 150, 0));
+  helicopter.Add<MeshRenderer>(Shared<Mesh>("City/News helicopter", HelicopterMesh)).castShadows = false;
+  Object& rotor = helicopter.AddChild("Rotor", kUp * 1.45f);
+  rotor.Add<MeshRenderer>(Shared<Mesh>("City/Helicopter rotor", RotorMesh)).castShadows = false;
+  rotor.Add<AutoRotate>().RotationSpeed = {0, 900, 0};
+  Object& tailRotor = helicopter.AddChild("Tail rotor", {0.14f, 0.9f, -5.2f}, Euler(0, 0, 90));
+  tailRotor.SetLocalScale(Vec3(0.2f));
+  tailRotor.Add<MeshRenderer>(Shared<Mesh>("City/Helicopter rotor", RotorMesh)).castShadows = false;
+  tailRotor.Add<AutoRotate>().RotationSpeed = {0, 1400, 0};
+  // It keeps its height and its place beside the deer, and catches up in a few frames when the deer is thrown.
+  helicopter.Add<CameraFollow>().target = deer.object;
+}
+
 const CityFeature kWatchers("Watchers", CityStage::Inhabitants, [](Scene& scene, EraType era) {
   const Ref<VHitbox> deer = Find<VHitbox>();
   if (!deer) return;
@@ -51,7 +93,7 @@ const CityFeature kWatchers("Watchers", CityStage::Inhabitants, [](Scene& scene,
   liner.Add<MeshRenderer>(Shared<Mesh>("Sea/Liner", LinerMesh)).castShadows = false;
   liner.Add<FollowX>().t = deer->object;
 
-  if (era != EraType::Future) return;
+  if (era != EraType::Future) return AddHelicopter(scene, *deer);
   // It films the deer head on from above, and lags a little as the deer turns.
   Object& spot = deer->object.AddChild("Drone Spot", {-2.5f, 3.5f, 6});
   Object& drone = scene.Create("News Drone", spot.Position());

@@ -19,6 +19,7 @@
 #include "packages/timeline/storyboard.h"
 #include "world/camera_brain_changer.h"
 #include "world/ending/time_controls.h"
+#include "world/followers.h"
 #include "world/steam_achievements.h"
 
 namespace vandrel {
@@ -265,7 +266,8 @@ void HospitalScene(Scene& scene) {
   AddStageProp(ward, "Room", kZero, Room);
   AddStageProp(ward, "Bed", kBed, Bed);
   AddStageProp(ward, "Monitor", kMonitor, Monitor);
-  AddStageProp(ward, "Table", {0.95f, 0, -1.3f}, Table);
+  // The visitors leave the card and the glass on either side of the flowers.
+  AddStageProp(ward, "Table", {0.95f, 0, -1.3f}, Table).Add<RandomMirror>();
   AddStageProp(ward, "Drip", {1.0f, 0, -0.6f}, Drip);
   Garden(scene);
 

@@ -1,13 +1,17 @@
-// A deer to steer over kerbs, stairs and a ramp, with nothing of the game's rules.
+// A deer to steer over kerbs, stairs and a ramp, with nothing of the game's rules. Holding T slows time down, to watch
+// its legs; letting go brings it back.
 
 #include "content/actors/animals/deer.h"
 #include "content/actors/rig/quadruped.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "framework/ui/watcher.h"
 #include "packages/animal/animal_controller.h"
 #include "packages/animal/animal_input.h"
 #include "packages/animal/orbit_camera.h"
+#include "packages/animal/slow_motion.h"
 
 namespace vandrel {
 namespace {
@@ -38,6 +42,10 @@ void Street(Scene& scene) {
   Object& camera = scene.Create("Camera");
   camera.Add<Camera>();
   camera.Add<OrbitCamera>().target = deer;
+
+  auto& slowMotion = camera.Add<SlowMotion>();
+  camera.Add<Watcher>().Watch([] { return Input::KeyState(Key::T).IsPressed(); },
+                              [&slowMotion](bool held) { held ? slowMotion.SlowDown() : slowMotion.Restore(); });
 }
 
 const SceneRecipe kStreet("Test/Street", Street);

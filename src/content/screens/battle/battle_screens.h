@@ -17,5 +17,7 @@ void AddBossBar(Object& hudScreen);
 void AddExtinctionBanners(Object& hudScreen, EnemyManager& waves);
 /// The `EnemyEditorManager` with its closed panel, which lists the enemies of the scene's era.
 void AddEnemyEditor(Scene& scene);
+/// The `EnemyEditorManagerFuture` with its closed panel: the same counts, which the future's roster plate opens.
+void AddFutureEnemyEditor(Scene& scene);
 
 }  // namespace vandrel

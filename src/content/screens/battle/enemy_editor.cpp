@@ -64,31 +64,56 @@ Object& AddCover(Object& half, std::string name, std::function<void()> onClick) 
   return cover.object;
 }
 
+/// The two halves of an editor's dialog.
+struct Halves {
+  Object& menu;
+  Object& grid;
+};
+
+/// A closed dialog of `editor`'s: its menu on the left, the counts of the era's waves on the right.
+/// With `backButton`, the grid starts with a button that gives the focus back to the menu.
+Halves AddPanel(Object& screen, EnemyEditorPanel& editor, std::string name, bool backButton) {
+  const Dialog dialog = AddDialog(screen, std::move(name), "editor.title", 920);
+  editor.CanvasGroup = dialog.root.Get<CanvasGroup>();
+  ShowCanvasGroup(*editor.CanvasGroup, false);
+  Object& halves = AddRow(dialog.body, "Halves", RowPlace(kGridHeight), 2 * Theme::Gap);
+
+  Object& left = AddGroup(halves, "Menu Half", Place::Sized(kMenuWidth, 0));
+  Object& menu = AddColumn(left, "Menu");
+  editor.EnemyEditorMenuGroup = menu.Add<SelectableButtonGroup>();
+  const auto edit = [&editor] { editor.ChangeSettings(true); };
+  AddMenuButton(menu, "Edit Counts", "editor.edit", edit, {.icon = "Siren", .primary = true});
+  AddMenuButton(menu, "Reset Counts", "editor.reset", [&editor] { editor.Reset(); }, {.icon = "Retry"});
+  AddMenuButton(menu, "Close Editor", "editor.close", [&editor] { editor.PanelClose(); }, {.icon = "Close"});
+  AddLabel(menu, "editor.hint", {}, {.size = Theme::SmallSize, .color = Theme::FaintInk, .align = Anchor::Bottom});
+
+  Object& right = AddGroup(halves, "Grid Half");
+  Object& grid = AddColumn(right, "Grid", {}, kCellGap);
+  editor.EnemyEditorContentsGroup = grid.Add<SelectableButtonGroup>();
+  if (backButton) {
+    AddMenuButton(grid, "Back To Menu", "common.back", [&editor] { editor.ChangeSettings(false); },
+                  {.icon = "ArrowLeft"});
+  }
+  FillGrid(grid);
+  return {left, right};
+}
+
 }  // namespace
 
 void AddEnemyEditor(Scene& scene) {
   Object& screen = AddScreen(scene.Create("Enemy Editor"), CanvasOrder::Menu);
   auto& editor = screen.Add<EnemyEditorManager>();
-  const Dialog dialog = AddDialog(screen, "Enemy Editor Panel", "editor.title", 920);
-  editor.CanvasGroup = dialog.root.Get<CanvasGroup>();
-  ShowCanvasGroup(*editor.CanvasGroup, false);
-  Object& halves = AddRow(dialog.body, "Halves", RowPlace(kGridHeight), 2 * Theme::Gap);
-  const auto edit = [&editor] { editor.ChangeSettings(true); };
+  const Halves halves = AddPanel(screen, editor, "Enemy Editor Panel", false);
+  editor.editorButtonCover = AddCover(halves.menu, "Menu Cover", [&editor] { editor.ChangeSettings(false); });
+  editor.editorCover = AddCover(halves.grid, "Grid Cover", [&editor] { editor.ChangeSettings(true); });
+}
 
-  Object& left = AddGroup(halves, "Menu Half", Place::Sized(kMenuWidth, 0));
-  Object& menu = AddColumn(left, "Menu");
-  editor.EnemyEditorMenuGroup = menu.Add<SelectableButtonGroup>();
-  AddMenuButton(menu, "Edit Counts", "editor.edit", edit, {.icon = "Siren", .primary = true});
-  AddMenuButton(menu, "Reset Counts", "editor.reset", [&editor] { editor.Reset(); }, {.icon = "Retry"});
-  AddMenuButton(menu, "Close Editor", "editor.close", [&editor] { editor.PanelClose(); }, {.icon = "Close"});
-  AddLabel(menu, "editor.hint", {}, {.size = Theme::SmallSize, .color = Theme::FaintInk, .align = Anchor::Bottom});
-  editor.editorButtonCover = AddCover(left, "Menu Cover", [&editor] { editor.ChangeSettings(false); });
-
-  Object& right = AddGroup(halves, "Grid Half");
-  Object& grid = AddColumn(right, "Grid", {}, kCellGap);
-  editor.EnemyEditorContentsGroup = grid.Add<SelectableButtonGroup>();
-  FillGrid(grid);
-  editor.editorCover = AddCover(right, "Grid Cover", edit);
+void AddFutureEnemyEditor(Scene& scene) {
+  // The pause menu leaves this panel open: it comes over it, and the panel is there again when it closes.
+  Object& screen = AddScreen(scene.Create("Future Enemy Editor"), CanvasOrder::Menu - 1);
+  auto& editor = screen.Add<EnemyEditorManagerFuture>();
+  // Without covers, and out of the cancel key's reach, its grid needs a way back to the menu of its own.
+  AddPanel(screen, editor, "Future Enemy Editor Panel", true);
 }
 
 }  // namespace vandrel
