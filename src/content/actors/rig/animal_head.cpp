@@ -21,6 +21,9 @@ void AddEars(Model& head, const EarLook& ears, Color coat) {
       .Mirror();
 }
 
+/// Where the right eye sits on a skull of radius 1, facing out a little to the side.
+const Mat4 kRightEye = Compose({0.6f, 0.27f, 0.66f}, Euler(-14, 46, 0));
+
 void AddEyes(Model& head, const HeadLook& look) {
   const float size = look.eye;
   head.Group([&] {
@@ -31,7 +34,7 @@ void AddEyes(Model& head, const HeadLook& look) {
           head.Box({0, size * 1.35f, 0.04f}, {size * 3, 0.12f, 0.2f}, Palette::Black).Turn(Vec3(0, 0, look.frown));
         }
       })
-      .Transform(Compose({0.6f, 0.27f, 0.66f}, Euler(-14, 46, 0)))
+      .Transform(kRightEye)
       .Mirror();
 }
 
@@ -50,7 +53,7 @@ Model AnimalEyesShut(const HeadLook& look) {
               .Turn(Vec3(0, 0, slant));
         }
       })
-      .Transform(Compose({0.6f, 0.27f, 0.66f}, Euler(-14, 46, 0)))
+      .Transform(kRightEye)
       .Mirror();
   eyes.All().Scale(Vec3(look.radius), kZero);
   return eyes;
