@@ -29,10 +29,9 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
      {"BeamShot", "CrumblingPiece", "DefaultBullet", "DestroyOnParticlesDone", "FadingPiece", "FractureOptions",
       "GLA01", "GoldenGun", "Grenade", "LMADSDK", "LumorasAppRate", "LumorasNativeShare", "Memory", "RabbitGun",
       "StickInputManager", "SushiBomb"}},
-    // Only their static functions are called, and those work without an instance.
-    {"static", {"EraseData", "SceneChanger", "TimeScaleManager"}},
-    // No scene of this game needs them; the unit tests run their behaviour. Without a listener, the main camera hears.
-    {"tests", {"AreaDamage", "AudioListener"}},
+    // Only their static functions are called, and those work without an instance: a blast's damage is dealt through
+    // `AreaDamage::DamageFromDeer`, and without a listener the main camera hears.
+    {"static", {"AreaDamage", "AudioListener", "EraseData", "SceneChanger", "TimeScaleManager"}},
     // What breaks here holds its parts as children, and they go with it (the climbing yards' ledges and ladders are
     // their shops'); the one part kept apart, a street lamp's painted light, goes out with its lamp by itself.
     {"breaks whole", {"ObejctHasHealthBarDestroyer"}},
