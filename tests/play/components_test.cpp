@@ -26,21 +26,20 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
     // Made by code as play calls for them: shots, pieces of what breaks, the services that make themselves. The play
     // tests run them. Some code under src/ must add each of them.
     {"made in play",
-     {"BeamShot", "Bullet", "CrumblingPiece", "DefaultBullet", "DestroyOnParticlesDone", "FadingPiece",
-      "FractureOptions", "GLA01", "GoldenGun", "Grenade", "LMADSDK", "LumorasAppRate", "LumorasNativeShare", "Memory",
-      "RabbitGun", "StickInputManager", "SushiBomb"}},
-    // Only their static functions are called, and those work without an instance.
-    {"static", {"EraseData", "SceneChanger", "TimeScaleManager"}},
-    // No scene of this game needs them; the unit tests run their behaviour. Without a listener, the main camera hears.
-    {"tests",
-     {"AreaDamage",
-      "AudioListener",
-      "DestroyOnStart",
-      "HitMaterialChangerWithFace",
-      "ObejctHasHealthBarDestroyer",
-      "ProjectileEffectScript",
-      "particleColorChanger",
-      "particleHoming"}},
+     {"BeamShot", "CrumblingPiece", "DefaultBullet", "DestroyOnParticlesDone", "FadingPiece", "FractureOptions",
+      "GLA01", "GoldenGun", "Grenade", "LMADSDK", "LumorasAppRate", "LumorasNativeShare", "Memory", "RabbitGun",
+      "StickInputManager", "SushiBomb"}},
+    // Only their static functions are called, and those work without an instance: a blast's damage is dealt through
+    // `AreaDamage::DamageFromDeer`, and without a listener the main camera hears.
+    {"static", {"AreaDamage", "AudioListener", "EraseData", "SceneChanger", "TimeScaleManager"}},
+    // What breaks here holds its parts as children, and they go with it (the climbing yards' ledges and ladders are
+    // their shops'); the one part kept apart, a street lamp's painted light, goes out with its lamp by itself.
+    {"breaks whole", {"ObejctHasHealthBarDestroyer"}},
+    // What breaks as it appears here, the command battle's shield, is broken by the fighter that makes it.
+    {"broken where made", {"DestroyOnStart"}},
+    // The player's one homing shot, the rocket pods' missile, is steered by `HomingMissile`, which the pods aim at each
+    // painted target; the other homing things hurt the player (the shark missiles) or nobody (the portal's sparks).
+    {"homing", {"particleHoming"}},
     // What breaks flies apart as the fracture's own pieces, which it throws and spins (`FadingPiece`,
     // `CrumblingPiece`), and the dead are ragdolls flung by the blow that felled them: no template here is a loose body
     // that must be set spinning, or thrown back and up, as it appears.

@@ -7,6 +7,7 @@
 #include "engine/core/find.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "framework/data/data_asset_manager.h"
 #include "packages/graph/behaviour_graph.h"
 #include "packages/puppet/puppet.h"
@@ -81,12 +82,19 @@ INSTANTIATE_TEST_SUITE_P(Enemies, EachEnemy,
 TEST(Enemies, ASheepComesRoundAWallIsKickedOverGetsUpAndDiesAtTheThirdKick) {
   PlayThrough game({.scene = "Test/Battlefield"});
   const Ref<EnemyController> sheep = Spawn(EnemyType::Sheep, {0, 0, -16});
+  const Ref<Object> shut = sheep->object.FindDescendant("Eyes shut");
+  ASSERT_TRUE(shut);
+  const SkinnedMeshRenderer& skin = *sheep->object.GetInChildren<SkinnedMeshRenderer>();
   for (int kick = 1; kick <= 3; ++kick) {
     ASSERT_TRUE(game.WaitUntil([&] { return sheep->graph->CurrentState() == "Baton"; }, 15)) << kick;
     game.Do("face Sheep");
     game.Do("pad RightTrigger 1");
     ASSERT_TRUE(game.WaitUntil([&] { return sheep->puppet->IsLimp(); }, 1)) << kick;
     game.Do("pad RightTrigger 0");
+    // Each kick squeezes its eyes shut and makes it blush, or startles it out of that.
+    const bool wincing = kick % 2 == 1;
+    EXPECT_EQ(shut->IsActive(), wincing) << kick;
+    EXPECT_EQ(skin.SharedMaterial() != nullptr, wincing) << "a blush, or its own colours: " << kick;
     game.Wait(1.5);
     EXPECT_GT(Distance(sheep->puppet->Pelvis().Position(), VandrelManager::VPosition()), 3) << "thrown";
     EXPECT_EQ(sheep->HP > 0, kick < 3);

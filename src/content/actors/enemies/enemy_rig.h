@@ -68,6 +68,9 @@ class EnemyRig {
 
   /// Uses the `EnemyController` that the body's owner already has, if any.
   EnemyRig(Body figure, EnemyBuild build);
+  ~EnemyRig();
+  EnemyRig(const EnemyRig&) = delete;
+  EnemyRig& operator=(const EnemyRig&) = delete;
 
   Body body;
   const EnemyBuild build;
@@ -77,6 +80,9 @@ class EnemyRig {
   BehaviourGraph& graph;
   /// A child of `object` that undoes its scale, for things placed in metres.
   Object& mount;
+  /// Where it is struck. When the recipe ends it gets a plain `EnemyHitBox`, unless the recipe has given it another
+  /// kind and set `hitBox` to that.
+  Ref<Object> hitBoxObject;
   Ref<EnemyHitBox> hitBox;
   /// The folder of its cry under "Audio/Voices".
   std::string voice;
