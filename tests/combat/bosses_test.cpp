@@ -25,6 +25,7 @@
 #include "play/play_through.h"
 #include "player/equipment/v_equip_changer.h"
 #include "player/v_hitbox.h"
+#include "player/v_status.h"
 #include "player/vandrel_manager.h"
 #include "world/enemy_manager.h"
 #include "world/era_manager.h"
@@ -40,6 +41,17 @@ class Bosses : public testing::Test {
     Object& object = Template::At(path).Instantiate({where});
     game.Wait(0.5);
     return object;
+  }
+
+  /// The big monkey, near the player, hit the three times after which it fights.
+  Object& ProvokedMonkey() {
+    Object& saru = Spawn("Prefabs/Enemies/BigSaru", VandrelManager::VPosition() + Vec3(0, 0, 5));
+    EnemyHitBox& hitBox = *saru.GetInChildren<EnemyHitBox>();
+    for (int blow = 0; blow < 3; ++blow) {
+      hitBox.GetDamage(1, false);
+      game.Wait(0.1);
+    }
+    return saru;
   }
 
   PlayThrough game{{.scene = "Test/Battlefield"}};
@@ -317,6 +329,22 @@ TEST_F(Bosses, TheMonkeyComesOnToItsMusicAndFightsOnlyAfterTheThirdBlow) {
   EXPECT_NE(game.State()["music"].Text(), "Koala");
 }
 
+TEST_F(Bosses, TheMonkeySwipesTwiceAndThenSlamsAlwaysInThatTurn) {
+  Object& saru = ProvokedMonkey();
+  std::vector<std::string> moves;
+  std::string previous;
+  game.WaitUntil(
+      [&] {
+        VandrelManager::Instance()->VStatusScript->DeerHP = 100;
+        const std::string state(GraphState(saru));
+        if ((state == "Swipe" || state == "Slam") && state != previous) moves.push_back(state);
+        previous = state;
+        return moves.size() == 5;
+      },
+      25);
+  EXPECT_EQ(moves, (std::vector<std::string>{"Swipe", "Swipe", "Slam", "Swipe", "Swipe"}));
+}
+
 TEST_F(Bosses, AGiantKoalasSwatRaisesDustWhereItsPawComesDown) {
   Object& koala = Spawn("Prefabs/Enemies/Koala_Big", VandrelManager::VPosition() + Vec3(0, 0, 6));
   const ParticleSystem& dust = *koala.GetInChildren<AnimationEventEffectsOpt>()->Effects.at(0).Effect;
@@ -327,12 +355,7 @@ TEST_F(Bosses, AGiantKoalasSwatRaisesDustWhereItsPawComesDown) {
 }
 
 TEST_F(Bosses, TheMonkeysFistsLeaveCracksWhereTheyComeDown) {
-  Object& saru = Spawn("Prefabs/Enemies/BigSaru", VandrelManager::VPosition() + Vec3(0, 0, 5));
-  EnemyHitBox& hitBox = *saru.GetInChildren<EnemyHitBox>();
-  for (int blow = 0; blow < 3; ++blow) {
-    hitBox.GetDamage(1, false);
-    game.Wait(0.1);
-  }
+  Object& saru = ProvokedMonkey();
   EXPECT_TRUE(FindAllNamed("AntlersStuck").empty());
   ASSERT_TRUE(game.WaitUntil([&] { return GraphState(saru) == "Slam strike"; }, 10));
   ASSERT_TRUE(game.WaitUntil([&] { return !FindAllNamed("AntlersStuck").empty(); }, 0.3));

@@ -26,21 +26,20 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
     // Made by code as play calls for them: shots, pieces of what breaks, the services that make themselves. The play
     // tests run them. Some code under src/ must add each of them.
     {"made in play",
-     {"BeamShot", "Bullet", "CrumblingPiece", "DefaultBullet", "DestroyOnParticlesDone", "FadingPiece",
-      "FractureOptions", "GLA01", "GoldenGun", "Grenade", "LMADSDK", "LumorasAppRate", "LumorasNativeShare", "Memory",
-      "RabbitGun", "StickInputManager", "SushiBomb"}},
-    // Only their static functions are called, and those work without an instance.
-    {"static", {"EraseData", "SceneChanger", "TimeScaleManager"}},
-    // No scene of this game needs them; the unit tests run their behaviour. Without a listener, the main camera hears.
-    {"tests",
-     {"AreaDamage",
-      "AudioListener",
-      "DestroyOnStart",
-      "HitMaterialChangerWithFace",
-      "ObejctHasHealthBarDestroyer",
-      "ProjectileEffectScript",
-      "particleColorChanger",
-      "particleHoming"}},
+     {"BeamShot", "CrumblingPiece", "DefaultBullet", "DestroyOnParticlesDone", "FadingPiece", "FractureOptions",
+      "GLA01", "GoldenGun", "Grenade", "LMADSDK", "LumorasAppRate", "LumorasNativeShare", "Memory", "RabbitGun",
+      "StickInputManager", "SushiBomb"}},
+    // Only their static functions are called, and those work without an instance: a blast's damage is dealt through
+    // `AreaDamage::DamageFromDeer`, and without a listener the main camera hears.
+    {"static", {"AreaDamage", "AudioListener", "EraseData", "SceneChanger", "TimeScaleManager"}},
+    // What breaks here holds its parts as children, and they go with it (the climbing yards' ledges and ladders are
+    // their shops'); the one part kept apart, a street lamp's painted light, goes out with its lamp by itself.
+    {"breaks whole", {"ObejctHasHealthBarDestroyer"}},
+    // What breaks as it appears here, the command battle's shield, is broken by the fighter that makes it.
+    {"broken where made", {"DestroyOnStart"}},
+    // The player's one homing shot, the rocket pods' missile, is steered by `HomingMissile`, which the pods aim at each
+    // painted target; the other homing things hurt the player (the shark missiles) or nobody (the portal's sparks).
+    {"homing", {"particleHoming"}},
     // What breaks flies apart as the fracture's own pieces, which it throws and spins (`FadingPiece`,
     // `CrumblingPiece`), and the dead are ragdolls flung by the blow that felled them: no template here is a loose body
     // that must be set spinning, or thrown back and up, as it appears.
@@ -82,17 +81,9 @@ const std::map<std::string, std::set<std::string>> kNotPlaced = {
     // No enemy's clip here carries root motion and no enemy's animator has an "isAttacking" flag: a move is a clip of
     // key poses that `AgentAction`'s trigger starts, and `AgentApproach` carries a lunge.
     {"root motion", {"AgentAttack", "AgentRootMovement"}},
-    // Every enemy keeps the turn rate and height of its build in all its states; a warning turns it at
-    // `AgentLookAtDeer`'s own rate.
-    {"enemy turning", {"AgentAngularSpeed"}},
-    // No enemy takes its moves in a fixed turn: each chooses by distance, sight and readiness, or by chance
-    // (`BossDogTransition`, `SheepMuscleTransition`). Every graph aims at the player, whom `OutputVandrelTransform`
-    // puts out.
-    {"enemy choices", {"OrderTransition", "OutputTargetTransform"}},
-    // The graph package's own errands, to a point and on a round: no enemy here has one. Enemies of the waves hunt from
-    // where they come in, bosses hunt or hold their ground, and townspeople walk their waypoints by
-    // `AgentAIController`.
-    {"errands", {"AgentMoveTo", "AgentPatrol"}},
+    // The graph package's errand to a bare point: no enemy here is sent to one. The one that goes back to a place, the
+    // big monkey to its yard, heads for the yard's object through `AgentFollow`, which `OutputTargetTransform` aims.
+    {"errands", {"AgentMoveTo"}},
 };
 
 bool Listed(const std::string& type) {

@@ -5,7 +5,9 @@
 #include "engine/animation/animator.h"
 #include "engine/core/enum.h"
 #include "engine/core/find.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "framework/data/data_asset_manager.h"
 #include "packages/graph/behaviour_graph.h"
 #include "packages/puppet/puppet.h"
@@ -71,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Enemies, EachEnemy,
                                          EnemyType::Cow_Big, EnemyType::Elephant, EnemyType::Eel, EnemyType::Horse_Big,
                                          EnemyType::Car_Panda_2, EnemyType::Rabbit_2, EnemyType::Cow_Big_Future,
                                          EnemyType::Koala_Big, EnemyType::Koala_Big_Future,
-                                         EnemyType::Koala_Big_Future_Mini, EnemyType::You_Sheep,
+                                         EnemyType::Koala_Big_Future_Mini, EnemyType::BigSaru, EnemyType::You_Sheep,
                                          EnemyType::You_Sheep_Muscle, EnemyType::You_Bear, EnemyType::You_Walker,
                                          EnemyType::You_Koala, EnemyType::You_Saru, EnemyType::You_Deer_Future,
                                          EnemyType::You_Dog),
@@ -80,12 +82,19 @@ INSTANTIATE_TEST_SUITE_P(Enemies, EachEnemy,
 TEST(Enemies, ASheepComesRoundAWallIsKickedOverGetsUpAndDiesAtTheThirdKick) {
   PlayThrough game({.scene = "Test/Battlefield"});
   const Ref<EnemyController> sheep = Spawn(EnemyType::Sheep, {0, 0, -16});
+  const Ref<Object> shut = sheep->object.FindDescendant("Eyes shut");
+  ASSERT_TRUE(shut);
+  const SkinnedMeshRenderer& skin = *sheep->object.GetInChildren<SkinnedMeshRenderer>();
   for (int kick = 1; kick <= 3; ++kick) {
     ASSERT_TRUE(game.WaitUntil([&] { return sheep->graph->CurrentState() == "Baton"; }, 15)) << kick;
     game.Do("face Sheep");
     game.Do("pad RightTrigger 1");
     ASSERT_TRUE(game.WaitUntil([&] { return sheep->puppet->IsLimp(); }, 1)) << kick;
     game.Do("pad RightTrigger 0");
+    // Each kick squeezes its eyes shut and makes it blush, or startles it out of that.
+    const bool wincing = kick % 2 == 1;
+    EXPECT_EQ(shut->IsActive(), wincing) << kick;
+    EXPECT_EQ(skin.SharedMaterial() != nullptr, wincing) << "a blush, or its own colours: " << kick;
     game.Wait(1.5);
     EXPECT_GT(Distance(sheep->puppet->Pelvis().Position(), VandrelManager::VPosition()), 3) << "thrown";
     EXPECT_EQ(sheep->HP > 0, kick < 3);
@@ -112,6 +121,30 @@ TEST(Enemies, ALungeCarriesTheBodyOnBehindItsBlow) {
     ASSERT_TRUE(game.WaitUntil([&] { return !striking(); }, 2));
     EXPECT_NEAR(Dot(enemy->object.Position() - start, forward), reach, reach * 0.25f);
   }
+}
+
+TEST(Enemies, ABearsRamBendsOnlyALittleSoAStepAsideLetsItPassAndThenItTurnsFreelyAgain) {
+  PlayThrough game({.scene = "Test/Battlefield"});
+  game.Wait(1);
+  const Ref<EnemyController> bear = Spawn(EnemyType::Car_Panda, VandrelManager::VPosition() + Vec3(0, 0, 12));
+  const NavAgent& agent = *bear->object.Get<NavAgent>();
+  const float turnRate = agent.turnRate;
+  const auto ramming = [&] { return bear->graph->CurrentState() == "Ram strike"; };
+  ASSERT_TRUE(game.WaitUntil(ramming, 10));
+  const Vec3 heading = Flat(bear->object.Forward()), side = Cross(kUp, heading);
+  // Four metres aside, toward its right, as it sets off.
+  const Vec3 aside = VandrelManager::VPosition() + side * 4;
+  game.Do(fmt::format("warp {} {} {}", aside.x, aside.y, aside.z));
+  const float hp = PlayerHP();
+  ASSERT_TRUE(game.WaitUntil([&] { return !ramming(); }, 3));
+  const Vec3 after = Flat(bear->object.Forward());
+  const float bent = Angle(heading, after);
+  EXPECT_GT(Dot(after, side), 0) << "it bends toward the player";
+  EXPECT_GT(bent, 3);
+  EXPECT_LT(bent, 30) << "but only a little";
+  EXPECT_EQ(PlayerHP(), hp) << "it thunders past";
+  ASSERT_TRUE(game.WaitUntil([&] { return bear->graph->CurrentState() == "Chase"; }, 3));
+  EXPECT_EQ(agent.turnRate, turnRate);
 }
 
 TEST(Civilians, OneIsGreetedDancedWithBefriendedAndSentAway) {

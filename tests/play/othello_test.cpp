@@ -1,5 +1,6 @@
 #include "world/minigames/othello.h"
 #include "engine/core/find.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/text.h"
@@ -191,6 +192,25 @@ TEST_F(OthelloGame, TheKeyboardBeatsTheCowInAWholeGame) {
   Press("key Down");
   Press("key Space");  // "Back to the city".
   ASSERT_TRUE(game.WaitUntil([] { return Scenes::Active().Name() == SceneName::City; }, 30));
+}
+
+TEST_F(OthelloGame, EachCowArrivesInAFlashOfItsSidesColour) {
+  Start(false);
+  for (const auto& [side, effect, isRed] :
+       {std::tuple(Stone::Black, "CowSummon_Blue", false), std::tuple(Stone::White, "CowSummon_Red", true)}) {
+    ASSERT_EQ(Board().player, side);
+    PlayChecked(Choose(true), Hand::Keys);
+    const Ref<Object> flash = FindNamed(effect);
+    ASSERT_TRUE(flash) << effect;
+    const Refs<ParticleSystem> layers = flash->GetAllInChildren<ParticleSystem>();
+    ASSERT_FALSE(layers.empty());
+    for (const Ref<ParticleSystem>& layer : layers) {
+      const Color start = layer->colorOverLife.Evaluate(0);
+      EXPECT_GT(std::min({start.r, start.g, start.b}), 0.9f) << effect << ": white-hot as it comes";
+      const Color fading = layer->colorOverLife.Evaluate(0.5f);
+      EXPECT_GT(isRed ? fading.r - fading.b : fading.b - fading.r, 0.2f) << effect << " " << layer->object.Name();
+    }
+  }
 }
 
 TEST_F(OthelloGame, TwoPlayersByPadTouchAndMousePlayAGameWithAPass) {

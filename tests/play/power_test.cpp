@@ -4,9 +4,11 @@
 #include "content/scenes/city/wreckable.h"
 #include "engine/core/find.h"
 #include "engine/physics/collider.h"
+#include "packages/graph/behaviour_graph.h"
 #include "play/play_through.h"
 #include "player/equipment/v_equip_gun.h"
 #include "player/head_controller.h"
+#include "player/v_status.h"
 #include "player/vandrel_manager.h"
 #include "world/hamster_has_health_bar.h"
 #include "world/power_plant.h"
@@ -57,6 +59,41 @@ TEST(Power, BreakingItsThreeSourcesBlacksOutTheCityAndLetsTheMonkeyOut) {
   saru.GetDamage(1e6f);
   game.Wait(0.5);
   EXPECT_LE(saru.HP, 0);
+}
+
+TEST(Power, TheMonkeyKeepsToItsYardAndComesOutAgainWhenThePlayerComesBack) {
+  PlayThrough game({.scene = "City Future"});
+  game.Wait(0.5);
+  PowerPlant& plant = *PowerPlant::Instance();
+  const Vec3 yard = Sites::kPlantYard.position;
+  // Led out of its yard, and left behind.
+  Warp(game, yard + kBack * 25);
+  plant.LightDown();
+  Object& saru = *plant.Saru;
+  BehaviourGraph& graph = *saru.Get<BehaviourGraph>();
+  game.Wait(0.5);
+  graph.GoTo("Chase");
+  const auto keepAlive = [] { VandrelManager::Instance()->VStatusScript->DeerHP = 100; };
+  ASSERT_TRUE(game.WaitUntil([&] { return keepAlive(), Distance(Flat(saru.Position()), Flat(yard)) > 15; }, 15));
+  Warp(game, yard + kBack * 80);
+  EXPECT_TRUE(game.WaitUntil([&] { return keepAlive(), graph.CurrentState() == "Home"; }, 1));
+  ASSERT_TRUE(game.WaitUntil([&] { return keepAlive(), graph.CurrentState() == "Wait"; }, 15)) << "it goes back";
+  EXPECT_LT(Distance(Flat(saru.Position()), Flat(yard)), 2.5f);
+  // It paces its yard.
+  const Vec3 arrived = saru.Position();
+  float paced = 0, strayed = 0;
+  game.WaitUntil(
+      [&] {
+        paced = Max(paced, Distance(Flat(saru.Position()), Flat(arrived)));
+        strayed = Max(strayed, Distance(Flat(saru.Position()), Flat(yard)));
+        return false;
+      },
+      8);
+  EXPECT_GT(paced, 3);
+  EXPECT_LT(strayed, 6);
+  EXPECT_EQ(graph.CurrentState(), "Wait") << "and stays";
+  Warp(game, yard + kBack * 20);
+  EXPECT_TRUE(game.WaitUntil([&] { return keepAlive(), graph.CurrentState() == "Chase"; }, 1));
 }
 
 TEST(Power, TheRhinoOpensSixTimesAndTheLastHoldsALightsaber) {

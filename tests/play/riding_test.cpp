@@ -575,6 +575,30 @@ TEST(VehicleKit, AShotDentsTheTargetOnTheRange) {
   EXPECT_GT(DeepestDent(*target.mesh, unmarked), 0.1f);
 }
 
+TEST(VehicleKit, AShotOnTheRangeTrailsSparksAndBurstsWhereItStrikes) {
+  PlayThrough game({.scene = "Test/Dent Range"});
+  game.Wait(0.3);
+  game.Do("mouse 0 1 left down");
+  game.Wait(0.1);
+  const Ref<Object> ball = FindNamed("Cannonball");
+  ASSERT_TRUE(ball);
+  EXPECT_TRUE(FindNamed("Cannon Flash"));
+  const Ref<Object> sparks = ball->FindChild("Cannonball Trail/Spark Trail");
+  ASSERT_TRUE(sparks);
+  EXPECT_GT(sparks->Get<ParticleSystem>()->ParticleCount(), 0);
+
+  // The target's face is 3.5 m ahead of the shooter.
+  game.Wait(0.5);
+  EXPECT_FALSE(ball);
+  const Ref<Object> burst = FindNamed("Cannonball Burst");
+  ASSERT_TRUE(burst);
+  EXPECT_NEAR(burst->Position().z, 3.5f, 0.4f);
+  ASSERT_TRUE(sparks);
+  EXPECT_FALSE(sparks->Parent()) << "the trail is let go where the ball burst, to fade there";
+  game.Wait(3);
+  EXPECT_FALSE(sparks);
+}
+
 }  // namespace
 
 }  // namespace vandrel

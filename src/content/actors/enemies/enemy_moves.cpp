@@ -25,6 +25,8 @@ constexpr float kAimRate = 120, kSweepRate = 9;
 /// A blow this wide is marked on the ground.
 constexpr float kMarkedRadius = 2;
 constexpr float kSightRange = 40;
+/// Degrees a second at which a charge bends toward the player.
+constexpr float kChargeTurnRate = 15;
 
 std::shared_ptr<Material> WarningMaterial() {
   return Shared<Material>("Enemies/Warning", [] { return Material::Unlit(Palette::Red); });
@@ -94,15 +96,7 @@ MoveStates EnemyRig::AddMove(const Move& move) {
                           graph.State(move.name + " recovery")};
 
   const auto readyAt = std::make_shared<float>(0);
-  chase.When(
-      [&object = object, readyAt, nearest = move.nearest, furthest = move.furthest, eye = build.size.y / 2] {
-        const Vec3 player = VandrelManager::VPosition();
-        const float distance = Distance(object.Position() + kUp, player);
-        return distance >= nearest && distance <= furthest && Time::Now() >= *readyAt && PlayerTarget() &&
-               !VandrelManager::StateEquals(VSTATE::Dead) &&
-               !Physics::Linecast(object.Position() + kUp * eye, player, kCover, Triggers::Ignore);
-      },
-      move.name);
+  chase.When(InReach(move.nearest, move.furthest, readyAt), move.name);
 
   if (!warningMark) warningMark = AddWarningMark(mount, build.size.y);
   states.warning.Add<ActivateOtherObject>(warningMark);
@@ -117,14 +111,41 @@ MoveStates EnemyRig::AddMove(const Move& move) {
     // A lunge carries the body straight on behind its blow; the agent keeps it on the ground it may walk.
     states.strike.Add<AgentApproach>().speed = move.dash;
   } else if (move.dash > 0) {
-    // A charge runs, so the agent carries it and its legs keep pace.
+    // A charge runs, so the agent carries it and its legs keep pace. It bends toward a player still ahead of it, but
+    // heavily, so that a step aside late in the run lets it thunder past; after it the enemy turns as it always does.
+    auto& heavy = states.strike.Add<AgentAngularSpeed>();
+    heavy.speed = kChargeTurnRate;
+    heavy.baseOffset = agent.baseOffset;
     states.strike.Add<StateAction>().onUpdate = [&agent = agent, speed = move.dash] {
-      agent.SetVelocity(agent.object.Forward() * speed);
+      const Vec3 forward = Normalized(Flat(agent.object.Forward()));
+      const Vec3 ahead = Normalized(Flat(VandrelManager::VPosition() - agent.object.Position()));
+      const Vec3 heading =
+          Dot(ahead, forward) > 0 ? RotateTowards(forward, ahead, agent.turnRate * Time::Delta()) : forward;
+      agent.SetVelocity(heading * speed);
     };
+    auto& nimble = states.recovery.Add<AgentAngularSpeed>();
+    nimble.speed = build.turnRate;
+    nimble.baseOffset = agent.baseOffset;
   }
   states.strike.After(move.active, states.recovery.name);
   states.recovery.After(move.recovery, kChase);
   return states;
+}
+
+std::function<bool()> EnemyRig::InReach(float nearest, float furthest, std::shared_ptr<const float> readyAt) const {
+  return [&object = object, readyAt, nearest, furthest, eye = build.size.y / 2] {
+    const Vec3 player = VandrelManager::VPosition();
+    const float distance = Distance(object.Position() + kUp, player);
+    return distance >= nearest && distance <= furthest && Time::Now() >= *readyAt && PlayerTarget() &&
+           !VandrelManager::StateEquals(VSTATE::Dead) &&
+           !Physics::Linecast(object.Position() + kUp * eye, player, kCover, Triggers::Ignore);
+  };
+}
+
+void EnemyRig::AddCombo(std::string name, const std::vector<MoveStates>& turns, float nearest, float furthest) {
+  auto& order = graph.State(name).Add<OrderTransition>();
+  for (const MoveStates& turn : turns) order.States.push_back(turn.warning.name);
+  graph.State(kChase).When(InReach(nearest, furthest, std::make_shared<const float>(0)), std::move(name));
 }
 
 Object& EnemyRig::AddVolume(std::string name, Vec3 center, float radius) {

@@ -120,9 +120,13 @@ void EnemyRig::AddHitBox() {
   box.SetLayer(Layer::EnemyHitCollider);
   GiveOwnBody(box);
   box.Add<BoxCollider>(size);
-  hitBox = box.Add<EnemyHitBox>();
-  box.Add<EnemyBlowOff>();
+  hitBoxObject = box;
   object.Get<EnemyAgentController>()->HitBox = box;
+}
+
+EnemyRig::~EnemyRig() {
+  if (!hitBox) hitBox = hitBoxObject->Add<EnemyHitBox>();
+  hitBoxObject->Add<EnemyBlowOff>();
 }
 
 void EnemyRig::AddRagdoll() {

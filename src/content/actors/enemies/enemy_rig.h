@@ -68,6 +68,9 @@ class EnemyRig {
 
   /// Uses the `EnemyController` that the body's owner already has, if any.
   EnemyRig(Body figure, EnemyBuild build);
+  ~EnemyRig();
+  EnemyRig(const EnemyRig&) = delete;
+  EnemyRig& operator=(const EnemyRig&) = delete;
 
   Body body;
   const EnemyBuild build;
@@ -77,6 +80,9 @@ class EnemyRig {
   BehaviourGraph& graph;
   /// A child of `object` that undoes its scale, for things placed in metres.
   Object& mount;
+  /// Where it is struck. When the recipe ends it gets a plain `EnemyHitBox`, unless the recipe has given it another
+  /// kind and set `hitBox` to that.
+  Ref<Object> hitBoxObject;
   Ref<EnemyHitBox> hitBox;
   /// The folder of its cry under "Audio/Voices".
   std::string voice;
@@ -93,6 +99,10 @@ class EnemyRig {
   MoveStates AddVolley(const Move& move, GunType gun, Object& muzzle, int shots);
   /// A jet of drops from `origin` that hurt.
   MoveStates AddSpray(const Move& move, Vec3 origin, Color color);
+
+  /// Has it take `turns` in this order from the chase, one each time the player is between `nearest` and `furthest`
+  /// and in sight. Give those moves a `nearest` of infinity, so that the chase does not also pick them by themselves.
+  void AddCombo(std::string name, const std::vector<MoveStates>& turns, float nearest, float furthest);
 
   /// Gives it the state "Chase", from which it makes its moves, and calls `Animate`. It comes no nearer than `gap`.
   void Hunt(float gap);
@@ -112,6 +122,8 @@ class EnemyRig {
   };
 
   void AddHitBox();
+  /// Whether the player is between those distances and in sight, once the time in `readyAt` has come.
+  std::function<bool()> InReach(float nearest, float furthest, std::shared_ptr<const float> readyAt) const;
   void AddRagdoll();
   /// Turns `pointer` toward the player during the warning, and slowly enough to be outrun during the strike.
   void Aim(Object& pointer, const MoveStates& states);

@@ -1,5 +1,12 @@
+#include "combat/enemies/enemy_hit_box.h"
 #include "content/actors/enemies/enemy_rig.h"
 #include "content/actors/enemies/police_looks.h"
+#include "content/actors/rig/biped.h"
+#include "content/art/model.h"
+#include "engine/core/resources.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 
 namespace vandrel {
 namespace {
@@ -21,9 +28,36 @@ Pose BatonDown() {
       .Turn("Arm.L", {45, 0, -20});
 }
 
+constexpr char kEyesShut[] = "Eyes shut";
+
+/// A police sheep that can squeeze its eyes shut.
+Body SheepWithAFace(Object& owner) {
+  const BipedLook look = SheepOfficerLook();
+  const Body body = Biped(owner, look);
+  Object& eyes = body.Bone("Head").AddChild(kEyesShut);
+  eyes.SetPositionAndRotation(owner.TransformPoint(body.skeleton.At("Head")), owner.Rotation());
+  eyes.Add<MeshRenderer>(
+      Shared<Mesh>("Enemies/Sheep/Eyes shut", [&look] { return AnimalEyesShut(look.head).Build(); }));
+  eyes.SetActive(false);
+  return body;
+}
+
+/// Every blow makes it wince, and blush, and the next one startles it out of that.
+void GiveAFace(EnemyRig& sheep) {
+  auto& face = sheep.hitBoxObject->Add<HitMaterialChangerWithFace>();
+  face.skinnedMesh = sheep.body.skin;
+  // None is its own look.
+  face.materials = {nullptr, Shared<Material>("Enemies/Sheep/Blushing",
+                                              [] { return Material::Lit(Lerp(kWhite, Palette::Coral, 0.22f)); })};
+  // Its open eyes are its skin's own, which the lids cover.
+  face.Faces = {nullptr, sheep.object.FindDescendant(kEyesShut)};
+  sheep.hitBox = face;
+}
+
 const EnemyRecipe kSheep(
-    {.type = EnemyType::Sheep, .size = {0.85f, 1.65f, 0.85f}, .speed = 4.5f, .mass = 55}, SheepOfficerLook,
-    [](EnemyRig& sheep) {
+    {.type = EnemyType::Sheep, .size = {0.85f, 1.65f, 0.85f}, .speed = 4.5f, .mass = 55},
+    EnemyRecipe::Figure(SheepWithAFace), [](EnemyRig& sheep) {
+      GiveAFace(sheep);
       sheep.voice = "Sheep";
       sheep.AddBlow({.name = "Baton", .furthest = 2, .recovery = 0.9f, .windUp = BatonRaised(), .strike = BatonDown()},
                     {0, 0.9f, 1.1f}, 0.75f);

@@ -21,6 +21,9 @@ void AddEars(Model& head, const EarLook& ears, Color coat) {
       .Mirror();
 }
 
+/// Where the right eye sits on a skull of radius 1, facing out a little to the side.
+const Mat4 kRightEye = Compose({0.6f, 0.27f, 0.66f}, Euler(-14, 46, 0));
+
 void AddEyes(Model& head, const HeadLook& look) {
   const float size = look.eye;
   head.Group([&] {
@@ -31,11 +34,30 @@ void AddEyes(Model& head, const HeadLook& look) {
           head.Box({0, size * 1.35f, 0.04f}, {size * 3, 0.12f, 0.2f}, Palette::Black).Turn(Vec3(0, 0, look.frown));
         }
       })
-      .Transform(Compose({0.6f, 0.27f, 0.66f}, Euler(-14, 46, 0)))
+      .Transform(kRightEye)
       .Mirror();
 }
 
 }  // namespace
+
+Model AnimalEyesShut(const HeadLook& look) {
+  const float size = look.eye;
+  const Color lid = look.eyePatch.value_or(look.coat);
+  const Color crease = lid.r + lid.g + lid.b < 1.2f ? Palette::White : Palette::Black;
+  Model eyes;
+  eyes.Group([&] {
+        // A lid a little larger than the eye and its glint, and a fold across it that points at the nose.
+        eyes.Ball(kZero, {size * 1.1f, size * 1.3f, 0.15f}, lid, 6);
+        for (const float slant : {28.f, -28.f}) {
+          eyes.Box({size * 0.1f, slant * size * 0.012f, 0.16f}, {size * 1.5f, size * 0.32f, 0.04f}, crease)
+              .Turn(Vec3(0, 0, slant));
+        }
+      })
+      .Transform(kRightEye)
+      .Mirror();
+  eyes.All().Scale(Vec3(look.radius), kZero);
+  return eyes;
+}
 
 Model AnimalHead(const HeadLook& look) {
   Model head;

@@ -39,5 +39,7 @@ struct HeadLook {
 
 /// With the middle of its skull at the origin.
 Model AnimalHead(const HeadLook& look);
+/// Lids that cover the eyes of such a head, squeezed shut.
+Model AnimalEyesShut(const HeadLook& look);
 
 }  // namespace vandrel

@@ -34,12 +34,20 @@ void EnergyBurst(Object& effect, Color color, float size) {
   Sparks(effect, color, size, RoundToInt(9 * size));
 }
 
+/// A team's call: built in white once, it flares white-hot and then takes on the team's colour as it fades.
 void Summon(Object& effect, Color color, float size) {
   effect.Add<Scaler>();
-  Flash(effect, color, size);
-  Puffs(effect, Lerp(color, White, 0.45f), size, 10);
-  Shockwave(effect, color, 1.6f * size);
-  Stars(effect, color, size, 7);
+  ParticleSystem& flash = Flash(effect, White, size);
+  ParticleSystem& dust = Puffs(effect, White, size, 10);
+  ParticleSystem& ring = Shockwave(effect, White, 1.6f * size);
+  ParticleSystem& stars = Stars(effect, White, size, 7);
+  auto& paint = effect.Add<particleColorChanger>();
+  paint.applyChanges = true;
+  const Color pale = Lerp(color, White, 0.45f);
+  paint.colorChangeList = {
+      {"Glow", {flash, ring, stars}, {{0, White}, {0.25f, color}, {0.6f, color}, {1, color.WithAlpha(0)}}},
+      {"Dust", {dust}, {{0, White}, {0.3f, pale}, {1, pale}}},
+  };
 }
 
 void Crash(Object& effect) {

@@ -3,6 +3,7 @@
 
 #include "combat/enemies/enemy_agent_controller.h"
 #include "combat/enemies/enemy_controller.h"
+#include "combat/enemies/states/movement_states.h"
 #include "content/actors/rig/quadruped.h"
 #include "content/art/model.h"
 #include "content/scenes/city/city_feature.h"
@@ -239,6 +240,14 @@ const CityFeature kPowerSupply("Power supply", CityStage::Inhabitants, [](Scene&
   Object& saru = Template::At("Prefabs/Enemies/BigSaru")
                      .Instantiate({Sites::kPlantYard.position, Sites::kPlantYard.Rotation(), root});
   plant.Saru = saru;
+  // It keeps to the yard, and paces it while nobody is about.
+  const Site& yard = Sites::kPlantYard;
+  saru.Get<OutputTargetTransform>()->target = root.AddChild("Monkey's yard", yard.position);
+  auto& round = *saru.Get<AgentPatrol>();
+  for (int i = 0; i < 3; ++i) {
+    round.points.push_back(
+        root.AddChild("Monkey's round", yard.position + AngleAxis(yard.yaw + 120.f * i, kUp) * kForward * 4.5f));
+  }
 });
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "content/art/effects/particle_kit.h"
 #include "content/art/props/street_furniture.h"
 #include "content/art/props/yard_props.h"
 #include "content/scenes/city/ground.h"
@@ -5,16 +6,51 @@
 #include "content/scenes/test/yard.h"
 #include "content/screens/kit/kit.h"
 #include "content/vehicles/assembly.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/resources.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "player/equipment/projectile_effect_script.h"
 #include "vehicles/deformation/mesh_deformer.h"
 #include "vehicles/deformation/playershoot.h"
 
 namespace vandrel {
 
 namespace {
+
+constexpr char kSparkTrail[] = "Spark Trail", kSmokeTrail[] = "Smoke Trail";
+
+/// A puff of smoke and a glare at the mouth of the gun.
+void CannonFlash(Object& flash) {
+  Fx::Flash(flash, Glow(Palette::Butter), 0.5f).bursts = {{0, 1}};
+  ParticleSystem& smoke = Fx::Puffs(flash, Palette::White, 0.08f, 6);
+  smoke.shape.kind = EmitterShape::Kind::Cone;
+  smoke.speed = {1, 2.5f};
+}
+
+/// Sparks and smoke that come out only as the ball moves, so that what it leaves behind at the burst stops there.
+void CannonballTrail(Object& trail) {
+  ParticleSystem& sparks = Fx::Continuous(Fx::Sparks(trail, Glow(Palette::Orange), 0.2f, 0), 0);
+  sparks.object.SetName(kSparkTrail);
+  sparks.ratePerMetre = 6;
+  sparks.gravity = 0.3f;
+  ParticleSystem& smoke = Fx::Continuous(Fx::Puffs(trail, Palette::Concrete, 0.12f, 0), 0);
+  smoke.object.SetName(kSmokeTrail);
+  smoke.ratePerMetre = 4;
+  smoke.lifetime = {0.8f, 1.2f};
+}
+
+/// Where the ball strikes: a glare, a spray of sparks and a cloud of grit, with a bang.
+void CannonballBurst(Object& burst) {
+  Fx::Flash(burst, Glow(Palette::Gold), 0.9f).bursts = {{0, 1}};
+  Fx::Sparks(burst, Glow(Palette::Orange), 0.8f, 24);
+  Fx::Puffs(burst, Palette::Concrete, 0.5f, 10);
+  auto& bang = burst.Add<AudioSource>();
+  bang.clip = AudioClip::At("Audio/Hits/HeavyImpact");
+  bang.playOnAwake = true;
+  bang.spatialBlend = 1;
+}
 
 void Cannonball(Object& ball) {
   constexpr float kRadius = 0.15f;
@@ -26,7 +62,23 @@ void Cannonball(Object& ball) {
     model.Ball(kZero, kRadius, Palette::Charcoal);
     return model.Build();
   }));
+  // It flashes as it leaves the gun, trails sparks, and bursts where it first strikes.
+  auto& effect = ball.Add<ProjectileEffectScript>();
+  effect.impactWaitTime = 0.05f;
+  // Before the range clears it away.
+  effect.lifeTime = 2.5f;
+  effect.muzzleParticle = Template::At("Prefabs/Range/Cannon Flash");
+  effect.projectileParticle = Template::At("Prefabs/Range/Cannonball Trail");
+  effect.impactParticle = Template::At("Prefabs/Range/Cannonball Burst");
+  effect.trailParticles = {kSparkTrail, kSmokeTrail};
 }
+
+const TemplateRecipe kRangeShot[] = {
+    {"Prefabs/Range/Cannon Flash", CannonFlash},
+    {"Prefabs/Range/Cannonball Trail", CannonballTrail},
+    {"Prefabs/Range/Cannonball Burst", CannonballBurst},
+    {"Prefabs/Range/Cannonball", Cannonball},
+};
 
 /// A concrete apron on the lawn, a brick backstop behind the target with sandbags at its foot, barriers down both
 /// sides and a painted firing line.
@@ -76,7 +128,7 @@ const SceneRecipe kDentRange("Test/Dent Range", [](Scene& scene) {
   Object& eye = scene.Create("Shooter", kUp * 1.7f);
   eye.Add<Camera>();
   auto& shooter = eye.Add<Playershoot>();
-  shooter.bulletTemplate = Template("Cannonball", Cannonball);
+  shooter.bulletTemplate = Template::At("Prefabs/Range/Cannonball");
   shooter.shotPowerText = AddLabel(AddScreen(scene.Create("Screen")), Verbatim(""),
                                    Place::At(Anchor::Bottom, {0, 20}, {500, 50}), {.overGame = true});
 });
