@@ -61,11 +61,14 @@ class HeadController : public UpdateFromEx {
   void GetButtonUp_Neck() { AntlersLeave(); }
   /// Lets go if stuck; otherwise stands up if limp, and jumps.
   void GetButtonDown_Jump();
-  /// Throws the head at a point on `target`.
-  void AntlersStuck(Vec3 stuckPosi, Object& target);
+  /// Throws the head at a point on `target`. `normalLong` changes nothing; the short form passes false.
+  void AntlersStuck(Vec3 stuckPosi, Object& target) { AntlersStuck(stuckPosi, target, false); }
+  void AntlersStuck(Vec3 stuckPosi, Object& target, bool normalLong);
   /// Lets go, and puts the head back.
   void AntlersLeave();
   void headMove_Return();
+  /// Sets the spring's strength for this frame, as each frame does.
+  void updateNeck() { springUpdate(); }
 
   // The body.
 

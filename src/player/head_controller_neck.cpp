@@ -28,7 +28,7 @@ bool HeadController::CanHeadLong() const {
 }
 
 void HeadController::GetButtonDown_Neck() {
-  if (!VBread::DeerIsBread() && RayCTRL->IsStickable()) AntlersStuck(RayCTRL->stickPosi, *RayCTRL->stickObj);
+  if (!VBread::DeerIsBread() && RayCTRL->IsStickable()) AntlersStuck(RayCTRL->stickPosi, *RayCTRL->stickObj, false);
 }
 
 void HeadController::GetButtonDown_Jump() {
@@ -41,7 +41,7 @@ void HeadController::GetButtonDown_Jump() {
   animal->Jump();
 }
 
-void HeadController::AntlersStuck(Vec3 stuckPosi, Object& target) {
+void HeadController::AntlersStuck(Vec3 stuckPosi, Object& target, [[maybe_unused]] bool normalLong) {
   if (stuck || !CanHeadLong()) return;
   RemoveMarker();
   headTransform->SetEulerAngles(ToEuler(LookRotation(RayCTRL->stickNormal)) + headStuckRotationBuffer);
