@@ -80,8 +80,8 @@ void Facade::Bays(float width, int count, const std::function<void(float)>& plac
   for (int bay = 0; bay < count; ++bay) place(((bay + 0.5f) / count - 0.5f) * width);
 }
 
-void Facade::Band(Vec2 footprint, float y, float height, Color color, float projection) {
-  b.marks.Box({0, y, 0}, {footprint.x + projection * 2, height, footprint.y + projection * 2}, color);
+Piece Facade::Band(Vec2 footprint, float y, float height, Color color, float projection) {
+  return b.marks.Box({0, y, 0}, {footprint.x + projection * 2, height, footprint.y + projection * 2}, color);
 }
 
 void Facade::FlatRoof(Vec2 footprint, float y) {

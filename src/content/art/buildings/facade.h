@@ -44,7 +44,7 @@ class Facade {
   // Whole-building parts, around the y axis.
 
   /// A course that runs around all four walls.
-  void Band(Vec2 footprint, float y, float height, Color color, float projection = 0.15f);
+  Piece Band(Vec2 footprint, float y, float height, Color color, float projection = 0.15f);
   void FlatRoof(Vec2 footprint, float y);
   /// The ridge runs along x.
   void GableRoof(Vec3 eaves, Vec2 footprint, float rise);

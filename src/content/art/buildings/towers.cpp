@@ -18,10 +18,11 @@ void Shaft(Facade& f, Vec2 footprint, int fromFloor, int toFloor) {
   f.FlatRoof(footprint, toFloor * kStorey);
 }
 
-/// A stone ground floor with tall windows and a canopied door on every side.
+/// A stone ground floor with tall windows and a canopied door on every side. Its stone and the course above it stand
+/// out from the shaft, so they are solid as far as they reach.
 void Lobby(Facade& f, Vec2 footprint) {
-  f.Band(footprint, kStorey / 2, kStorey, Lerp(f.livery.wall, Charcoal, 0.3f), 0.05f);
-  f.Band(footprint, kStorey + 0.1f, 0.45f, f.livery.trim, 0.3f);
+  f.b.Solid(f.Band(footprint, kStorey / 2, kStorey, Lerp(f.livery.wall, Charcoal, 0.3f), 0.05f));
+  f.b.Solid(f.Band(footprint, kStorey + 0.1f, 0.45f, f.livery.trim, 0.3f));
   f.b.OnWalls(footprint + 0.1f, [&](float width) {
     Facade::Bays(width - 1, 5, [&](float x) {
       if (std::abs(x) > 1) f.FramedWindow({x, 1.65f}, {width / 5 - 1.1f, 1.9f});

@@ -1,0 +1,69 @@
+#include "engine/core/find.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
+#include "framework/layers.h"
+#include "play/play_through.h"
+#include "player/head_controller.h"
+#include "player/vandrel_manager.h"
+
+namespace vandrel {
+namespace {
+
+/// What the player's camera keeps out of and the deer's head takes hold of.
+constexpr LayerMask kWalls = LayerMask::Of(Layer::Default, Layer::Ground, Layer::Ledge);
+
+class Walls : public testing::Test {
+ protected:
+  Walls() {
+    VandrelManager::Instance()->IsNoDamage = true;
+    game.Wait(0.5);
+  }
+
+  PlayThrough game{{.scene = "City Future"}};
+};
+
+TEST_F(Walls, ATowersLobbyStandsOutAsSolidAsItLooks) {
+  const Ref<Object> tower = FindNamed("Office Tower");
+  ASSERT_TRUE(tower);
+  // How far in front of the tower's middle a level ray along its front meets it, at a height above its foot.
+  const auto face = [&](float height) {
+    const Vec3 from = tower->Position() + tower->Forward() * 30 + kUp * height;
+    const auto hit = Physics::Raycast(from, -tower->Forward(), 30, kWalls, Triggers::Ignore);
+    EXPECT_TRUE(hit && &hit->collider->object == tower.Get()) << height;
+    return hit ? Dot(hit->point - tower->Position(), tower->Forward()) : 0;
+  };
+  const float shaft = face(6);
+  EXPECT_NEAR(face(1.5f), shaft + 0.05f, 0.01f) << "the stone of the ground floor";
+  EXPECT_NEAR(face(3.3f), shaft + 0.3f, 0.01f) << "the course over it";
+}
+
+TEST_F(Walls, AStreetTreesLeavesLetTheDeerThroughAndTheCameraSeePastThem) {
+  const Refs<Object> trees = FindAllNamed("Tree");
+  const auto street =
+      std::ranges::find_if(trees, [](const Ref<Object>& tree) { return tree->Path() == "Streets/Tree"; });
+  ASSERT_NE(street, trees.end());
+  const Object& tree = **street;
+  // A metre into the leaves from the top, above the trunk.
+  const Bounds whole = tree.Get<Renderer>()->WorldBounds();
+  const Vec3 leaves{whole.Center().x, whole.max.y - 1, whole.Center().z};
+
+  // Across the leaves, clear of the trunk.
+  const Vec3 from = leaves + kLeft * whole.Size().x, to = leaves + kRight * whole.Size().x;
+  EXPECT_FALSE(Physics::Linecast(from, to, kWalls, Triggers::Ignore)) << "nothing there to bump or to take hold of";
+  const auto seen = Physics::RaycastAll(from, to - from, Distance(from, to), LayerMask::Of(Layer::Cover));
+  EXPECT_TRUE(std::ranges::any_of(seen, [&](const RayHit& hit) {
+    return hit.collider->object.Parent().Get() == &tree;
+  })) << "the camera finds them in its way";
+
+  const Vec3 above = Vec3(leaves.x, whole.max.y + 1, leaves.z) + kRight * 0.8f;
+  game.Do(fmt::format("warp {} {} {}", above.x, above.y, above.z));
+  EXPECT_TRUE(game.WaitUntil([] { return VandrelManager::VPosition().y < 1.5f; }, 3))
+      << "it drops through to the ground";
+  game.Wait(0.5);
+  EXPECT_EQ(VandrelManager::CurrentSTATEValue(), VSTATE::Normal);
+  EXPECT_LT(VandrelManager::VPosition().y, 1.5f);
+}
+
+}  // namespace
+}  // namespace vandrel
