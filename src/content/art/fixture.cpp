@@ -7,6 +7,11 @@ Piece FixtureBuilder::Solid(Piece piece) {
   return piece;
 }
 
+Piece FixtureBuilder::Crown(Piece piece) {
+  crowns.push_back(piece.GetBounds());
+  return piece;
+}
+
 void FixtureBuilder::Overhang(const std::function<void(Model&)>& build) {
   overhangs.push_back(overhang.Group([&] { build(overhang); }));
 }
@@ -49,7 +54,8 @@ void FixtureBuilder::OnWalls(Vec2 footprint, const std::function<void(float)>& b
 }
 
 Fixture FixtureBuilder::Build(std::string name, WreckSize size) const {
-  Fixture fixture{.name = std::move(name), .size = size, .boxes = boxes, .hulls = hulls, .core = core};
+  Fixture fixture{
+      .name = std::move(name), .size = size, .boxes = boxes, .hulls = hulls, .core = core, .crowns = crowns};
   Model model = bulk;
   std::shared_ptr<Mesh> latest = std::make_shared<Mesh>(model.Build());
   // A layer that adds nothing shares the mesh before it, and so its draw.

@@ -33,6 +33,9 @@ struct Fixture {
   /// the box around each piece of it; null and empty if it has none. `simpleMesh` has it too.
   std::shared_ptr<Mesh> overhang;
   std::vector<Bounds> overhangBoxes;
+  /// Leaves: nothing bumps into them and the deer's head does not take them, but the player's camera finds them, to
+  /// look past them.
+  std::vector<Bounds> crowns;
 };
 
 using FixturePtr = std::shared_ptr<const Fixture>;
@@ -53,6 +56,8 @@ class FixtureBuilder {
   /// Makes the box around `piece` solid.
   Piece Solid(Piece piece);
   void Solid(Vec3 center, Vec3 size) { boxes.push_back(Bounds::Around(center, size)); }
+  /// Makes the box around `piece` leaves.
+  Piece Crown(Piece piece);
   /// Adds what `build` models to the overhang as one piece.
   void Overhang(const std::function<void(Model&)>& build);
   /// Adds what `build` models to the bulk, and makes its convex hull solid.
@@ -74,6 +79,7 @@ class FixtureBuilder {
  private:
   std::vector<Bounds> boxes;
   std::vector<std::shared_ptr<Mesh>> hulls;
+  std::vector<Bounds> crowns;
   Bounds core;
   /// Pieces of `overhang`, which follow it wherever `Placed` moves it.
   std::vector<Piece> overhangs;
