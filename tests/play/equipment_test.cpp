@@ -14,6 +14,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/enum.h"
 #include "engine/core/find.h"
+#include "engine/render/renderer.h"
 #include "engine/storage/store.h"
 #include "framework/publisher/ads/ad_manager.h"
 #include "framework/publisher/ads/game_ad_manager.h"
@@ -28,6 +29,7 @@
 #include "player/equipment/v_equip_checker.h"
 #include "player/head_controller.h"
 #include "player/human/v_human.h"
+#include "player/skins/v_mesh.h"
 #include "player/v_hitbox.h"
 #include "player/v_input_manager.h"
 #include "player/vandrel_manager.h"
@@ -304,6 +306,40 @@ TEST(Equipment, OnlyAWornGunTakesThePlaceOfTheDeersOwnAttack) {
     game.Wait(0.1);
     EXPECT_FALSE(item(T::Boots).IsUsing || item(type).IsUsing);
   }
+}
+
+TEST(Equipment, AGunTakesTheAntlersOffEveryFormUntilItIsTakenOff) {
+  PlayThrough game({.scene = kArmoury});
+  game.Wait(0.5);
+  const VMesh& meshes = *VandrelManager::Instance()->VMeshScript;
+  const auto antlers = [&](const Ref<Renderer>& body) { return body->object.FindChild("Antlers")->Get<Renderer>(); };
+  const auto shown = [&] {
+    const Ref<Renderer> body = VandrelManager::StateEquals(VSTATE::Human) ? meshes.HumanSMR : meshes.NormalSMR;
+    return antlers(body)->IsActiveAndEnabled();
+  };
+  ASSERT_TRUE(shown());
+  Take(game, T::AK47);
+  game.Wait(0.1);
+  EXPECT_FALSE(shown()) << "with a gun on the head";
+  for (const bool upright : {true, false}) {
+    SCOPED_TRACE(upright ? "upright" : "on all fours");
+    game.Do(fmt::format("key \"Left Shift\" {}", upright ? "down" : "up"));
+    ASSERT_TRUE(game.WaitUntil([&] { return VandrelManager::StateEquals(VSTATE::Human) == upright; }, 0.5));
+    game.Wait(0.1);
+    EXPECT_FALSE(shown()) << "with a gun on the head";
+  }
+  game.Do("key \"Left Shift\" down");
+  ASSERT_TRUE(game.WaitUntil([] { return VandrelManager::StateEquals(VSTATE::Human); }, 0.5));
+  game.Do("key E down");
+  game.Wait(1.1);
+  game.Do("key E up");
+  ASSERT_TRUE(Worn().empty());
+  game.Wait(0.1);
+  EXPECT_TRUE(shown()) << "upright, once the gun is off";
+  game.Do("key \"Left Shift\" up");
+  ASSERT_TRUE(game.WaitUntil([] { return VandrelManager::StateEquals(VSTATE::Normal); }, 0.5));
+  game.Wait(0.1);
+  EXPECT_TRUE(shown());
 }
 
 TEST(Equipment, WornItemsOutlastAQuitAndAnAdPaidRetryButNotAPlainOne) {

@@ -97,6 +97,16 @@ void AddYourOwnSkin(PlayerRig& player, VMesh& meshes) {
   meshes.DLC_HumanSet[VMesh::SetIndex(SkinType::You)] = upright;
 }
 
+/// The antlers of the upright and the riding body, which show exactly while the deer's own do: the equipment hides
+/// those under another skin and beside a gun.
+class AntlersLikeTheDeers : public Component {
+ public:
+  Ref<Object> deers;
+
+ private:
+  void OnLateFrame() override { object.Get<Renderer>()->SetEnabled(deers && deers->ActiveSelf()); }
+};
+
 /// Shown and hidden with the body's own mesh, and only on the deer.
 Renderer& AddAntlers(VMesh& meshes, const Body& body, Color color) {
   auto& antlers = body.skin->object.AddChild("Antlers").Add<SkinnedMeshRenderer>();
@@ -108,6 +118,11 @@ Renderer& AddAntlers(VMesh& meshes, const Body& body, Color color) {
   antlers.bones = body.bones;
   meshes.skinChanged.Add(antlers, [&antlers](SkinType skin) { antlers.SetEnabled(skin == SkinType::Deer); });
   return antlers;
+}
+
+void AddAntlersLikeTheDeers(VMesh& meshes, const Body& body) {
+  Renderer& antlers = AddAntlers(meshes, body, Palette::Cream);
+  antlers.object.Add<AntlersLikeTheDeers>().deers = meshes.Antlers.front()->object;
 }
 
 }  // namespace
@@ -122,8 +137,8 @@ void AddSkins(PlayerRig& player) {
   meshes.Antlers = {AddAntlers(meshes, player.deer, Palette::Cream), AddAntlers(meshes, player.deer, Palette::Gold)};
   meshes.Antlers[1]->object.SetActive(false);
   meshes.AntlersMaterialSet = {nullptr, Material::Unlit(Palette::White * 2)};
-  AddAntlers(meshes, player.human, Palette::Cream);
-  AddAntlers(meshes, player.rider, Palette::Cream);
+  AddAntlersLikeTheDeers(meshes, player.human);
+  AddAntlersLikeTheDeers(meshes, player.rider);
 
   AddBread(player, meshes);
   AddAnimalSkin(player, meshes, SkinType::Tiger, TigerLook());
