@@ -5,6 +5,7 @@
 #include "framework/layers.h"
 #include "play/play_through.h"
 #include "player/head_controller.h"
+#include "player/ray_controller.h"
 #include "player/vandrel_manager.h"
 
 namespace vandrel {
@@ -63,6 +64,22 @@ TEST_F(Walls, AStreetTreesLeavesLetTheDeerThroughAndTheCameraSeePastThem) {
   game.Wait(0.5);
   EXPECT_EQ(VandrelManager::CurrentSTATEValue(), VSTATE::Normal);
   EXPECT_LT(VandrelManager::VPosition().y, 1.5f);
+}
+
+TEST(MoonsEdge, TheNeckFindsNothingToTakeInItsUnseenWall) {
+  PlayThrough game({.scene = "Space"});
+  game.Wait(0.5);
+  game.Do("key Escape");
+  VandrelManager::Instance()->IsNoDamage = true;
+  game.Wait(1);
+  game.Do("warp 0 1 32");
+  game.Do("face \"Edge Wall\"");
+  game.Wait(0.3);
+  EXPECT_FALSE(VandrelManager::Instance()->HeadControllerScript->RayCTRL->IsStickable()) << "only stars ahead";
+  game.Do("key F down");
+  game.Wait(1);
+  EXPECT_EQ(VandrelManager::CurrentSTATEValue(), VSTATE::Normal);
+  EXPECT_FALSE(VandrelManager::Instance()->HeadControllerScript->IsStuck());
 }
 
 }  // namespace

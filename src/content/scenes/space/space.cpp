@@ -142,7 +142,10 @@ void AddMoon(Scene& scene) {
   Object& edge = scene.Create("Edge Wall");
   for (int i = 0; i < 24; ++i) {
     const Vec3 at = AngleAxis(i * 15.f, kUp) * kForward * (kMoonRadius + 1);
-    edge.AddChild("Post", at, AngleAxis(i * 15.f, kUp)).Add<BoxCollider>(Vec3(10.5f, 6, 1), kUp * 3);
+    Object& post = edge.AddChild("Post", at, AngleAxis(i * 15.f, kUp));
+    // Nothing shows there, so neither the neck nor a shot takes hold of it.
+    post.SetTag("Wall");
+    post.Add<BoxCollider>(Vec3(10.5f, 6, 1), kUp * 3);
   }
 }
 
