@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "framework/layers.h"
 #include "play/play_through.h"
+#include "player/camera/v_free_look_camera.h"
 #include "player/head_controller.h"
 #include "player/ray_controller.h"
 #include "player/vandrel_manager.h"
@@ -23,6 +24,39 @@ class Walls : public testing::Test {
 
   PlayThrough game{{.scene = "City Future"}};
 };
+
+/// Where the deer stands and which way it looks, up from level, at a wall that a player meets.
+struct Approach {
+  const char* wall;
+  Vec3 from;
+  float yaw, pitch;
+};
+
+TEST_F(Walls, TheHangarsAndTheArenasWallsTakeTheNeckAndHaulTheDeerUpToItsHead) {
+  const Approach approaches[] = {
+      {"Airstrip/Hangar", {-60, 0.3f, 158}, 0, 30},  {"Airstrip/Hangar", {-32, 0.3f, 192}, 180, 30},
+      {"Airstrip/Hangar", {-80, 0.3f, 175}, 90, 25}, {"Arena/Grandstand", {90, 0.3f, 146}, 180, 30},
+      {"Arena/Grandstand", {90, 0.3f, 112}, 0, 15},  {"Arena/Arena Arch", {82, 0.3f, 30}, 0, 30},
+  };
+  const HeadController& head = *VandrelManager::Instance()->HeadControllerScript;
+  const auto neck = [&] { return Distance(head.headTransform->Position(), head.neckTransform->Position()); };
+  for (const Approach& approach : approaches) {
+    SCOPED_TRACE(fmt::format("{} from {}", approach.wall, approach.from));
+    game.Do(fmt::format("warp {} {} {}", approach.from.x, approach.from.y, approach.from.z));
+    Find<VFreeLookCamera>()->Snap(Euler(-approach.pitch, approach.yaw, 0) * kForward);
+    game.Wait(0.3);
+    ASSERT_TRUE(head.RayCTRL->IsStickable());
+    EXPECT_EQ(head.RayCTRL->stickObj->Path(), approach.wall);
+    const float height = head.RayCTRL->stickPosi.y;
+    game.Do("key F down");
+    EXPECT_TRUE(game.WaitUntil([&] { return head.IsStuck(); }, 1.5));
+    EXPECT_TRUE(game.WaitUntil([&] { return neck() < 1.5f; }, 6)) << "hauled up to its head";
+    EXPECT_GT(VandrelManager::VPosition().y, height - 2.5f);
+    game.Do("key F up");
+    game.Do("key Space");
+    game.Wait(0.5);
+  }
+}
 
 TEST_F(Walls, ATowersLobbyStandsOutAsSolidAsItLooks) {
   const Ref<Object> tower = FindNamed("Office Tower");
