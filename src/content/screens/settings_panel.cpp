@@ -149,6 +149,8 @@ SettingCall& AddSettingsPanel(Scene& scene) {
   ScreenAndSystemRows({columns, manager}, manager);
   AddMenuButton(dialog.body, "Close Settings", "common.close", [&call] { call.DoSettings(false); },
                 {.place = Place::Sized(360, kRowHeight), .primary = true});
+  // The back control is the rows' own.
+  MakeModal(dialog.root, "common.close", {}).onMenu = [&manager] { manager.DoSettings(false); };
   dialog.root.SetActive(false);
   return call;
 }
