@@ -11,6 +11,8 @@ struct Stack {
   Refs<ModalScreen> up;
   /// The frame in which a screen last came or went.
   int64_t changed = -1;
+  /// How many times a screen has come up.
+  int64_t comings = 0;
   int64_t asked = -1;
   bool answer = false;
 };
@@ -23,14 +25,14 @@ bool IsBelow(const Ref<SelectableButton>& button, const Object& root) {
 
 /// Gives the buttons of a screen that went back to what is on top now, once the panel that closed has also let go of
 /// its own: a panel clears the selection as it closes. A screen that has come up in the meantime covers them.
-void GiveBack(Refs<SelectableButton> buttons, int64_t wentAt) {
+void GiveBack(Refs<SelectableButton> buttons) {
   const Ref<SelectableButtonManager> manager = SelectableButtonManager::Instance();
   if (!manager || buttons.empty()) return;
-  manager->AfterRealSeconds(0, [buttons = std::move(buttons), wentAt]() mutable {
+  manager->AfterRealSeconds(0, [buttons = std::move(buttons), comings = TheStack().comings]() mutable {
     std::erase_if(buttons, [](const Ref<SelectableButton>& button) { return !button || !button->object.IsActive(); });
     if (buttons.empty()) return;
     const Ref<ModalScreen> top = ModalScreen::Top();
-    if (top && TheStack().changed > wentAt) return top->Cover(std::move(buttons));
+    if (top && TheStack().comings > comings) return top->Cover(std::move(buttons));
     SelectableButtonManager::SetupButton(buttons);
   });
 }
@@ -96,6 +98,7 @@ void ModalScreen::OnEnable() {
     Cover(std::move(open));
   }
   stack.up.push_back(*this);
+  ++stack.comings;
   topSince = stack.changed = Time::FrameCount();
   if (offerButtonsAfter >= 0) Run(OfferSoon());
 }
@@ -109,7 +112,7 @@ void ModalScreen::OnDisable() {
   const int64_t now = stack.changed = Time::FrameCount();
   if (wasTop) {
     if (const Ref<ModalScreen> top = Top()) top->topSince = now;
-    GiveBack(std::exchange(covered, {}), now);
+    GiveBack(std::exchange(covered, {}));
   } else if (above) {
     // What this one covered is now covered by the screen that covered it.
     std::erase_if(above->covered, [this](const Ref<SelectableButton>& button) { return IsBelow(button, object); });
