@@ -43,7 +43,9 @@ std::string Promised() {
   std::vector<std::string> terms;
   for (const char* guide : {"Back Guide", "Menu Guide"}) {
     for (const Ref<Object>& shown : FindAllNamed(guide)) {
-      terms.push_back(shown->GetInChildren<LocalizedText>()->Term());
+      // A glyph on a button promises what the button says.
+      const Object& says = shown->Parent()->Get<SelectableButton>() ? *shown->Parent() : *shown;
+      terms.push_back(says.GetInChildren<LocalizedText>()->Term());
     }
   }
   return fmt::format("{}", fmt::join(terms, ", "));

@@ -4,6 +4,7 @@
 #include "content/screens/kit/prompts.h"
 #include "framework/platform_switches.h"
 #include "framework/scene_managers.h"
+#include "framework/ui/menu/modal_screen.h"
 #include "framework/ui/touch/touch_button_manager.h"
 #include "framework/ui/ui_animation.h"
 #include "framework/ui/watcher.h"
@@ -100,6 +101,11 @@ void AddPromptPanels(UIManager& hud, TouchButtonManager& touch) {
   hud.UpDownButton = add("Up Down Prompt", {{Jump, "hud.climb"}, {Human, "hud.descend"}});
   hud.SushiExplodeButton = add("Detonate Prompt", {{Down, "hud.detonate"}});
   FollowTouchButtons(hud, touch, open);
+  // Under a screen that is up they would promise what the keys do not do; the screen's own prompt takes their place.
+  for (Object* prompts : {&column, &hud.CivilButtonsPanel->object}) {
+    CanvasGroup& group = prompts->Add<CanvasGroup>();
+    hud.object.Add<Watcher>().Watch(ModalScreen::IsAnyUp, [&group](bool covered) { group.alpha = covered ? 0 : 1; });
+  }
 }
 
 void AddNoticePanels(UIManager& hud, bool showTutorial) {

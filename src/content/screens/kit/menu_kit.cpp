@@ -19,14 +19,28 @@ SelectableButton& AddMenuButton(Object& parent, std::string name, const Words& w
   return entry;
 }
 
+namespace {
+
+void ShowWhileOnTop(ModalScreen& screen, Object& guide) {
+  screen.object.Add<Watcher>().Watch([&screen] { return screen.IsTop() && Input::LastUsed() != InputKind::Touch; },
+                                     [&guide](bool shown) { guide.SetActive(shown); });
+}
+
+}  // namespace
+
 ModalScreen& MakeModal(Object& root, const Words& words, std::function<void()> onBack) {
   ModalScreen& screen = root.Add<ModalScreen>();
   screen.onBack = std::move(onBack);
-  if (words.IsEmpty()) return screen;
-  Object& guide = AddPrompt(root, "Back Guide", {{PromptAction::Menu, words}}, Anchor::Bottom, {0, 6});
-  root.Add<Watcher>().Watch([&screen] { return screen.IsTop() && Input::LastUsed() != InputKind::Touch; },
-                            [&guide](bool shown) { guide.SetActive(shown); });
+  if (!words.IsEmpty()) {
+    ShowWhileOnTop(screen, AddPrompt(root, "Back Guide", {{PromptAction::Menu, words}}, Anchor::Bottom, {0, 6}));
+  }
   return screen;
+}
+
+void MarkWithMenuKey(ModalScreen& screen, Object& button) {
+  Object& glyph = AddControlGlyph(button, PromptAction::Menu, 40, Anchor::Right, {-12, 0});
+  glyph.SetName("Back Guide");
+  ShowWhileOnTop(screen, glyph);
 }
 
 Toggle& AddWideToggle(Object& parent, std::string name, const Place& place) {
