@@ -176,5 +176,18 @@ TEST(StackedScreens, TheScreenOnTopTakesTheMenuAndBackPresses) {
   }
 }
 
+TEST(StackedScreens, AnEscMeantToPauseDoesNotAnswerAPopupThatCameJustThen) {
+  PlayThrough game({.scene = "Test/Treasure"});
+  game.Wait(2.5);
+  GiftBox(game);
+  game.Do("key Escape");
+  EXPECT_EQ(Stack(), "Ad Box");
+  EXPECT_EQ(Time::Scale(), 0);
+  game.Wait(kSettle);
+  game.Do("key Escape");
+  EXPECT_EQ(Stack(), "");
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 }  // namespace
 }  // namespace vandrel

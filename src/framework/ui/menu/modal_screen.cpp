@@ -53,11 +53,12 @@ bool ModalScreen::MayMenuOpen() {
 bool ModalScreen::TakePresses() {
   Stack& stack = TheStack();
   const int64_t now = Time::FrameCount();
-  if (stack.asked == now) return stack.answer;
+  // A screen that came or went since the first question of the frame has had this frame's press.
+  if (stack.asked == now) return stack.answer || stack.changed == now;
   stack.asked = now;
   const Ref<ModalScreen> top = Top();
   stack.answer = top || stack.changed == now;
-  if (!top || top->topSince == now) return stack.answer;
+  if (!top || top->topSince == now || Time::Real() < top->deafUntil) return stack.answer;
   if (InputUtility::GetButtonDown("Menu")) {
     if (const auto& answer = top->onMenu ? top->onMenu : top->onBack) answer();
   } else if (InputUtility::GetButtonDown_Cancel() && top->onBack) {
@@ -100,6 +101,7 @@ void ModalScreen::OnEnable() {
   stack.up.push_back(*this);
   ++stack.comings;
   topSince = stack.changed = Time::FrameCount();
+  deafUntil = Time::Real() + std::max(0.f, offerButtonsAfter);
   if (offerButtonsAfter >= 0) Run(OfferSoon());
 }
 
@@ -107,7 +109,7 @@ void ModalScreen::OnDisable() {
   Stack& stack = TheStack();
   const bool wasTop = IsTop();
   const Ref<ModalScreen> above = Above();
-  SelectableButtonManager::RemoveButtons(WithdrawOwn());
+  if (const Refs<SelectableButton> own = WithdrawOwn(); !own.empty()) SelectableButtonManager::RemoveButtons(own);
   std::erase(stack.up, Ref<ModalScreen>(*this));
   const int64_t now = stack.changed = Time::FrameCount();
   if (wasTop) {

@@ -22,7 +22,9 @@ class ModalScreen : public Component {
   /// The pause menu may open over it. Without this, the menu control answers the screen and no menu opens.
   bool menuMayCover = false;
   /// Hands the buttons below it to the navigation itself, this many real seconds after it comes up, so that a press
-  /// meant for the game chooses nothing. Negative for a screen whose panel hands them over itself.
+  /// meant for the game chooses nothing; until then it takes no menu or back press either, so that an Esc meant to
+  /// pause the game does not answer a popup that came up just then. Negative for a screen whose panel hands them over
+  /// itself.
   float offerButtonsAfter = -1;
 
   /// The screen on top, or null.
@@ -53,6 +55,7 @@ class ModalScreen : public Component {
   /// The buttons that were open when it came up, given back when it goes.
   Refs<SelectableButton> covered;
   int64_t topSince = 0;
+  float deafUntil = 0;
 };
 
 }  // namespace vandrel
