@@ -67,6 +67,13 @@ void FollowTouchButtons(UIManager& hud, TouchButtonManager& touch, UIAnimation& 
   showWith(hud.CivilButtonsPanel, touch.Button_Up);
 }
 
+/// Under a screen that is up, the game's prompts would promise what the keys do not do; the screen's own prompt takes
+/// their place.
+void HideUnderScreens(UIManager& hud, Object& prompts) {
+  CanvasGroup& group = prompts.Add<CanvasGroup>();
+  hud.object.Add<Watcher>().Watch(ModalScreen::IsAnyUp, [&group](bool covered) { group.alpha = covered ? 0 : 1; });
+}
+
 }  // namespace
 
 void AddPromptPanels(UIManager& hud, TouchButtonManager& touch) {
@@ -101,11 +108,8 @@ void AddPromptPanels(UIManager& hud, TouchButtonManager& touch) {
   hud.UpDownButton = add("Up Down Prompt", {{Jump, "hud.climb"}, {Human, "hud.descend"}});
   hud.SushiExplodeButton = add("Detonate Prompt", {{Down, "hud.detonate"}});
   FollowTouchButtons(hud, touch, open);
-  // Under a screen that is up they would promise what the keys do not do; the screen's own prompt takes their place.
-  for (Object* prompts : {&column, &hud.CivilButtonsPanel->object}) {
-    CanvasGroup& group = prompts->Add<CanvasGroup>();
-    hud.object.Add<Watcher>().Watch(ModalScreen::IsAnyUp, [&group](bool covered) { group.alpha = covered ? 0 : 1; });
-  }
+  HideUnderScreens(hud, column);
+  HideUnderScreens(hud, hud.CivilButtonsPanel->object);
 }
 
 void AddNoticePanels(UIManager& hud, bool showTutorial) {
@@ -127,6 +131,7 @@ void AddNoticePanels(UIManager& hud, bool showTutorial) {
   tutorial.CheckMarks = {AddPrompt(hints, "Move Hint", {{Move, "controls.move"}, {Look, "controls.look"}}),
                          AddPrompt(hints, "Neck Hint", {{Neck, "hud.neckHint"}})};
   hud.TutorialPanel = Slides(hints, {0, 60});
+  HideUnderScreens(hud, hints);
   hints.SetActive(showTutorial);
   hud.After(kTutorialSeconds, [&hud] { hud.TutorialPanel->SetActive(false); });
 }
