@@ -6,8 +6,10 @@
 #include "framework/publisher/ads/game_ad_manager.h"
 #include "framework/ui/bgm_manager.h"
 #include "framework/ui/ui_animation.h"
+#include "framework/ui/ui_manager.h"
 #include "packages/localization/localization.h"
 #include "play/play_through.h"
+#include "player/v_status.h"
 #include "player/vandrel_manager.h"
 #include "support/recording_device.h"
 #include "support/text_fit.h"
@@ -58,6 +60,18 @@ TEST(AdOffers, TheBoxComesAfterNinetyQuietSecondsAndBothButtonsResume) {
   game.Wait(0.5);
   game.Do("key Space");
   EXPECT_EQ(game.Count("Show Interstitial ad"), 1);
+  EXPECT_FALSE(IsShown("Ad Box"));
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(AdOffers, NoBoxComesOverTheDeathPanel) {
+  PlayThrough game({.scene = kScene});
+  game.Wait(2.5);
+  VandrelManager::Instance()->VStatusScript->KillDeer();
+  game.Wait(1);
+  ASSERT_TRUE(UIManager::Instance()->DiedPanel->IsActive());
+  GameAdManager::Instance()->m_time = 200;
+  game.Wait(1);
   EXPECT_FALSE(IsShown("Ad Box"));
   EXPECT_EQ(Time::Scale(), 1);
 }
