@@ -1,16 +1,23 @@
 // The player's camera in the city's tight spots: it keeps the deer in sight and hides what stands in the way.
 
 #include "engine/render/camera.h"
+#include "content/scenes/city/sites.h"
 #include "engine/core/find.h"
+#include "engine/core/template.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "framework/layers.h"
+#include "play/human_player.h"
 #include "play/play_through.h"
 #include "player/camera/camera_aids.h"
 #include "player/camera/v_free_look_camera.h"
 #include "player/head_controller.h"
+#include "player/v_hitbox.h"
 #include "player/vandrel_manager.h"
+#include "vehicles/car_path.h"
+#include "vehicles/vehicle_changer.h"
 
 namespace vandrel {
 namespace {
@@ -78,6 +85,100 @@ TEST(PlayerCamera, UnderAShopsAwningTheDeerWalkingUpToTheDoorStaysInSight) {
   }
   game.Do("key W up");
   EXPECT_LT(Distance(Flat(Head().object.Position()), Flat(under)), 1) << "it got under the awning";
+}
+
+/// The renderers of `thing` and below it that are drawn.
+long Drawn(const Object& thing) {
+  return std::ranges::count_if(thing.GetAllInChildren<Renderer>(), [](const Ref<Renderer>& r) { return r->Enabled(); });
+}
+
+/// Whether `thing` stands in front of the lens within `radius` of the line to `point`.
+bool Between(const Object& thing, Vec3 point, float radius) {
+  const Vec3 eye = Lens().object.Position();
+  return std::ranges::any_of(Physics::SphereCastAll(eye, radius, point - eye, Distance(eye, point)),
+                             [&](const RayHit& hit) { return hit.collider->object.IsChildOf(thing); });
+}
+
+TEST(PlayerCamera, WhatStandsCloseBetweenItAndTheDeerIsHiddenWhateverKindOfThingItIs) {
+  PlayThrough game({.scene = "City Future"});
+  VandrelManager::Instance()->IsNoDamage = true;
+  game.Wait(1);
+  const Vec3 lawn = Sites::kPlayerStart.position;
+  const auto spawn = [](const char* name) -> Object& {
+    Object& thing = Template::At(name).Instantiate({Vec3(0, -50, 0)});
+    // Held where it is put.
+    for (const Ref<RigidBody>& body : thing.GetAllInChildren<RigidBody>()) body->SetKinematic(true);
+    return thing;
+  };
+  const struct {
+    const char* what;
+    std::function<Object&()> find;
+  } things[] = {
+      {"a lamppost", []() -> Object& { return *FindNamed("Street Lamp"); }},
+      {"a tree", []() -> Object& { return *FindNamed("Tree"); }},
+      {"a television man", [&]() -> Object& { return spawn("Prefabs/Enemies/TVMAN"); }},
+      {"a car",
+       []() -> Object& {
+         const Refs<CarPath> traffic = FindAll<CarPath>();
+         CarPath& car = **std::ranges::find_if(traffic, [](const Ref<CarPath>& path) {
+           return path->object.Get<VehicleChanger>() && path->object.Name() != "Tram";
+         });
+         car.Stop();
+         car.SetEnabled(false);
+         return car.object;
+       }},
+  };
+  for (const auto& thing : things) {
+    Stand(game, lawn, kBack);
+    game.Wait(1);
+    const Vec3 body = VandrelManager::Instance()->VHitboxScript->object.Position();
+    const Vec3 back = Normalized(Flat(Lens().object.Position() - body));
+    Object& cover = thing.find();
+    const Refs<Renderer> drawn = cover.GetAllInChildren<Renderer>();
+    ASSERT_FALSE(drawn.empty()) << thing.what;
+    // Beside the line to the middle of the deer's body, so near the deer that it hides some of it. Where it stands
+    // right in the line of sight, the camera keeps in front of what is solid.
+    int inTheWay = 0;
+    for (const float aside : {0.3f, 0.4f, 0.5f}) {
+      cover.SetPosition(Vec3(body.x, lawn.y, body.z) + back * 1.4f + Cross(kUp, back) * aside);
+      game.Wait(0.3);
+      if (!Between(cover, body, 0.3f)) continue;
+      ++inTheWay;
+      EXPECT_EQ(Drawn(cover), 0) << thing.what << " in the way is not drawn at all, " << aside << " m aside";
+    }
+    ASSERT_GT(inTheWay, 0) << thing.what << " never stood in the way";
+    cover.SetPosition(cover.Position() + Cross(kUp, back) * 5);
+    game.RunFrame();
+    game.RunFrame();
+    EXPECT_TRUE(std::ranges::all_of(drawn, [](const Ref<Renderer>& r) { return r->Enabled(); }))
+        << thing.what << " is drawn again out of the way";
+    cover.SetPosition(cover.Position() + kDown * 100);
+  }
+}
+
+TEST(PlayerCamera, TheShopWallThatTheHumanHangsFromStaysDrawn) {
+  HumanPlayer game(60, "City Future");
+  VandrelManager::Instance()->IsNoDamage = true;
+  // The market's climbing yard: the west end of the first ledge on its north wall.
+  const Refs<Object> yards = FindAllNamed("Climbing yard");
+  const Object& yard = **std::ranges::min_element(
+      yards, {}, [](const Ref<Object>& yard) { return Distance(Flat(yard->Position()), Vec3(0, 0, -60)); });
+  const Vec3 under = yard.TransformPoint({-9, 0, 9.3f});
+  Scenes::Active().Create("Under the market's ledge", under);
+  game.StandAt("Under the market's ledge", kZero, Yaw(yard.Forward()));
+  const auto wall = Physics::Raycast(under + kUp, yard.Forward(), 3, LayerMask::Of(Layer::Default));
+  ASSERT_TRUE(wall);
+  const Ref<Renderer> front = wall->collider->object.Get<Renderer>();
+  ASSERT_TRUE(front);
+  game.Hold("W");
+  game.Wait(0.6);
+  game.Release("W");
+  ASSERT_TRUE(game.JumpTo("Climb.Braced"));
+  for (int frame = 0; frame < 120; ++frame) {
+    game.RunFrame();
+    ASSERT_TRUE(front->Enabled()) << wall->collider->object.Path() << " frame " << frame;
+  }
+  ASSERT_TRUE(game.Push("C", "Climb.Drop from braced"));
 }
 
 TEST(PlayerCamera, TheMenageriesCameraSwingsRoundTheLineUpWithTheMouse) {
