@@ -30,7 +30,6 @@ const Benchmark kCover("camera cover", [] {
   double milliseconds = 0;
   for (int frame = 0; frame < kFrames; ++frame) {
     driver.RunFrame();
-    if (frame % 100 == 0) driver.Do(fmt::format("shot /tmp/bench_cover_{}.png", frame));
     // Once more after the frame's own: the same line, so the same work, without the rest of the frame.
     milliseconds += Milliseconds([&] {
       for (int repeat = 0; repeat < kRepeats; ++repeat) {
