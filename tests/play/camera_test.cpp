@@ -181,6 +181,41 @@ TEST(PlayerCamera, TheShopWallThatTheHumanHangsFromStaysDrawn) {
   ASSERT_TRUE(game.Push("C", "Climb.Drop from braced"));
 }
 
+/// How far `point` is from the segment from `a` to `b`.
+float FromSegment(Vec3 point, Vec3 a, Vec3 b) {
+  const float along = Clamp01(Dot(point - a, b - a) / Dot(b - a, b - a));
+  return Distance(point, Lerp(a, b, along));
+}
+
+TEST(PlayerCamera, TheTaggingGullKeepsOutOfItsSightOfTheDeerAndOutOfTheMiddleOfThePicture) {
+  PlayThrough game({.scene = "City Future"});
+  VandrelManager::Instance()->IsNoDamage = true;
+  const Object& gull = *FindNamed("Tagging Gull");
+  const Object& body = VandrelManager::Instance()->VHitboxScript->object;
+  game.Wait(8);  // Over from the pier.
+  ASSERT_LT(Distance(gull.Position(), body.Position()), 5) << "it tags along";
+  // Walking and running about, with the camera swung round and back.
+  for (const std::vector<std::string>& keys :
+       std::vector<std::vector<std::string>>{{"W"}, {"W", "L"}, {"L"}, {"S", "J"}, {"D"}, {"J"}, {"W", "Left Shift"}}) {
+    const auto press = [&](std::string_view state) {
+      for (const std::string& key : keys) game.Do(fmt::format("key \"{}\" {}", key, state));
+    };
+    press("down");
+    for (int frame = 0; frame < 90; ++frame) {
+      game.RunFrame();
+      const Vec3 eye = Lens().object.Position();
+      for (const Vec3& subject : {Head().headTransform->Position(), body.Position()}) {
+        ASSERT_GT(FromSegment(gull.Position(), eye, subject), 0.8f) << keys.back() << ", frame " << frame;
+      }
+      const Vec3 seen = Lens().WorldToViewportPoint(gull.Position());
+      ASSERT_FALSE(seen.z > 0 && std::abs(seen.x - 0.5f) < 0.1f && std::abs(seen.y - 0.5f) < 0.2f)
+          << fmt::format("in the middle of the picture at {}, ", seen) << keys.back() << ", frame " << frame;
+    }
+    press("up");
+  }
+  EXPECT_LT(Distance(gull.Position(), body.Position()), 5) << "it still tags along";
+}
+
 TEST(PlayerCamera, TheMenageriesCameraSwingsRoundTheLineUpWithTheMouse) {
   PlayThrough game({.scene = "Test/Menagerie"});
   game.Wait(0.5);

@@ -305,7 +305,7 @@ TEST_F(CityProps, TheLinerKeepsAbreastOfTheDeerAndAGullTagsAlongOverItsHead) {
     game.Wait(4);
     EXPECT_NEAR(liner.Position().x, HitBox().Position().x, 0.01f);
     EXPECT_EQ(liner.Position().z, offshore);
-    EXPECT_LT(Distance(gull.Position(), HitBox().Position()), 4);
+    EXPECT_LT(Distance(gull.Position(), HitBox().Position()), 5);
   }
   EXPECT_EQ(gull.Get<Animator>()->CurrentState().name, "Flying") << "it beats its wings";
   EXPECT_FALSE(FindNamed("News Drone")) << "only in the future";
