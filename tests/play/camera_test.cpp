@@ -2,6 +2,8 @@
 
 #include "engine/render/camera.h"
 #include "content/scenes/city/sites.h"
+#include "content/vehicles/vehicle_design.h"
+#include "engine/core/enum.h"
 #include "engine/core/find.h"
 #include "engine/core/template.h"
 #include "engine/physics/collider.h"
@@ -179,6 +181,29 @@ TEST(PlayerCamera, TheShopWallThatTheHumanHangsFromStaysDrawn) {
     ASSERT_TRUE(front->Enabled()) << wall->collider->object.Path() << " frame " << frame;
   }
   ASSERT_TRUE(game.Push("C", "Climb.Drop from braced"));
+}
+
+TEST(PlayerCamera, WhatTheDeerRidesStaysDrawn) {
+  for (const CityVehicleType type : {CityVehicleType::Bike_Scooter, CityVehicleType::Car_Bus}) {
+    PlayThrough game({.scene = "Test/Car Park"});
+    VandrelManager::Instance()->IsNoDamage = true;
+    VehicleChanger& vehicle = *FindNamed(EnumName(type))->Get<VehicleChanger>();
+    const Vec3 beside = Flat(vehicle.object.Position() + vehicle.object.Right() * (DesignOf(type).size.x / 2 + 1));
+    game.Do(fmt::format("warp {} 0.2 {}", beside.x, beside.z));
+    game.Wait(0.3);
+    game.Do("key E");
+    game.Wait(1);
+    ASSERT_EQ(VandrelManager::CurrentSTATEValue(), VSTATE::Ride) << EnumName(type);
+    const Ref<Object> ridden = vehicle.newObj;
+    ASSERT_TRUE(ridden);
+    game.Do("pad LeftStick 0 1");
+    for (int frame = 0; frame < 120; ++frame) {
+      game.RunFrame();
+      ASSERT_EQ(Drawn(*ridden), std::ssize(ridden->GetAllInChildren<Renderer>()))
+          << EnumName(type) << " frame " << frame;
+    }
+    game.Do("pad LeftStick 0 0");
+  }
 }
 
 /// How far `point` is from the segment from `a` to `b`.
