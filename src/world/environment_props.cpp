@@ -131,6 +131,7 @@ Vec3 DevelopingArea::FreePlace(Vec3 player, Vec3 wanted) const {
     const Vec3 offset = AngleAxis(turn, kUp) * way * reach;
     if (back != kZero && std::abs(SignedAngle(back, offset, kUp)) < kOffSight) continue;
     Vec3 place = Flat(player) + offset;
+    if (camera && Distance(place, Flat(camera->object.Position())) < kLensMargin) continue;
     place.y = GroundUnder(place).value_or(wanted.y);
     if (Blocked(place) || (near && !Clear(from, place))) continue;
     return place;

@@ -81,11 +81,15 @@ TEST_F(CameraAids, AThickLineHidesNearMissesAndWholeBodiesButNotWhatTheSubjectTo
   car.AddChild("Hull").Add<BoxCollider>(Vec3(2, 1.5f, 1));
   MeshRenderer& body = car.AddChild("Body").Add<MeshRenderer>();
   MeshRenderer& wheel = car.AddChild("Axle").AddChild("Wheel").Add<MeshRenderer>();
-  // What carries the subject.
-  Object& bus = Scenes::Active().Create("Bus", {0, 0, 8.5f});
+  // What carries the subject, among other traffic.
+  Object& traffic = Scenes::Active().Create("Traffic");
+  Object& bus = traffic.AddChild("Bus", {0, 0, 8.5f});
   bus.Add<BoxCollider>(Vec3(3, 3, 1));
   MeshRenderer& bodywork = bus.Add<MeshRenderer>();
   subject.SetParent(bus);
+  Object& van = traffic.AddChild("Van", {0, 0, 3});
+  van.Add<BoxCollider>(Vec3(2, 2, 1));
+  MeshRenderer& vanwork = van.Add<MeshRenderer>();
 
   auto& cover = CoverCamera(subject, {"Default"});
   cover.radius_ = 0.4f;
@@ -96,6 +100,7 @@ TEST_F(CameraAids, AThickLineHidesNearMissesAndWholeBodiesButNotWhatTheSubjectTo
   EXPECT_FALSE(wheel.Enabled()) << "all of the car";
   EXPECT_TRUE(climbed.Enabled()) << "what the subject hangs from";
   EXPECT_TRUE(bodywork.Enabled()) << "what the subject rides";
+  EXPECT_FALSE(vanwork.Enabled()) << "other traffic";
 
   cover.radius_ = 0;
   RunFrames(2);

@@ -43,7 +43,7 @@ void SCCameraCoverTransparent::Cover() {
   if (subject_) {
     const Vec3 eye = object.Position();
     const Vec3 toSubject = subject_->Position() - eye;
-    const Object& whole = subject_->Root();
+    const Object& figure = figure_ ? *figure_ : *subject_;
     Refs<Object> leantOn;
     if (reach_ > 0) {
       for (const Ref<Collider>& touched : Physics::OverlapSphere(subject_->Position(), reach_, layerMask_)) {
@@ -55,7 +55,10 @@ void SCCameraCoverTransparent::Cover() {
                     : Physics::RaycastAll(eye, toSubject, Length(toSubject), layerMask_);
     for (const RayHit& hit : hits) {
       Object& cover = Thing(*hit.collider);
-      if (cover.IsChildOf(whole) || whole.IsChildOf(cover) || std::ranges::count(leantOn, Ref(cover)) > 0) continue;
+      // Its own figure, and what carries the subject, as a car carries its driver.
+      if (cover.IsChildOf(figure) || subject_->IsChildOf(cover) || std::ranges::count(leantOn, Ref(cover)) > 0) {
+        continue;
+      }
       Hide(cover, rendererHitsPrevs_);
     }
   }

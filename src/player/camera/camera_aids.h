@@ -11,6 +11,9 @@ class Renderer;
 class SCCameraCoverTransparent : public UpdateFromEx {
  public:
   Ref<Object> subject_;
+  /// All that the subject is part of, never hidden from its own camera: the player in all its forms. The subject alone
+  /// when unset.
+  Ref<Object> figure_;
   /// Read when it wakes; a name that is no layer stands for layer 31.
   std::vector<std::string> coverLayerNameList_;
   LayerMask layerMask_;

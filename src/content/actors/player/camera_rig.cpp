@@ -102,6 +102,7 @@ void AddCameraRig(PlayerRig& player) {
   for (const auto& [subject, radius] : subjects) {
     auto& cover = lens.Add<SCCameraCoverTransparent>();
     cover.subject_ = subject;
+    cover.figure_ = player.root;
     cover.coverLayerNameList_ = {"Default", "Actors", "Vehicle", "Cover"};
     cover.radius_ = radius;
     cover.reach_ = radius + 0.35f;
