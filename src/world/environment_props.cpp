@@ -33,7 +33,8 @@ constexpr LayerMask kSolid = LayerMask::Of(Layer::Default);
 constexpr std::pair<float, float> kPlaces[] = {
     {0, 1},      {0, 0.75f}, {0, 1.3f},   {0, 0.55f}, {0, 1.6f}, {20, 1}, {-20, 1}, {40, 1},    {-40, 1},   {20, 0.6f},
     {-20, 0.6f}, {40, 1.4f}, {-40, 1.4f}, {60, 1},    {-60, 1},  {80, 1}, {-80, 1}, {60, 0.6f}, {-60, 0.6f}};
-/// So far behind his place, he is out of the picture: he goes straight there, as nobody sees him walk.
+/// So far behind his place, the player has left him behind by a ride or a return to the start: he goes straight there,
+/// since walking round everything on the way would leave him behind for good.
 constexpr float kOutOfSight = 20;
 
 /// A camera swinging round the player comes no nearer to him than this along the ground: he hurries out of its way,
