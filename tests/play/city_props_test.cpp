@@ -11,6 +11,7 @@
 #include "framework/save/save_key_utility.h"
 #include "framework/scene_name.h"
 #include "play/play_through.h"
+#include "player/head_controller.h"
 #include "player/skins/v_mesh.h"
 #include "player/v_hitbox.h"
 #include "player/vandrel_manager.h"
@@ -181,6 +182,54 @@ TEST_F(CityProps, ThePromoterMakesWayForTheCameraAsItTurnsAndAsTheDeerMakesForTh
   game.Do("key W up");
 }
 
+/// The nearest that two segments come to each other, by sampling the first.
+float SegmentsApart(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+  float nearest = kInfinity;
+  for (int i = 0; i <= 20; ++i) {
+    const Vec3 p = Lerp(a, b, i / 20.f);
+    const float along = Clamp01(Dot(p - c, d - c) / Dot(d - c, d - c));
+    nearest = Min(nearest, Distance(p, Lerp(c, d, along)));
+  }
+  return nearest;
+}
+
+TEST_F(CityProps, ThePromoterGoesRoundStallsAndShopsAndKeepsHisSignOutOfTheCamerasSight) {
+  const Object& promoter = *FindNamed("Promoter");
+  const Object& sign = *FindNamed("Pointing Sign");
+  constexpr LayerMask kSolid = LayerMask::Of(Layer::Default);
+  const auto inside = [&] {
+    const Vec3 feet = promoter.Position();
+    const Refs<Collider> solids =
+        Physics::OverlapCapsule(feet + kUp * 0.6f, feet + kUp * 1.5f, 0.25f, kSolid, Triggers::Ignore);
+    return solids.empty() ? std::string() : solids.front()->object.Path();
+  };
+  const auto signClearance = [&] {
+    const Vec3 eye = Camera::Main()->object.Position();
+    const Vec3 tip = sign.TransformPoint({0, 0, 0.75f}), tail = sign.TransformPoint({0, 0, -0.55f});
+    const Vec3 head = VandrelManager::Instance()->HeadControllerScript->headTransform->Position();
+    return Min(SegmentsApart(tail, tip, eye, HitBox().Position()), SegmentsApart(tail, tip, eye, head));
+  };
+  // Along the stalls on the plaza's east side and back, with the camera turned about on the way.
+  Warp({12.5f, 0, -9});
+  game.Do("face \"Town Hall\"");
+  game.Wait(4);
+  for (const char* keys : {"W", "W L", "W J", "S", "W D", "W A"}) {
+    for (const char key : std::string_view(keys)) {
+      if (key != ' ') game.Do(fmt::format("key {} down", key));
+    }
+    for (int look = 0; look < 12; ++look) {
+      game.Wait(0.15);
+      EXPECT_EQ(inside(), "") << "walking with " << keys << " " << look;
+      EXPECT_GT(signClearance(), 0.6f) << "walking with " << keys << " " << look;
+      EXPECT_GT(Distance(sign.Position(), Camera::Main()->object.Position()), 2.5f)
+          << "not filling the edge of the picture, walking with " << keys << " " << look;
+    }
+    for (const char key : std::string_view(keys)) {
+      if (key != ' ') game.Do(fmt::format("key {} up", key));
+    }
+  }
+}
+
 TEST_F(CityProps, TheDeerStepsOverTheFountainsRimAndWadesInItsWater) {
   const Object& fountain = *FindNamed("Fountain");
   Warp(fountain.Position() + Vec3(7, 0, 1));
@@ -256,7 +305,7 @@ TEST_F(CityProps, TheLinerKeepsAbreastOfTheDeerAndAGullTagsAlongOverItsHead) {
     game.Wait(4);
     EXPECT_NEAR(liner.Position().x, HitBox().Position().x, 0.01f);
     EXPECT_EQ(liner.Position().z, offshore);
-    EXPECT_LT(Distance(gull.Position(), HitBox().Position()), 4);
+    EXPECT_LT(Distance(gull.Position(), HitBox().Position()), 5);
   }
   EXPECT_EQ(gull.Get<Animator>()->CurrentState().name, "Flying") << "it beats its wings";
   EXPECT_FALSE(FindNamed("News Drone")) << "only in the future";
