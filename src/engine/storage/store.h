@@ -40,6 +40,8 @@ class Store {
 
   /// The file is there but could not be read, so nothing is written to it in this run.
   bool IsUnreadable() const { return unreadable; }
+  /// Nothing is written in this run: the file could not be read, or another copy of the game holds the data folder.
+  bool KeepsToMemory() const;
   /// The last change could not be written, so the file holds less than the store until a write succeeds.
   bool IsBehind() const { return behind; }
   const std::string& Path() const { return path; }
@@ -49,8 +51,6 @@ class Store {
   void Put(std::string_view key, Data value);
   void Write();
   void MoveDamagedFile();
-  /// Whether nothing is written in this run.
-  bool KeepsToMemory() const;
 
   Disk& disk;
   std::string path;
