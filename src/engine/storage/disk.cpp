@@ -175,8 +175,9 @@ std::string Disk::SetAside(const std::string& path) {
   std::string aside = path + ".damaged";
   std::error_code ignored;
   // A link there that leads nowhere is something too.
-  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ignored)); ++n)
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ignored)); ++n) {
     aside = fmt::format("{}.damaged{}", path, n);
+  }
   Rename(path, aside);
   return aside;
 }
