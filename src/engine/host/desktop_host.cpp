@@ -90,6 +90,7 @@ class DesktopHost : public Host {
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     info.dataDirectory = DesktopDataDirectory();
+    disk.UseDataFolder(info.dataDirectory);
     info.locale = PreferredLocale();
     MeasureWindow();
   }

@@ -63,6 +63,11 @@ OffscreenHost::~OffscreenHost() {
   if (!temporaryDirectory.empty()) std::filesystem::remove_all(temporaryDirectory, ignored);
 }
 
+Disk& OffscreenHost::GetDisk() {
+  if (disk->DataFolderPath() != info.dataDirectory) disk->UseDataFolder(info.dataDirectory);
+  return *disk;
+}
+
 void OffscreenHost::RunFrame(Application& application, double seconds) {
   now += seconds;
   application.RunFrame();

@@ -3,11 +3,13 @@
 #include "content/screens/hud/hud_parts.h"
 #include "content/screens/kit/prompts.h"
 #include "framework/platform_switches.h"
+#include "framework/save/saving_off_notice.h"
 #include "framework/scene_managers.h"
 #include "framework/ui/menu/modal_screen.h"
 #include "framework/ui/touch/touch_button_manager.h"
 #include "framework/ui/ui_animation.h"
 #include "framework/ui/watcher.h"
+#include "packages/localization/localized_text.h"
 #include "player/vandrel_manager.h"
 
 namespace vandrel {
@@ -24,6 +26,18 @@ UIAnimation& AddNotice(Object& column, std::string name, const Words& words, con
   AddIcon(card.object, icon, Place::At(Anchor::Left, {16, 0}, {52, 52}), iconColor);
   AddLabel(card.object, words, Place::Inset(82, 8, 18, 8), {.size = 24, .align = Anchor::Left});
   return Slides(card.object, {0, 60});
+}
+
+/// Over the game, while what the player does is not being kept, so that a save that fails does not go unseen.
+void AddSavingNotice(UIManager& hud, Object& column) {
+  Image& card = AddPlate(column, "Not Saved", Theme::Paper, Place::Sized(kNoticeWidth, 96), 22);
+  card.shadow = {Palette::Black.WithAlpha(0.3f), {0, -4}, 8};
+  AddIcon(card.object, "Warning", Place::At(Anchor::Left, {16, 0}, {52, 52}), Theme::Danger);
+  const Text& label =
+      AddLabel(card.object, "saving.failed", Place::Inset(82, 8, 18, 8), {.size = 22, .align = Anchor::Left});
+  SavingOffNotice& notice = hud.object.Add<SavingOffNotice>();
+  notice.notice = card.object;
+  notice.label = label.object.Get<LocalizedText>();
 }
 
 void AddCivilPanel(UIManager& hud, Object& column) {
@@ -114,6 +128,7 @@ void AddPromptPanels(UIManager& hud, TouchButtonManager& touch) {
 
 void AddNoticePanels(UIManager& hud, bool showTutorial) {
   Object& column = AddColumn(hud.object, "Notices", Place::At(Anchor::Top, {0, -116}, {kNoticeWidth, kFit}));
+  AddSavingNotice(hud, column);
   hud.CautionZone_Reset = AddNotice(column, "Reset Caution", "hud.cautionReset", "Warning", Theme::Accent);
   hud.CautionZone_Dog = AddNotice(column, "Dog Caution", "hud.cautionDog", "Lock", Theme::Danger);
   hud.CautionZone_TimeTravel = AddNotice(column, "Time Travel Caution", "hud.cautionTime", "Clock", Palette::Purple);
