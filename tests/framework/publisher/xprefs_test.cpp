@@ -147,6 +147,9 @@ TEST_F(KeyValueFile, WhatCannotBeReadIsNeverWrittenOver) {
       {"a payload that is no object, with no copy", replace(Image("[1]")), false, Trouble::Restored,
        holds(Image("[1]"))},
       {"an entry of the wrong type", replace(holding(1, R"(,"m":{"Value":"x"})")), false, Trouble::Read},
+      {"pools of the wrong type, and a bad copy",
+       replace(Image(R"({"floatPool":[1,2,3],"intPool":{"n":{"Key":"n","Value":1}},"boolPool":7})")), false,
+       Trouble::Read},
       {"a full disk, and a temporary file left by the last one",
        [](const std::string& path, TroubledDisk& disk) {
          Disk().Write(path + ".tmp", "SAVE");
