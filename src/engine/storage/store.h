@@ -39,6 +39,8 @@ class Store {
 
   /// The file is there but could not be read, so nothing is written to it in this run.
   bool IsUnreadable() const { return unreadable; }
+  /// Every value is in the file: no save has failed since the last that worked, and the file could be read.
+  bool IsSaved() const { return !unreadable && !behind; }
   const std::string& Path() const { return path; }
 
  private:

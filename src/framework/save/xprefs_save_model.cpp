@@ -110,6 +110,10 @@ void XPrefsSaveModel::Write(const std::string& directory, const std::string& nam
   Disk& disk = Host::Current().GetDisk();
   disk.MakeFolders(directory);
   Preferences().Save(BackupKey(name), ToBase64(chunkdata));
+  // Were the file rewritten all the same, a write that broke off half way would leave nothing to restore it from.
+  if (!Preferences().IsSaved()) {
+    throw DiskError(fmt::format("{}/{} is left as it was, since its copy could not be stored", directory, name));
+  }
   disk.Replace(directory + "/" + name, chunkdata);
   lastCrc = crc;
 }

@@ -206,6 +206,36 @@ TEST_F(KeyValueFile, WritesOnlyWhatIsNewAndTriesAgainAfterAFailure) {
   EXPECT_EQ(disk->writes, 1);
 }
 
+TEST_F(KeyValueFile, IsNeverNewerThanItsCopy) {
+  const std::string path = XPrefs::GetSavePath();
+  disk->troubled = "preferences.json";
+  struct Trouble {
+    const char* what;
+    std::function<void()> arrange;
+    int kept;  // Once the trouble has passed.
+  };
+  const Trouble troubles[] = {{"a full disk", [&] { disk->full = true; }, 2},
+                              {"a preference store that could not be read", [&] { disk->failingReads = 100; }, 1}};
+  for (const auto& [what, arrange, kept] : troubles) {
+    SCOPED_TRACE(what);
+    XPrefs::SetInt("n", 1);
+    XPrefs::Save();
+    const std::optional<std::string> saved = disk->Read(path);
+    Launch({.runLaunchHooks = false});
+    arrange();
+    XPrefs::SetInt("n", 2);
+    XPrefs::Save();
+    EXPECT_EQ(disk->Read(path), saved);
+    // Quitting saves again, and the next start reads the preference store again.
+    disk->full = false;
+    disk->failingReads = 0;
+    Launch({.runLaunchHooks = false});
+    EXPECT_EQ(Preferences().Load(kBackupKey, ""s), ToBase64(disk->Read(path).value_or("")));
+    EXPECT_EQ(XPrefs::GetInt("n"), kept);
+  }
+  EXPECT_EQ(log.Count("its copy could not be stored"), 3);
+}
+
 TEST_F(KeyValueFile, IsSavedInTheBackgroundAndOnQuitting) {
   XPrefs::SetInt("n", 1);
   application->PostFocus(false);
