@@ -130,10 +130,10 @@ void Disk::RemoveUnfinished(const std::string& path) {
   }
 }
 
-std::string Disk::SetAside(const std::string& path) {
-  std::string aside = path + ".damaged";
+std::string Disk::SetAside(const std::string& path, std::string_view suffix) {
+  std::string aside = fmt::format("{}{}", path, suffix);
   std::error_code ignored;
-  for (int n = 2; std::filesystem::exists(aside, ignored); ++n) aside = fmt::format("{}.damaged{}", path, n);
+  for (int n = 2; std::filesystem::exists(aside, ignored); ++n) aside = fmt::format("{}{}{}", path, suffix, n);
   Rename(path, aside);
   return aside;
 }

@@ -51,7 +51,9 @@ void XPrefsSaveModel::LoadFromData(const std::string& directory, const std::stri
   const bool restored = LoadFromBackup(name);
   if (restored || damaged) {
     try {
-      LogWarning("{} is kept as {}{}", path, disk.SetAside(path), restored ? ", and its copy is used" : "");
+      // A file that could not be read may well be sound, and its new name must not say otherwise.
+      const std::string aside = disk.SetAside(path, damaged ? ".damaged" : ".unread");
+      LogWarning("{} is kept as {}{}", path, aside, restored ? ", and its copy is used" : "");
       return;
     } catch (const DiskError& error) {
       LogError("{}", error.what());

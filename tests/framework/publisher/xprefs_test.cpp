@@ -123,6 +123,8 @@ struct Trouble {
     LeftAlone,  // Nothing comes back this time, and neither it nor its copy is written over: they are back next time.
   } outcome;
   std::function<bool(const std::string& asideOrFile)> isAsItWas = nullptr;
+  /// What a file set aside is called after: a file that could not be read is not known to be damaged.
+  const char* keptAs = ".damaged";
 };
 
 TEST_F(KeyValueFile, WhatCannotBeReadIsNeverWrittenOver) {
@@ -139,7 +141,7 @@ TEST_F(KeyValueFile, WhatCannotBeReadIsNeverWrittenOver) {
   const Trouble troubles[] = {
       {"a read that fails once", [](auto&, TroubledDisk& disk) { disk.failingReads = 1; }, true, Trouble::Read},
       {"a read that always fails", [](auto&, TroubledDisk& disk) { disk.failingReads = 100; }, true, Trouble::Restored,
-       holds(file)},
+       holds(file), ".unread"},
       {"a read that always fails, with no copy", [](auto&, TroubledDisk& disk) { disk.failingReads = 100; }, false,
        Trouble::LeftAlone, holds(file)},
       {"a payload that is no object, under a sound checksum", replace(Image("[1]")), true, Trouble::Restored,
@@ -164,7 +166,7 @@ TEST_F(KeyValueFile, WhatCannotBeReadIsNeverWrittenOver) {
   for (const Trouble& trouble : troubles) {
     SCOPED_TRACE(trouble.what);
     LaunchWith(file, trouble.withCopy ? copy : "");
-    const std::string path = XPrefs::GetSavePath(), aside = path + ".damaged";
+    const std::string path = XPrefs::GetSavePath(), aside = path + trouble.keptAs;
     trouble.arrange(path, *disk);
     int loaded = -1;
     EXPECT_FALSE(HungOnPipe(path, [&] { loaded = XPrefs::GetInt("n"); }));
