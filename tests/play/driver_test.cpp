@@ -1,3 +1,4 @@
+#include "engine/core/fault.h"
 #include "engine/core/random.h"
 #include "engine/core/template.h"
 #include "engine/core/time.h"
@@ -79,6 +80,16 @@ TEST(Driver, ABadCommandChangesNothing) {
     EXPECT_ANY_THROW(game.Do(line)) << line;
     EXPECT_EQ(Snapshot(game), before) << line;
   }
+}
+
+TEST(Driver, RefusesAScreenThatTheDrawingDeviceCannotTake) {
+  for (const PixelSize size : {PixelSize{40000, 40000}, {100000, 100000}, {64, 1 << 20}}) {
+    EXPECT_THROW(Driver({.scene = "Test/Drift", .size = size}), FatalError) << size.width << "x" << size.height;
+  }
+  // Nor is one that a test asks for later drawn in part.
+  PlayThrough game({.scene = "Test/Drift"});
+  game.host.size = {40000, 40000};
+  EXPECT_THROW(game.Do(fmt::format("shot {}/picture.png", game.host.info.dataDirectory)), FatalError);
 }
 
 TEST(Driver, AClickThatCannotTapLeavesTheListWhereItWas) {
