@@ -160,6 +160,9 @@ class DesktopHost : public Host {
     SDL_SetWindowFullscreen(window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // A window as large as the display would look like full screen, so it keeps the size it last had.
     if (!fullScreen && size.height < DisplaySize().height) {
+      // Which takes in what the window manager has said since, such as the frame that it gives a window again when
+      // it leaves full screen.
+      SDL_PumpEvents();
       WindowPlace place{.width = size.width, .height = size.height};
       SDL_GetWindowPosition(window.get(), &place.x, &place.y);
       place = FitWindow(place, UsableArea(window.get(), Display()));
