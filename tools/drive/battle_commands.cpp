@@ -35,7 +35,7 @@ const StateField kThrill("thrill", From<ThrillManager>([](const ThrillManager& m
 const StateField kEnemyCount("enemyCount",
                              From<EnemyManager>([](const EnemyManager& m) { return Data(m.EnemyCount); }));
 
-/// Five times what the last level asks for: more would only lose the sums that follow to rounding.
+/// Five times what the last level asks for, and far more than any one wreck gives.
 constexpr float kMostThrill = 10000;
 
 const Command kThrillGain("thrill", [](Arguments& arguments) -> Command::Action {
