@@ -171,12 +171,12 @@ void Disk::RemoveUnfinished(const std::string& path) {
   }
 }
 
-std::string Disk::SetAside(const std::string& path) {
-  std::string aside = path + ".damaged";
+std::string Disk::SetAside(const std::string& path, std::string_view suffix) {
+  std::string aside = fmt::format("{}{}", path, suffix);
   std::error_code ignored;
   // A link there that leads nowhere is something too.
   for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ignored)); ++n) {
-    aside = fmt::format("{}.damaged{}", path, n);
+    aside = fmt::format("{}{}{}", path, suffix, n);
   }
   Rename(path, aside);
   return aside;

@@ -65,8 +65,8 @@ class Disk {
   void Replace(const std::string& path, std::string_view bytes);
   /// Removes what a `Replace` that never finished left beside the file; a failure is only logged.
   void RemoveUnfinished(const std::string& path);
-  /// Renames a file to a free name beside it, and answers that name.
-  std::string SetAside(const std::string& path);
+  /// Renames a file to a free name beside it, made with `suffix`, and answers that name.
+  std::string SetAside(const std::string& path, std::string_view suffix = ".damaged");
 
  private:
   /// Where to open `path`, and whether it is the player's, so that a link there must not be followed.

@@ -44,6 +44,8 @@ class Store {
   bool KeepsToMemory() const;
   /// The last change could not be written, so the file holds less than the store until a write succeeds.
   bool IsBehind() const { return behind; }
+  /// Every value is in the file: no save has failed since the last that worked, and this run may write it.
+  bool IsSaved() const { return !KeepsToMemory() && !behind; }
   const std::string& Path() const { return path; }
 
  private:
