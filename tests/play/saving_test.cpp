@@ -14,6 +14,7 @@
 #include "engine/storage/disk.h"
 #include "engine/ui/text.h"
 #include "framework/save/saving_off_notice.h"
+#include "framework/save/xprefs.h"
 #include "framework/scene_name.h"
 #include "framework/ui/language/language_utility.h"
 #include "packages/localization/localized_text.h"
@@ -206,6 +207,30 @@ TEST(Saving, AFailedSaveIsShownInPlayAndOnTheTitleUntilASaveSucceeds) {
   EXPECT_FALSE(FindNamed("Saving Off"));
   EXPECT_EQ(game.State()["saving"], Data("On"));
   EXPECT_EQ(Saved(game.host.info.dataDirectory)["ReachedLV_A"], Data(true));
+}
+
+TEST(Saving, AFailedSaveOfTheKeyValueFileIsShownToo) {
+  TroubledDisk* disk = nullptr;
+  PlayThrough game({.scene = SceneName::City, .prepare = [&](OffscreenHost& host) {
+                      auto troubled = std::make_unique<TroubledDisk>();
+                      troubled->troubled = XPrefs::SaveFileName;
+                      disk = troubled.get();
+                      host.disk = std::move(troubled);
+                    }});
+  game.Wait(1);
+  disk->full = true;
+  XPrefs::SetInt("APPSTART_TIMES", 7);
+  XPrefs::Save();
+  game.Wait(0.1);
+  EXPECT_EQ(NoticeText("Not Saved").text, kFailed);
+  EXPECT_EQ(game.State()["saving"], Data("Failed"));
+
+  disk->full = false;
+  XPrefs::SetInt("APPSTART_TIMES", 8);
+  XPrefs::Save();
+  game.Wait(0.1);
+  EXPECT_FALSE(FindNamed("Not Saved"));
+  EXPECT_EQ(game.State()["saving"], Data("On"));
 }
 
 TEST(Saving, EveryReasonFitsInEveryLanguageOnTheTitleAndInPlay) {

@@ -11,7 +11,7 @@ namespace vandrel {
 SavingState SavingOffNotice::State() {
   if (Host::Current().GetDisk().DataFolderInUse()) return SavingState::InUse;
   if (SaveFile().IsUnreadable() || Preferences().IsUnreadable() || XPrefs::IsUnreadable()) return SavingState::Off;
-  if (SaveFile().IsBehind() || Preferences().IsBehind()) return SavingState::Failed;
+  if (SaveFile().IsBehind() || Preferences().IsBehind() || XPrefs::IsBehind()) return SavingState::Failed;
   return SavingState::On;
 }
 

@@ -83,14 +83,17 @@ bool XPrefsSaveModel::TakeOver(std::string_view image) {
 
 void XPrefsSaveModel::Save(const std::string& directory, const std::string& name,
                            const std::function<void()>& completion) {
-  if (!isChanged || inFSWrite || unreadable) return;
+  // A second copy of the game keeps its pools to itself; the notice says so.
+  if (!isChanged || inFSWrite || unreadable || Host::Current().GetDisk().DataFolderInUse()) return;
   inFSWrite = true;
   isChanged = false;
   try {
     Write(directory, name);
+    behind = false;
   } catch (const std::exception& error) {
     LogError("{}", error.what());
     isChanged = true;
+    behind = true;
   }
   inFSWrite = false;
   if (!isChanged) completion();
