@@ -32,7 +32,7 @@ void FishBody(Model& model, const Skeleton& skeleton, Color back, Color belly, f
                                    {Lerp(hips, neck, 0.55f), Vec2(0.26f * girth), {}, {"Chest"}},
                                    {neck + kDown * 0.05f, Vec2(0.22f * girth), {}, {"Chest", "Neck"}}};
   model.Loft(spine, back).Paint(belly, [](Vec3, Vec3 normal) { return normal.z > 0.35f; });
-  // The tail fin spreads across the back and belly, or from side to side, and beats about the bone "Tail".
+  // The tail fin stands up and down, or lies from side to side, and beats about the bone "Tail".
   const Vec3 end = hips + Vec3(0, -0.5f, -0.25f);
   model
       .Profile(end,
