@@ -14,6 +14,7 @@
 #include "framework/title/promotional_video.h"
 #include "packages/cinematic/virtual_camera.h"
 #include "packages/timeline/storyboard.h"
+#include "world/crowd_presence.h"
 
 namespace vandrel {
 namespace {
@@ -68,7 +69,10 @@ void PromotionalVideo(Scene& scene) {
   tour.unscaledTime = false;
   tour.playOnStart = true;
   const float ground = Sites::kPlayerStart.position.y;
-  Object& deer = AddActor(video, DeerLook(), kDeerFrom + kUp * ground, Yaw(kDeerTo - kDeerFrom)).owner;
+  const Body actor = AddActor(video, DeerLook(), kDeerFrom + kUp * ground, Yaw(kDeerTo - kDeerFrom));
+  Object& deer = actor.owner;
+  // The people on the plaza make way for it, as they do for the player.
+  actor.Bone("Chest").AddChild("Crowd presence").Add<CrowdPresence>();
   Storyboard board(tour);
   board.Play(deer, "Move").Walk(deer, kDeerTo + kUp * ground, kLegSeconds);
   for (const Leg& leg : kTour) {
