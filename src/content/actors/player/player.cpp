@@ -52,7 +52,7 @@ void AddPoliceSense(PlayerRig& player) {
   player.manager.VEnemyChecker = sense.Add<VEnemyChecker>();
 }
 
-/// Walkers keep out of the player's way, and are shouldered aside, whatever form it takes.
+/// Walkers keep out of the player's way, whatever form it takes.
 void AddCrowdPresence(PlayerRig& player) { player.hitBox.AddChild("Crowd presence").Add<CrowdPresence>(); }
 
 /// It rides on the hit box, which goes wherever the player does in any form.
