@@ -13,8 +13,8 @@ class TimeScaleManager : public SingletonBehaviour<TimeScaleManager> {
   static void ToOne();
   /// Resumes even under open screens, for a scene change, which takes them all away.
   static void ToOneUnderScreens();
-  /// The pause menu, an ad offer, the treasure popups, the key panel, the enemy editor, the settings or the
-  /// achievements is shown.
+  /// A screen that pauses the game is up: the pause menu, an ad offer, a treasure popup, the key panel, an enemy
+  /// editor, the settings or the achievements.
   static bool IsPausingScreenUp();
   static float TimeScale() { return Time::Scale(); }
 };

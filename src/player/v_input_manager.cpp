@@ -1,6 +1,5 @@
 #include "player/v_input_manager.h"
 
-#include "combat/enemy_editor_manager.h"
 #include "engine/host/screen.h"
 #include "engine/storage/store.h"
 #include "framework/publisher/ads/ad_manager.h"
@@ -10,7 +9,7 @@
 #include "framework/time_scale_manager.h"
 #include "framework/ui/input_utility.h"
 #include "framework/ui/menu/menu_manager.h"
-#include "framework/ui/settings/settings_gui_manager.h"
+#include "framework/ui/menu/modal_screen.h"
 #include "framework/ui/settings/settings_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "packages/tween/tweens.h"
@@ -26,7 +25,6 @@
 #include "player/vandrel_manager.h"
 #include "world/city_timeline_manager.h"
 #include "world/era_manager.h"
-#include "world/steam_achievements.h"
 #include "world/zone_manager.h"
 
 namespace vandrel {
@@ -94,7 +92,7 @@ void VInputManager::UpdateInput() {
   if (Check_Timeline()) return;
   Check_AttackFinish();
   Check_HumanFinish();
-  if (Check_Achievements() || Check_Settings() || Check_Menu() || Check_EnemyEditor()) return;
+  if (Check_Screens() || Check_Menu()) return;
   if (TimeScaleManager::TimeScale() == 0 || Check_SkinFinish() || Check_VANDREL()) return;
   Check_Zone();
 }
@@ -131,31 +129,11 @@ void VInputManager::Check_HumanFinish() {
   d->VGrabCheckerScript->DontGrab();
 }
 
-bool VInputManager::Check_Achievements() {
-  if (!SteamAchievements::IsOpen()) return false;
-  if (GetButtonDown("Menu")) SteamAchievements::Instance()->DoAchievements(false);
-  return true;
-}
-
-bool VInputManager::Check_Settings() {
-  if (!SettingsGUIManager::IsOpen()) return false;
-  if (GetButtonDown("Menu")) {
-    SettingsGUIManager::Instance()->DoSettings(false);
-  } else if (InputUtility::GetButtonDown_Cancel()) {
-    SettingsGUIManager::Instance()->ChangeSettings(false);
-  }
-  return true;
-}
+bool VInputManager::Check_Screens() { return ModalScreen::TakePresses(); }
 
 bool VInputManager::Check_Menu() {
   if (!isEnableMenu || !MenuManager::Instance() || !GetButtonDown("Menu")) return false;
   MenuManager::Instance()->DoMenu(!MenuManager::IsOpen());
-  return true;
-}
-
-bool VInputManager::Check_EnemyEditor() {
-  if (!EnemyEditorManager::IsOpen() || !InputUtility::GetButtonDown_Cancel()) return false;
-  EnemyEditorManager::Instance()->ChangeSettings(false);
   return true;
 }
 

@@ -36,10 +36,11 @@ class VInputManager : public SingletonBehaviour<VInputManager> {
   bool Check_Timeline();
   void Check_AttackFinish();
   void Check_HumanFinish();
-  bool Check_Achievements();
-  bool Check_Settings();
+  /// A screen that is up (the achievements, the settings, an editor, a popup, the pause menu) takes the menu and back
+  /// presses, and the game waits.
+  bool Check_Screens();
+  /// Opens the pause menu.
   bool Check_Menu();
-  bool Check_EnemyEditor();
   bool Check_SkinFinish();
   bool Check_VANDREL();
   void Check_Dragon();

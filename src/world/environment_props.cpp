@@ -26,6 +26,49 @@ constexpr float kOffSight = 60;
 constexpr float kRoundStep = 90;
 /// Above the tallest tower: where the search for his ground begins.
 constexpr float kSkyHeight = 400;
+/// The developer's body, from above his knees, so that kerbs and steps do not count; and what he keeps out of.
+constexpr float kBodyRadius = 0.3f, kKnee = 0.5f, kCrown = 1.8f;
+constexpr LayerMask kSolid = LayerMask::Of(Layer::Default);
+/// Where he looks for a free place: turned so many degrees round the player, at such a share of his distance.
+constexpr std::pair<float, float> kPlaces[] = {
+    {0, 1},      {0, 0.75f}, {0, 1.3f},   {0, 0.55f}, {0, 1.6f}, {20, 1}, {-20, 1}, {40, 1},    {-40, 1},   {20, 0.6f},
+    {-20, 0.6f}, {40, 1.4f}, {-40, 1.4f}, {60, 1},    {-60, 1},  {80, 1}, {-80, 1}, {60, 0.6f}, {-60, 0.6f}};
+/// So far behind his place, the player has left him behind by a ride or a return to the start: he goes straight there,
+/// since walking round everything on the way would leave him behind for good.
+constexpr float kOutOfSight = 20;
+
+/// A camera swinging round the player comes no nearer to him than this along the ground: he hurries out of its way,
+/// at up to this many metres a second, before he fills the edge of the picture.
+constexpr float kLensMargin = 3.5f, kDodgeSpeed = 6;
+
+/// Whether he can walk straight from `from` to `to` without meeting anything solid.
+bool Clear(Vec3 from, Vec3 to) {
+  const Vec3 way = Flat(to - from);
+  if (Length(way) < 0.01f) return true;
+  return !Physics::CapsuleCast(from + kUp * (kKnee + kBodyRadius), from + kUp * (kCrown - kBodyRadius), kBodyRadius,
+                               way, Length(way), kSolid, Triggers::Ignore);
+}
+
+/// How near he may come to the camera's sight of the player, along the ground, when he goes round something.
+constexpr float kSightMargin = 1.5f;
+
+/// The point of the camera's sight of the player, seen from above, nearest to `point`; the player without a camera.
+Vec3 NearestInSight(Vec3 point, Vec3 player) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return Flat(player);
+  const Vec3 eye = Flat(camera->object.Position()), sight = Flat(player) - eye;
+  const float along = Dot(sight, sight) > 0 ? Clamp01(Dot(Flat(point) - eye, sight) / Dot(sight, sight)) : 1;
+  return eye + sight * along;
+}
+
+float FromSight(Vec3 point, Vec3 player) { return Distance(Flat(point), NearestInSight(point, player)); }
+
+/// Whether he would stand in something solid with his feet at `feet`.
+bool Blocked(Vec3 feet) {
+  return !Physics::OverlapCapsule(feet + kUp * (kKnee + kBodyRadius), feet + kUp * (kCrown - kBodyRadius), kBodyRadius,
+                                  kSolid, Triggers::Ignore)
+              .empty();
+}
 
 /// The height of the town's ground under `point`, if there is any.
 std::optional<float> GroundUnder(Vec3 point) {
@@ -78,12 +121,72 @@ Vec3 DevelopingArea::AwayFromSite(Vec3 player) const {
   return AngleAxis(now + Clamp(wanted - now, -kRoundStep, kRoundStep), kUp) * back;
 }
 
+Vec3 DevelopingArea::FreePlace(Vec3 player, Vec3 wanted) const {
+  const Vec3 way = Flat(wanted - player);
+  const Ref<Camera> camera = Camera::Main();
+  const Vec3 back = camera ? Normalized(Flat(camera->object.Position() - player)) : kZero;
+  const Vec3 from = developper->Position();
+  const bool near = Distance(Flat(from), Flat(wanted)) <= kOutOfSight;
+  // Nearer or farther first, which keeps him on his bearing; then a little round the player.
+  for (const auto& [turn, reach] : kPlaces) {
+    const Vec3 offset = AngleAxis(turn, kUp) * way * reach;
+    if (back != kZero && std::abs(SignedAngle(back, offset, kUp)) < kOffSight) continue;
+    Vec3 place = Flat(player) + offset;
+    if (camera && Distance(place, Flat(camera->object.Position())) < kLensMargin) continue;
+    place.y = GroundUnder(place).value_or(wanted.y);
+    if (Blocked(place) || (near && !Clear(from, place))) continue;
+    return place;
+  }
+  return wanted;
+}
+
+Vec3 DevelopingArea::StepToward(Vec3 place, Vec3 player) const {
+  const Vec3 from = developper->Position();
+  const Vec3 to = Lerp(from, place, Time::Delta() * speed);
+  if (Distance(Flat(from), Flat(place)) > kOutOfSight) return Blocked(place) ? to : place;
+  if (!Blocked(to) || Blocked(from)) return to;
+  // Round what is in the way, as little off his way as will do, but not into the camera's sight.
+  const Vec3 step = to - from;
+  for (const float turn : {30.f, -30.f, 60.f, -60.f, 90.f, -90.f}) {
+    const Vec3 round = from + AngleAxis(turn, kUp) * step;
+    if (!Blocked(round) && FromSight(round, player) >= kSightMargin) return round;
+  }
+  // Standing in the camera's sight would hide the player: he had better pass through a hedge.
+  return FromSight(from, player) < kSightMargin ? to : from;
+}
+
+Vec3 DevelopingArea::OutOfTheLens(Vec3 feet) const {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return feet;
+  const Vec3 eye = Flat(camera->object.Position());
+  const float near = Distance(Flat(feet), eye);
+  const Vec3 away = Normalized(Flat(feet) - eye);
+  if (near >= kLensMargin || away == kZero) return feet;
+  const Vec3 out = feet + away * Min(kLensMargin - near, kDodgeSpeed * Time::Delta());
+  return Blocked(out) ? feet : out;
+}
+
+void DevelopingArea::HoldArmAside(Vec3 player) {
+  const Ref<Camera> camera = Camera::Main();
+  if (armSide <= 0 || !camera) return;
+  // Away from the camera's sight of the player, but not toward the lens, where it would fill the edge of the picture.
+  const Vec3 feet = Flat(developper->Position());
+  Vec3 aside = Normalized(feet - NearestInSight(feet, player));
+  const Vec3 fromLens = Normalized(feet - Flat(camera->object.Position()));
+  if (Dot(aside, fromLens) < 0) aside = Normalized(aside - fromLens * Dot(aside, fromLens));
+  if (aside == kZero) aside = fromLens;
+  if (aside == kZero) return;
+  const Vec3 arm = developper->Position() + aside * armSide;
+  topArm->SetPosition({arm.x, topArm->Position().y, arm.z});
+}
+
 void DevelopingArea::UpdateMe() {
   if (vHitBox && Distance(vHitBox->Position(), object.Position()) > r) {
     const Vec3 player = vHitBox->Position();
     Vec3 place = Flat(player) + AwayFromSite(player) * distance;
     place.y = GroundUnder(place).value_or(developper->Position().y);
-    developper->SetPosition(Lerp(developper->Position(), place, Time::Delta() * speed));
+    developper->SetPosition(OutOfTheLens(StepToward(FreePlace(player, place), player)));
+    HoldArmAside(player);
     topArm->LookAt(lookTarget->Position());
     const Vec3 angles = topArm->LocalEulerAngles();
     topArm->SetLocalEulerAngles({0, angles.y, 0});

@@ -29,8 +29,8 @@ class DoorOpener : public UpdateFromEx {
 };
 
 /// A building site whose developer keeps pace with the player outside its circle, an arm swinging toward them. He
-/// walks the ground under his place, whatever height the player is at, and keeps to the side of the main camera's
-/// sight of the player.
+/// walks the ground under his place, whatever height the player is at, keeps to the side of the main camera's sight of
+/// the player, and goes round what is solid rather than through it.
 class DevelopingArea : public UpdateFromEx {
  public:
   Ref<Object> developper;
@@ -43,6 +43,9 @@ class DevelopingArea : public UpdateFromEx {
   /// Half its own scale's x, and the bottom arm's height.
   float r = 0;
   float armY = 0;
+  /// How far to his side he holds the top arm: away from the camera's sight of the player and never toward the lens.
+  /// With 0 it stays where the scene put it.
+  float armSide = 0;
 
   void UpdateMe() override;
 
@@ -51,6 +54,15 @@ class DevelopingArea : public UpdateFromEx {
   /// The way from the player to his place: away from the site, but not on the camera's side of the player, and reached
   /// round the player's far side.
   Vec3 AwayFromSite(Vec3 player) const;
+  /// The first place near `wanted`, on its bearing from the player or a little round, that is outside the camera's
+  /// side and where he would stand in nothing solid; `wanted` itself when there is none.
+  Vec3 FreePlace(Vec3 player, Vec3 wanted) const;
+  /// Where he gets to this frame on his way from where he is to `place`: he goes round what is in the way, unless that
+  /// would take him into the camera's sight of the player.
+  Vec3 StepToward(Vec3 place, Vec3 player) const;
+  /// `feet`, or a little farther from the camera when it has come too near him.
+  Vec3 OutOfTheLens(Vec3 feet) const;
+  void HoldArmAside(Vec3 player);
   /// How far the bottom arm stands above the developer's feet.
   float armLift = 0;
 };

@@ -5,10 +5,11 @@
 #include "framework/publisher/ads/ad_manager.h"
 #include "framework/publisher/ads/game_ad_manager.h"
 #include "framework/ui/bgm_manager.h"
-#include "framework/ui/menu/menu_manager.h"
 #include "framework/ui/ui_animation.h"
+#include "framework/ui/ui_manager.h"
 #include "packages/localization/localization.h"
 #include "play/play_through.h"
+#include "player/v_status.h"
 #include "player/vandrel_manager.h"
 #include "support/recording_device.h"
 #include "support/text_fit.h"
@@ -63,47 +64,16 @@ TEST(AdOffers, TheBoxComesAfterNinetyQuietSecondsAndBothButtonsResume) {
   EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST(AdOffers, ClosingOneScreenLeavesTheGamePausedUnderTheOther) {
-  const auto adBox = [](PlayThrough& game) {
-    GameAdManager::Instance()->m_time = 200;
-    game.Wait(kSettle);
-    ASSERT_TRUE(IsShown("Ad Box"));
-  };
-  const auto escape = [](PlayThrough& game) {
-    game.Do("key Escape");
-    game.Wait(kSettle);
-  };
-  struct Case {
-    const char* name;
-    /// Opens the first screen; the pause menu then opens over it.
-    std::function<void(PlayThrough&)> openFirst;
-    const char* closeFirst;
-    bool menuClosesFirst;
-  };
-  for (const Case& test : {Case{"ad box closed first", adBox, "Decline Gift", false},
-                           Case{"menu over the ad box closed first", adBox, "Decline Gift", true},
-                           Case{"treasure popup closed first", AskAtTheChest, "Leave Chest", false},
-                           Case{"menu over the treasure popup closed first", AskAtTheChest, "Leave Chest", true}}) {
-    SCOPED_TRACE(test.name);
-    PlayThrough game({.scene = kScene});
-    game.Wait(2.5);
-    test.openFirst(game);
-    escape(game);
-    ASSERT_TRUE(MenuManager::IsOpen());
-    if (test.menuClosesFirst) {
-      escape(game);
-      EXPECT_FALSE(MenuManager::IsOpen());
-    } else {
-      Choose(game, test.closeFirst);
-      EXPECT_TRUE(MenuManager::IsOpen());
-    }
-    EXPECT_EQ(Time::Scale(), 0);
-    game.Wait(1);
-    EXPECT_EQ(Time::Scale(), 0);
-    test.menuClosesFirst ? Choose(game, test.closeFirst) : escape(game);
-    EXPECT_FALSE(MenuManager::IsOpen());
-    EXPECT_EQ(Time::Scale(), 1);
-  }
+TEST(AdOffers, NoBoxComesOverTheDeathPanel) {
+  PlayThrough game({.scene = kScene});
+  game.Wait(2.5);
+  VandrelManager::Instance()->VStatusScript->KillDeer();
+  game.Wait(1);
+  ASSERT_TRUE(UIManager::Instance()->DiedPanel->IsActive());
+  GameAdManager::Instance()->m_time = 200;
+  game.Wait(1);
+  EXPECT_FALSE(IsShown("Ad Box"));
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 TEST(AdOffers, TheGiftChestStandsOnTheGroundBesideThePlayerAndCanBeTakenAtOnce) {

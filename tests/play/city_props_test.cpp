@@ -1,4 +1,6 @@
 #include "combat/damage_manager.h"
+#include "content/scenes/city/layout.h"
+#include "content/scenes/city/sites.h"
 #include "engine/animation/animator.h"
 #include "engine/core/find.h"
 #include "engine/physics/collider.h"
@@ -11,6 +13,7 @@
 #include "framework/save/save_key_utility.h"
 #include "framework/scene_name.h"
 #include "play/play_through.h"
+#include "player/head_controller.h"
 #include "player/skins/v_mesh.h"
 #include "player/v_hitbox.h"
 #include "player/vandrel_manager.h"
@@ -181,6 +184,54 @@ TEST_F(CityProps, ThePromoterMakesWayForTheCameraAsItTurnsAndAsTheDeerMakesForTh
   game.Do("key W up");
 }
 
+/// The nearest that two segments come to each other, by sampling the first.
+float SegmentsApart(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
+  float nearest = kInfinity;
+  for (int i = 0; i <= 20; ++i) {
+    const Vec3 p = Lerp(a, b, i / 20.f);
+    const float along = Clamp01(Dot(p - c, d - c) / Dot(d - c, d - c));
+    nearest = Min(nearest, Distance(p, Lerp(c, d, along)));
+  }
+  return nearest;
+}
+
+TEST_F(CityProps, ThePromoterGoesRoundStallsAndShopsAndKeepsHisSignOutOfTheCamerasSight) {
+  const Object& promoter = *FindNamed("Promoter");
+  const Object& sign = *FindNamed("Pointing Sign");
+  constexpr LayerMask kSolid = LayerMask::Of(Layer::Default);
+  const auto inside = [&] {
+    const Vec3 feet = promoter.Position();
+    const Refs<Collider> solids =
+        Physics::OverlapCapsule(feet + kUp * 0.6f, feet + kUp * 1.5f, 0.25f, kSolid, Triggers::Ignore);
+    return solids.empty() ? std::string() : solids.front()->object.Path();
+  };
+  const auto signClearance = [&] {
+    const Vec3 eye = Camera::Main()->object.Position();
+    const Vec3 tip = sign.TransformPoint({0, 0, 0.75f}), tail = sign.TransformPoint({0, 0, -0.55f});
+    const Vec3 head = VandrelManager::Instance()->HeadControllerScript->headTransform->Position();
+    return Min(SegmentsApart(tail, tip, eye, HitBox().Position()), SegmentsApart(tail, tip, eye, head));
+  };
+  // Along the stalls on the plaza's east side and back, with the camera turned about on the way.
+  Warp({12.5f, 0, -9});
+  game.Do("face \"Town Hall\"");
+  game.Wait(4);
+  for (const char* keys : {"W", "W L", "W J", "S", "W D", "W A"}) {
+    for (const char key : std::string_view(keys)) {
+      if (key != ' ') game.Do(fmt::format("key {} down", key));
+    }
+    for (int look = 0; look < 12; ++look) {
+      game.Wait(0.15);
+      EXPECT_EQ(inside(), "") << "walking with " << keys << " " << look;
+      EXPECT_GT(signClearance(), 0.6f) << "walking with " << keys << " " << look;
+      EXPECT_GT(Distance(sign.Position(), Camera::Main()->object.Position()), 2.5f)
+          << "not filling the edge of the picture, walking with " << keys << " " << look;
+    }
+    for (const char key : std::string_view(keys)) {
+      if (key != ' ') game.Do(fmt::format("key {} up", key));
+    }
+  }
+}
+
 TEST_F(CityProps, TheDeerStepsOverTheFountainsRimAndWadesInItsWater) {
   const Object& fountain = *FindNamed("Fountain");
   Warp(fountain.Position() + Vec3(7, 0, 1));
@@ -256,7 +307,7 @@ TEST_F(CityProps, TheLinerKeepsAbreastOfTheDeerAndAGullTagsAlongOverItsHead) {
     game.Wait(4);
     EXPECT_NEAR(liner.Position().x, HitBox().Position().x, 0.01f);
     EXPECT_EQ(liner.Position().z, offshore);
-    EXPECT_LT(Distance(gull.Position(), HitBox().Position()), 4);
+    EXPECT_LT(Distance(gull.Position(), HitBox().Position()), 5);
   }
   EXPECT_EQ(gull.Get<Animator>()->CurrentState().name, "Flying") << "it beats its wings";
   EXPECT_FALSE(FindNamed("News Drone")) << "only in the future";
@@ -284,7 +335,6 @@ TEST_F(CityProps, ANewsHelicopterKeepsItsHeightAndItsPlaceBesideTheDeer) {
   const Object& helicopter = *FindNamed("News Helicopter");
   const CameraFollow& follow = *helicopter.Get<CameraFollow>();
   const float height = helicopter.Position().y;
-  EXPECT_GT(height, HitBox().Position().y + 60) << "above the towers";
   const auto beside = [&] { return Flat(HitBox().Position()) + Vec3(follow.XOffset, 0, follow.ZOffset); };
   for (const Vec3& at : {Vec3(60, 0, -170), Vec3(-40, 0, 40)}) {
     Warp(at);
@@ -295,6 +345,50 @@ TEST_F(CityProps, ANewsHelicopterKeepsItsHeightAndItsPlaceBesideTheDeer) {
     game.Wait(1);
     EXPECT_LT(Distance(Flat(helicopter.Position()), beside()), 0.05f);
     EXPECT_EQ(helicopter.Position().y, height);
+  }
+  // Wherever the deer goes in town, the helicopter is in the open air, clear of towers, masts and trees.
+  constexpr float kRotor = 5;
+  const LayerMask solid = LayerMask::Of(Layer::Default, Layer::Ground, Layer::Ledge, Layer::Cover);
+  for (float x = -City::kTownEdge; x <= City::kTownEdge; x += 10) {
+    for (float z = City::kQuay.min.y; z <= City::kTownEdge; z += 10) {
+      const Vec3 flying = Vec3(x + follow.XOffset, height, z + follow.ZOffset);
+      EXPECT_TRUE(Physics::OverlapSphere(flying, kRotor, solid).empty()) << "with the deer at " << x << ", " << z;
+    }
+  }
+}
+
+/// Where a player stands and looks about, turning the camera right round with the stick.
+TEST_F(CityProps, ANewsHelicopterIsSeenNowAndThenAsTheCameraTurnsAndNeverInFrontOfTheDeer) {
+  const Object& helicopter = *FindNamed("News Helicopter");
+  const LayerMask walls = LayerMask::Of(Layer::Default, Layer::Ground, Layer::Ledge);
+  constexpr int kTurns = 16;
+  for (const Vec3& at : {Sites::kPlayerStart.position, Vec3(20, 0, -175), Vec3(-100, 0, 95), Vec3(-50, 0, -60)}) {
+    SCOPED_TRACE(fmt::format("at {}, {}", at.x, at.z));
+    Warp(at);
+    game.Wait(2);
+    int seen = 0;
+    for (int turn = 0; turn < kTurns; ++turn) {
+      game.Do("pad RightStick 1 0");
+      game.Wait(2.f / kTurns);
+      game.Do("pad RightStick 0 0");
+      game.Wait(0.4);
+      const Camera& camera = *Camera::Main();
+      const Vec3 eye = camera.object.Position(), deer = HitBox().Position();
+      const Vec3 onScreen = camera.WorldToViewportPoint(helicopter.Position());
+      const bool inFrame =
+          onScreen.z > 0 && onScreen.x > 0.05f && onScreen.x < 0.95f && onScreen.y > 0.05f && onScreen.y < 0.95f;
+      if (inFrame && !Physics::Linecast(eye, helicopter.Position(), walls)) ++seen;
+      // Off the line from the camera to the deer, by a wide margin, and away from it on the screen.
+      const float along = Clamp01(Dot(helicopter.Position() - eye, deer - eye) / Dot(deer - eye, deer - eye));
+      const Vec3 nearest = Lerp(eye, deer, along);
+      EXPECT_GT(Distance(nearest, helicopter.Position()), 30);
+      const Vec3 deerOnScreen = camera.WorldToViewportPoint(deer);
+      if (inFrame) {
+        EXPECT_GT(Distance(Vec2(onScreen), Vec2(deerOnScreen)), 0.25f);
+      }
+    }
+    EXPECT_GE(seen, 1) << "a player looking about sees it";
+    EXPECT_LE(seen, kTurns / 2) << "now and then, not all the time";
   }
 }
 

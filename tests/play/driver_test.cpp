@@ -1,3 +1,4 @@
+#include "engine/core/fault.h"
 #include "engine/core/random.h"
 #include "engine/core/template.h"
 #include "engine/core/time.h"
@@ -55,9 +56,12 @@ std::string Snapshot(PlayThrough& game) {
 const std::vector<std::vector<std::string>> kBadLines = {
     {"dance", "state now", "list all", "find \"open"},
     {"view 1 2 3", "view sideways", "spawn Nothing 0 0 0", "thrill 5 extra", "clock 7 extra"},
+    {"thrill -1e30", "thrill -1", "thrill 1e30", "clock 1e30", "clock -1", "clock 24.5"},
     {"warp nan 0 0", "warp 0 inf 0", "warp 1e39 0 0", "warp 0 0", "warp 0 0 0 extra", "warp Nowhere", "face Nowhere"},
     {"wait", "wait soon", "wait -1", "wait nan", "wait 1e30", "wait 0.5 extra"},
     {"key Nothing", "key W sideways", "key W down now", "pad Pedal 1", "pad LeftStick 1 0 0", "touch 3 up"},
+    {"pad LeftStick 1e30 0", "pad RightStick 0 -1.5", "pad Action1 2", "pad RightTrigger -0.5", "touch -1 0.5 0.5",
+     "touch 10 0.5 0.5", "touch 0 1.5 0.5", "touch 0 0.5 -0.1"},
     {"mouse 0.5 0.5 middle down", "type \"hi\" there", "click Nothing", "background now"},
     {"save Key {", "load Nowhere", "load \"City Future\" now", "restart please"}};
 
@@ -76,6 +80,16 @@ TEST(Driver, ABadCommandChangesNothing) {
     EXPECT_ANY_THROW(game.Do(line)) << line;
     EXPECT_EQ(Snapshot(game), before) << line;
   }
+}
+
+TEST(Driver, RefusesAScreenThatTheDrawingDeviceCannotTake) {
+  for (const PixelSize size : {PixelSize{40000, 40000}, {100000, 100000}, {64, 1 << 20}}) {
+    EXPECT_THROW(Driver({.scene = "Test/Drift", .size = size}), FatalError) << size.width << "x" << size.height;
+  }
+  // Nor is one that a test asks for later drawn in part.
+  PlayThrough game({.scene = "Test/Drift"});
+  game.host.size = {40000, 40000};
+  EXPECT_THROW(game.Do(fmt::format("shot {}/picture.png", game.host.info.dataDirectory)), FatalError);
 }
 
 TEST(Driver, AClickThatCannotTapLeavesTheListWhereItWas) {

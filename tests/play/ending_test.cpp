@@ -1,6 +1,7 @@
 #include "combat/enemies/enemy_controller.h"
 #include "engine/core/find.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "framework/ui/language/language_utility.h"
@@ -177,6 +178,33 @@ TEST(PromotionalVideo, TheTourFindsTheTownGoingAboutItsDay) {
   ASSERT_TRUE(deer);
   const Object& lens = Camera::Main()->object;
   EXPECT_LT(Angle(lens.Forward(), deer->Position() - lens.Position()), 15) << "the opening shot is of the deer";
+}
+
+/// The plaza's props, the parked scooter among them, are neither in front of the deer nor in its way as it walks.
+TEST(PromotionalVideo, TheOpeningShotSeesTheDeerWalkPastThePlazasProps) {
+  PlayThrough game{{.scene = "PV Scene"}};
+  game.Wait(0.1);
+  const Ref<Object> deer = FindNamed("Deer");
+  ASSERT_TRUE(deer);
+  std::vector<std::pair<std::string, Bounds>> props;
+  for (const Ref<Renderer>& part : FindAll<Renderer>()) {
+    const Bounds box = part->WorldBounds();
+    const Vec3 size = box.Size();
+    const bool small = Max(size.x, Max(size.y, size.z)) < 4;
+    const bool nearby = Length(Flat(box.Center() - deer->Position())) < 25;
+    if (small && nearby && !part->object.GetInParent<EnemyController>() && !part->object.IsChildOf(*deer)) {
+      props.emplace_back(part->object.Path(), box);
+    }
+  }
+  ASSERT_FALSE(props.empty());
+  for (int step = 0; step < 24; ++step) {
+    game.Wait(0.25);
+    const Vec3 eye = Camera::Main()->object.Position(), feet = deer->Position(), subject = feet + kUp;
+    for (const auto& [name, box] : props) {
+      EXPECT_FALSE(box.Contains(feet + kUp * 0.3f)) << name << " at step " << step;
+      for (int i = 0; i <= 40; ++i) ASSERT_FALSE(box.Contains(Lerp(eye, subject, i / 40.f))) << name << " at " << step;
+    }
+  }
 }
 
 TEST(PromotionalVideo, TheTourEndsBackAtTheTitle) {

@@ -36,8 +36,10 @@ TEST_P(EachEnemy, LandsEachOfItsAttacksOnAStandingPlayerAndCanBeKilled) {
   ASSERT_FALSE(attacks.empty());
   std::map<int, std::string> missing;
   for (int i = 0; i < std::ssize(attacks); ++i) {
-    // The space battle's crowd and beam borrow these rows; the enemies themselves never use them.
-    const bool borrowed = attacks[i].AttackName == "Laser" || attacks[i].AttackName == "Beam";
+    // The space battle's crowd and beam, and the tornado's gust, borrow these rows; the enemies themselves never use
+    // them.
+    const bool borrowed =
+        attacks[i].AttackName == "Laser" || attacks[i].AttackName == "Beam" || attacks[i].AttackName == "Tornado";
     attacks[i].Damage = 1 << i;
     if (!borrowed) missing[attacks[i].Damage] = attacks[i].AttackName;
   }
@@ -76,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Enemies, EachEnemy,
                                          EnemyType::Koala_Big_Future_Mini, EnemyType::BigSaru, EnemyType::You_Sheep,
                                          EnemyType::You_Sheep_Muscle, EnemyType::You_Bear, EnemyType::You_Walker,
                                          EnemyType::You_Koala, EnemyType::You_Saru, EnemyType::You_Deer_Future,
-                                         EnemyType::You_Dog),
+                                         EnemyType::You_Dog, EnemyType::DLC_Shark, EnemyType::DLC_Dolphin),
                          [](const auto& test) { return std::string(EnumName(test.param)); });
 
 TEST(Enemies, ASheepComesRoundAWallIsKickedOverGetsUpAndDiesAtTheThirdKick) {

@@ -516,15 +516,12 @@ TEST(Equipment, ThreeKeysOpenAShowcaseForGood) {
   EXPECT_TRUE(KeyManager::Instance()->ShowingDictionary.at(ZoneType::ShowingFish).LockedObject->ActiveSelf());
   KeyManager::Instance()->PanelOpen(ZoneType::ShowingFish);
   EXPECT_TRUE(KeyManager::Instance()->Less3->ActiveSelf());
-  // With the pause menu opened over it, closing the panel leaves the game paused under the menu.
+  // The menu key answers the panel as its close button does; no menu opens under it.
   game.Wait(1.5);
   game.Do("key Escape");
   game.Wait(0.3);
-  ASSERT_TRUE(MenuManager::IsOpen());
-  KeyManager::Instance()->PanelClose();
-  EXPECT_EQ(Time::Scale(), 0);
-  game.Do("key Escape");
-  game.Wait(0.3);
+  EXPECT_FALSE(MenuManager::IsOpen());
+  EXPECT_FALSE(KeyManager::Instance()->ShowingCheckPanel->IsActive());
   EXPECT_EQ(Time::Scale(), 1);
 }
 

@@ -347,6 +347,13 @@ TEST_F(OthelloGame, TheCursorWrapsMovesOneSquareAPushAndSkipsThePressThatClosedT
   game.Wait(0.3);
   EXPECT_FALSE(MenuManagerWithoutUIManager::IsOpen());
   EXPECT_EQ(Stones(), before);
+  // The menu key closes the menu as well as it opens it.
+  Press("key Escape");
+  ASSERT_TRUE(MenuManagerWithoutUIManager::IsOpen());
+  Press("key Escape");
+  game.Wait(0.3);
+  EXPECT_FALSE(MenuManagerWithoutUIManager::IsOpen());
+  EXPECT_EQ(Time::Scale(), 1);
   Press("key Space");
   EXPECT_NE(Stones(), before);
 }

@@ -105,6 +105,52 @@ TEST_F(SeaTest, TheTornadoSendsPenguinsAndSharksByTurnsUntilItIsBroken) {
   EXPECT_EQ(Music(game), "Town");
 }
 
+/// A fish swims level, its back and fin at the surface, and does not bob: the sharks that the tornado sends out and one
+/// let go in the shallows, and the dolphins, which keep to the deer's height.
+TEST_F(SeaTest, SharksSwimLevelAtTheSurfaceAndDolphinsLevelToo) {
+  VandrelManager::Instance()->IsNoDamage = true;
+  game.Do(fmt::format("warp {} {} {}", Sites::kTornado.position.x, City::kSeaBed + 0.3f, City::kQuay.min.y - 14));
+  game.Wait(0.5);
+  Tornado& tornado = *Find<Tornado>(Inactive::Include);
+  Sea().TornadeActive(true, false);
+  Sea().DolphinAcitve(true);
+  const Vec3 shallows = VandrelManager::VPosition() + Vec3(8, 0, -4);
+  Object& letGo = Template::At("Prefabs/Enemies/DLC_Shark")
+                      .Instantiate({Vec3(shallows.x, City::kSeaBed, shallows.z), AngleAxis(-90, kUp)});
+  const auto sent = [&]() -> Object* {
+    for (EnemyController* enemy : Alive(*tornado.spawnParent)) {
+      if (enemy->enemyType == EnemyType::DLC_Shark) return &enemy->object;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(game.WaitUntil([&] { return sent() != nullptr; }, 10));
+  struct Swimmer {
+    Object* fish;
+    bool atTheSurface;
+    float lowest = kInfinity, highest = -kInfinity, steepest = 0;
+  };
+  std::vector<Swimmer> swimmers{{&letGo, true}, {sent(), true}};
+  for (EnemyController* dolphin : Alive(*Sea().dolphinParent)) swimmers.push_back({&dolphin->object, false});
+  for (int sample = 0; sample < 40; ++sample) {
+    game.Wait(0.1);
+    for (Swimmer& swimmer : swimmers) {
+      const Vec3 hips = swimmer.fish->FindChild("Hips")->Position();
+      const Vec3 along = swimmer.fish->FindChild("Hips/Chest/Neck/Head")->Position() - hips;
+      swimmer.steepest = Max(swimmer.steepest, glm::degrees(std::atan2(std::abs(along.y), Length(Flat(along)))));
+      swimmer.lowest = Min(swimmer.lowest, hips.y);
+      swimmer.highest = Max(swimmer.highest, hips.y);
+    }
+  }
+  for (const Swimmer& swimmer : swimmers) {
+    SCOPED_TRACE(swimmer.fish->Name());
+    EXPECT_LT(swimmer.steepest, 35) << "level, not standing on its tail";
+    EXPECT_LT(swimmer.highest - swimmer.lowest, 0.2f) << "without bobbing";
+    if (!swimmer.atTheSurface) continue;
+    EXPECT_GT(swimmer.lowest, City::kSeaLevel - 0.4f) << "its back out of the water";
+    EXPECT_LT(swimmer.highest, City::kSeaLevel + 0.1f) << "and the rest in it";
+  }
+}
+
 TEST_F(SeaTest, ASharkFiresHomingSharksThatFindThePlayer) {
   const Vec3 deer{Sites::kTornado.position.x, 0.2f, City::kQuay.min.y + 2};
   game.Do(fmt::format("warp {} {} {}", deer.x, deer.y, deer.z));

@@ -90,6 +90,28 @@ TEST(Space, ALossAddsAHeartAndTheRetryHasIt) {
   EXPECT_TRUE(InCutScene()) << "one loss skips nothing";
 }
 
+TEST(Space, OverTheEdgeOfTheMoonTheDeerFallsToItsDeathAndMayTryAgain) {
+  PlayThrough game{{.scene = "Space"}};
+  // Past the posts, off the round edge, and where the corner of a square floor would have been.
+  const Vec3 pastTheEdge[] = {{0, 1, 41}, {30, 1, 30}, {0, 1, 60}};
+  for (size_t i = 0; i < std::size(pastTheEdge); ++i) {
+    SCOPED_TRACE(i);
+    game.Wait(0.5);
+    game.Do("key Escape");
+    game.Wait(1);
+    const Vec3 at = pastTheEdge[i];
+    game.Do(fmt::format("warp {} {} {}", at.x, at.y, at.z));
+    ASSERT_TRUE(game.WaitUntil([] { return VandrelManager::StateEquals(VSTATE::Dead); }, 6)) << "it falls for good";
+    EXPECT_LT(VandrelManager::VPosition().y, -30) << "below the moon";
+    ASSERT_TRUE(game.WaitUntil([] { return FindNamed("Retry") && FindNamed("Retry")->IsActive(); }, 10));
+    game.Wait(1);  // The panel takes a moment to come in.
+    const Ref<Scene> fallen = Scenes::Active();
+    game.Do("click Retry");
+    ASSERT_TRUE(game.WaitUntil([&] { return !fallen && SpaceManager::Instance() && VandrelManager::Instance(); }, 10));
+    EXPECT_EQ(Battle().hCount, static_cast<int>(i) + 2) << "a loss like any other";
+  }
+}
+
 TEST(Space, OnceTheEndingHasBeenSeenTheLastCutSceneCanBeSkipped) {
   PlayThrough game;
   game.Do("save SpaceLoseCount 10");

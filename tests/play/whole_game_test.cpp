@@ -484,19 +484,22 @@ class WholeGame : public testing::Test {
     ASSERT_TRUE(game.WaitUntil([] { return !EnemyEditorManager::IsOpen() && Time::Scale() == 1; }, 2));
   }
 
-  /// Meets that many of the city's people face to face, nearest first, and befriends each with "Up".
+  /// Meets that many of the city's people face to face, nearest first, and befriends each with "Up". A friend that
+  /// runs to the deer may bowl the next one over first, which then runs off; then the next nearest will do.
   void Befriend(int civilians) {
+    std::vector<Ref<EnemyController>> knockedOver;
     for (int i = 0; i < civilians; ++i) {
       DeclineAnyGift();
       Ref<EnemyController> civilian;
       float nearest = 0;
       for (const Ref<EnemyController>& one : FindAll<EnemyController>()) {
         if (one->enemyType != EnemyType::CivilMale && one->enemyType != EnemyType::CivilFemale) continue;
-        if (one->HP <= 0 || one->EnemyAgentController()->IsFriend()) continue;
+        if (one->HP <= 0 || one->EnemyAgentController()->IsFriend() || std::ranges::count(knockedOver, one)) continue;
         const float distance = Distance(one->object.Position(), VandrelManager::VPosition());
         if (!civilian || distance < nearest) civilian = one, nearest = distance;
       }
       ASSERT_TRUE(civilian) << "nobody left to befriend after " << i;
+      const float unhurt = civilian->HP;
       for (int attempt = 0; attempt < 5 && civilian && !civilian->EnemyAgentController()->IsFriend(); ++attempt) {
         const Object& body = civilian->object;
         // From in front first, then from each side in turn, as someone else may stand in the way.
@@ -506,6 +509,12 @@ class WholeGame : public testing::Test {
         game.Wait(0.2);
         game.Do("key Up");
         game.Wait(0.3);
+      }
+      if (civilian && !civilian->EnemyAgentController()->IsFriend() && civilian->HP < unhurt &&
+          knockedOver.size() < 2) {
+        knockedOver.push_back(civilian);
+        --i;
+        continue;
       }
       EXPECT_TRUE(civilian && civilian->EnemyAgentController()->IsFriend()) << i;
     }

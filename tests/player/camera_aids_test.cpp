@@ -67,6 +67,49 @@ TEST_F(CameraAids, CoverBetweenCameraAndSubjectIsHiddenOnlyWhileItStandsThere) {
   EXPECT_FALSE(wall.Enabled()) << "what it did not hide it leaves alone";
 }
 
+TEST_F(CameraAids, AThickLineHidesNearMissesAndWholeBodiesButNotWhatTheSubjectTouchesOrRides) {
+  Object& subject = Scenes::Active().Create("Deer", {0, 0, 10});
+  // Thin, and just beside the line.
+  Object& pole = Scenes::Active().Create("Pole", {0.45f, 0, 5});
+  pole.Add<BoxCollider>(Vec3(0.2f, 3, 0.2f));
+  MeshRenderer& paint = pole.Add<MeshRenderer>();
+  // The subject hangs in front of it, so near that the line ends in it.
+  MeshRenderer& climbed = Block("Climbed wall", {0, 0, 10.2f});
+  // A car draws from other objects than the one that holds its collider, all below its body.
+  Object& car = Scenes::Active().Create("Car", {0, 0, 7});
+  car.Add<RigidBody>().SetKinematic(true);
+  car.AddChild("Hull").Add<BoxCollider>(Vec3(2, 1.5f, 1));
+  MeshRenderer& body = car.AddChild("Body").Add<MeshRenderer>();
+  MeshRenderer& wheel = car.AddChild("Axle").AddChild("Wheel").Add<MeshRenderer>();
+  // What carries the subject, among other traffic.
+  Object& traffic = Scenes::Active().Create("Traffic");
+  Object& bus = traffic.AddChild("Bus", {0, 0, 8.5f});
+  bus.Add<BoxCollider>(Vec3(3, 3, 1));
+  MeshRenderer& bodywork = bus.Add<MeshRenderer>();
+  subject.SetParent(bus);
+  Object& van = traffic.AddChild("Van", {0, 0, 3});
+  van.Add<BoxCollider>(Vec3(2, 2, 1));
+  MeshRenderer& vanwork = van.Add<MeshRenderer>();
+
+  auto& cover = CoverCamera(subject, {"Default"});
+  cover.radius_ = 0.4f;
+  cover.reach_ = 0.6f;
+  RunFrames(2);
+  EXPECT_FALSE(paint.Enabled()) << "it hides some of the subject";
+  EXPECT_FALSE(body.Enabled());
+  EXPECT_FALSE(wheel.Enabled()) << "all of the car";
+  EXPECT_TRUE(climbed.Enabled()) << "what the subject hangs from";
+  EXPECT_TRUE(bodywork.Enabled()) << "what the subject rides";
+  EXPECT_FALSE(vanwork.Enabled()) << "other traffic";
+
+  cover.radius_ = 0;
+  RunFrames(2);
+  EXPECT_TRUE(paint.Enabled()) << "a bare ray misses it";
+  cover.reach_ = 0;
+  RunFrames(2);
+  EXPECT_FALSE(climbed.Enabled()) << "the line ends in it";
+}
+
 TEST_F(CameraAids, ACoverLayerNameThatIsNoLayerStandsForTheLast) {
   Object& subject = Scenes::Active().Create("Deer");
   EXPECT_EQ(CoverCamera(subject, {"Actors", "Awnings"}).layerMask_, LayerMask::Of(Layer::Actors, 31));

@@ -47,15 +47,21 @@ inline void MakePipe(const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0
 /// Puts a link to a file that never ends at `path`.
 inline void MakeEndless(const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); }
 
+inline void MakeLink(const std::string& path, const std::string& target) {
+  ASSERT_EQ(symlink(target.c_str(), path.c_str()), 0);
+}
+
+inline bool IsLinkTo(const std::string& path, const std::string& target) {
+  char read[4096] = {};
+  return readlink(path.c_str(), read, sizeof read - 1) > 0 && std::string_view(read) == target;
+}
+
 inline bool IsPipe(const std::string& path) {
   struct stat status {};
   return lstat(path.c_str(), &status) == 0 && S_ISFIFO(status.st_mode);
 }
 
-inline bool IsEndless(const std::string& path) {
-  char target[64] = {};
-  return readlink(path.c_str(), target, sizeof target - 1) > 0 && std::string_view(target) == "/dev/zero";
-}
+inline bool IsEndless(const std::string& path) { return IsLinkTo(path, "/dev/zero"); }
 
 /// Runs `work` and answers whether it hung on a pipe at `path`, which is then opened from the other end every few
 /// seconds so that the test goes on.

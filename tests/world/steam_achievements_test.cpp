@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "content/screens/achievements/achievements_panel.h"
 #include "engine/storage/disk.h"
 #include "engine/ui/image.h"
@@ -9,6 +11,7 @@
 #include "framework/ui/menu/selectable_button_parent.h"
 #include "framework/ui/ui_animation.h"
 #include "support/engine_test.h"
+#include "support/troubled_files.h"
 #include "world/achievements_ugui.h"
 
 namespace vandrel {
@@ -140,6 +143,28 @@ TEST_F(SteamAchievementsTest, ALogThatCannotBeWrittenDoesNotStopTheUnlock) {
   EXPECT_TRUE(SavedFlags().at(14));
   EXPECT_TRUE(achievements.popup->IsActive());
   EXPECT_EQ(log.Count("The achievement SteamACHV_14 is not in the log"), 1);
+}
+
+TEST_F(SteamAchievementsTest, TheLogIsNeverWrittenThroughALinkOutOfTheDataFolder) {
+  Make();
+  std::string outside = std::filesystem::temp_directory_path() / "elsewhere-XXXXXX";
+  close(mkstemp(outside.data()));
+  Disk().Write(outside, "not the game's\n");
+  const std::string missing = outside + ".missing", file = host.info.dataDirectory + "/achievement.txt";
+  MakeLink(file, outside);
+  SteamAchievements::Unlock(ACHVType::Genius);
+  Disk().Remove(file);
+  MakeLink(file, missing);
+  SteamAchievements::Unlock(ACHVType::Rhinosaber);
+
+  EXPECT_EQ(Disk().Read(outside), "not the game's\n");
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_TRUE(IsLinkTo(file, missing));
+  EXPECT_TRUE(SavedFlags().at(16) && SavedFlags().at(14));
+  EXPECT_EQ(log.Count("SteamACHV_16 is not in the log: cannot write " + file + ": it is a link out of the data folder"),
+            1);
+  EXPECT_EQ(log.Count("SteamACHV_14 is not in the log: cannot write " + file + ": it is a link to " + missing), 1);
+  Disk().Remove(outside);
 }
 
 TEST_F(SteamAchievementsTest, ThePanelPausesAndCoversOnlyHiddenOnesStillLocked) {

@@ -35,8 +35,11 @@ const StateField kThrill("thrill", From<ThrillManager>([](const ThrillManager& m
 const StateField kEnemyCount("enemyCount",
                              From<EnemyManager>([](const EnemyManager& m) { return Data(m.EnemyCount); }));
 
+/// Five times what the last level asks for, and far more than any one wreck gives.
+constexpr float kMostThrill = 10000;
+
 const Command kThrillGain("thrill", [](Arguments& arguments) -> Command::Action {
-  const float points = arguments.Number();
+  const float points = arguments.NumberIn(0, kMostThrill, "a gain of thrill");
   if (!ThrillManager::Instance()) throw std::invalid_argument("this scene has no thrill meter");
   return [points](Driver&) -> Data {
     ThrillManager::Instance()->AddThrill(points);

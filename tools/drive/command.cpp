@@ -52,6 +52,14 @@ float Arguments::Number() {
   throw std::invalid_argument(BadNumeral(word).value_or(fmt::format("\"{}\" is not a number", word)));
 }
 
+float Arguments::NumberIn(float low, float high, std::string_view what) {
+  const float number = Number();
+  if (number < low || number > high) {
+    throw std::invalid_argument(fmt::format("{} goes from {} to {}, not {}", what, low, high, number));
+  }
+  return number;
+}
+
 Vec3 Arguments::Point() { return Vec3{Number(), Number(), Number()}; }
 
 double Arguments::Seconds() {

@@ -18,6 +18,8 @@ class Arguments {
   /// Up to the next space, or between double quotes.
   std::string Word();
   float Number();
+  /// A number from `low` to `high`, which `what` names in the error.
+  float NumberIn(float low, float high, std::string_view what);
   Vec3 Point();
   /// A length of time the game is to run: not negative and not longer than `kLongestWait`.
   double Seconds();

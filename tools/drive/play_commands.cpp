@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kGamepad = 0;
 constexpr double kTapSeconds = 0.1;
+constexpr int kFingers = 10;
 
 Command::Action Send(InputEvent event) {
   return [event = std::move(event)](Driver& driver) -> Data {
@@ -21,6 +22,12 @@ Command::Action Send(InputEvent event) {
 
 /// From fractions of the screen, counted from its top left.
 Vec2 ScreenPoint(Arguments& arguments) { return Vec2{arguments.Number(), 1 - arguments.Number()} * Screen::Size(); }
+
+/// The same, but only on the screen.
+Vec2 PointOnScreen(Arguments& arguments) {
+  const float x = arguments.NumberIn(0, 1, "a place across the screen");
+  return Vec2{x, 1 - arguments.NumberIn(0, 1, "a place down the screen")} * Screen::Size();
+}
 
 const Command kWait("wait", [](Arguments& arguments) -> Command::Action {
   const double seconds = arguments.Seconds();
@@ -45,19 +52,20 @@ const Command kKey("key", [](Arguments& arguments) -> Command::Action {
 const Command kPad("pad", [](Arguments& arguments) {
   const std::string name = arguments.Word();
   if (name == "LeftStick" || name == "RightStick") {
-    const Vec2 value{arguments.Number(), arguments.IsEmpty() ? 0 : arguments.Number()};
+    const float x = arguments.NumberIn(-1, 1, "a stick's axis");
+    const Vec2 value{x, arguments.IsEmpty() ? 0 : arguments.NumberIn(-1, 1, "a stick's axis")};
     return Send(PadStickEvent{kGamepad, name == "LeftStick" ? Stick::Left : Stick::Right, ClampLength(value, 1)});
   }
   const auto control = EnumFromName<ControlType>(name);
   if (!control || control == ControlType::Count) {
     throw std::invalid_argument(fmt::format("there is no control \"{}\"", name));
   }
-  return Send(PadControlEvent{kGamepad, *control, Clamp01(arguments.Number())});
+  return Send(PadControlEvent{kGamepad, *control, arguments.NumberIn(0, 1, "a button or a trigger")});
 });
 
 const Command kTouch("touch", [](Arguments& arguments) {
-  const int id = RoundToInt(arguments.Number());
-  if (arguments.NextIsNumber()) return Send(TouchEvent{id, ScreenPoint(arguments), true});
+  const int id = RoundToInt(arguments.NumberIn(0, kFingers - 1, "a finger"));
+  if (arguments.NextIsNumber()) return Send(TouchEvent{id, PointOnScreen(arguments), true});
   const auto touches = Input::Touches();
   const auto finger = std::ranges::find(touches, id, &Touch::id);
   if (arguments.IsDown() || finger == touches.end()) throw std::invalid_argument("that finger needs a position first");

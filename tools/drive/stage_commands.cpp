@@ -1,6 +1,10 @@
 #include "drive/command.h"
+#include "engine/core/enum.h"
 #include "engine/core/scene.h"
+#include "engine/host/host.h"
+#include "engine/storage/disk.h"
 #include "engine/storage/store.h"
+#include "framework/save/saving_off_notice.h"
 #include "framework/scene_changer.h"
 
 namespace vandrel {
@@ -18,10 +22,19 @@ const Command kSave("save", [](Arguments& arguments) -> Command::Action {
   const std::string key = arguments.Word();
   const Data value = Data::Parse(arguments.Rest());
   return [key, value](Driver&) -> Data {
-    SaveFile().Save(key, value);
+    Store& saved = SaveFile();
+    saved.Save(key, value);
+    const Disk& disk = Host::Current().GetDisk();
+    if (disk.DataFolderInUse()) {
+      throw std::runtime_error(fmt::format("not saved: another copy of the game is using {}", disk.DataFolderPath()));
+    }
+    if (saved.IsUnreadable()) throw std::runtime_error(fmt::format("not saved: {} could not be read", saved.Path()));
+    if (saved.IsBehind()) throw std::runtime_error(fmt::format("not saved: {} could not be written", saved.Path()));
     return {};
   };
 });
+
+const StateField kSaving("saving", [] { return Data(std::string(EnumName(SavingOffNotice::State()))); });
 
 const Command kLoad("load", [](Arguments& arguments) -> Command::Action {
   const std::string name = arguments.Word();

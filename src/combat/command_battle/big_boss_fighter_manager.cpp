@@ -11,6 +11,7 @@
 #include "framework/ui/bgm_manager.h"
 #include "framework/ui/input_utility.h"
 #include "framework/ui/menu/menu_manager.h"
+#include "framework/ui/menu/modal_screen.h"
 #include "framework/ui/settings/settings_gui_manager.h"
 #include "framework/ui/ui_animation.h"
 #include "packages/cinematic/camera_impulse.h"
@@ -46,9 +47,7 @@ void BigBossFighterManager::OnDisable() {
 
 void BigBossFighterManager::OnFrame() {
   if (const auto played = std::exchange(playedTimeline, nullptr)) TimelinePlayed_2(*played);
-  if (Check_Choice() || Check_Lost() || Check_Timeline() || Check_Achievements() || Check_Settings() || Check_Menu()) {
-    return;
-  }
+  if (Check_Choice() || Check_Lost() || Check_Timeline() || Check_Screens() || Check_Menu()) return;
   EnemyAttackCheck();
   if (InputUtility::GetButtonDown("Mount")) ButtonDiscriptionChange();
   if (InputUtility::GetKeyDown(Key::Left) || InputUtility::GetKeyDown(Key::A)) {
@@ -74,17 +73,9 @@ bool BigBossFighterManager::Check_Timeline() {
   return true;
 }
 
-bool BigBossFighterManager::Check_Achievements() {
-  if (!SteamAchievements::IsOpen()) return false;
-  if (InputUtility::GetButtonDown("Menu")) SteamAchievements::Instance()->DoAchievements(false);
-  return true;
-}
-
-bool BigBossFighterManager::Check_Settings() {
-  if (!SettingsGUIManager::IsOpen()) return false;
-  if (InputUtility::GetButtonDown("Menu")) SettingsGUIManager::Instance()->DoSettings(false);
-  if (InputUtility::GetButtonDown_Cancel()) SettingsGUIManager::Instance()->ChangeSettings(false);
-  return true;
+bool BigBossFighterManager::Check_Screens() {
+  // An open pause menu alone leaves the battle its own controls.
+  return ModalScreen::TakePresses() && !MenuManagerWithoutUIManager::IsOpen();
 }
 
 bool BigBossFighterManager::Check_Menu() {

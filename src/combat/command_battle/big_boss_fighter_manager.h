@@ -97,8 +97,8 @@ class BigBossFighterManager : public SingletonBehaviour<BigBossFighterManager> {
 
   bool Check_Lost();
   bool Check_Timeline();
-  bool Check_Achievements();
-  bool Check_Settings();
+  /// The screen on top takes the menu and back presses.
+  bool Check_Screens();
   /// Whether "Menu" was pressed, which takes the whole frame.
   bool Check_Menu();
 };

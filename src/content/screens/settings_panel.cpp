@@ -147,8 +147,13 @@ SettingCall& AddSettingsPanel(Scene& scene) {
   Object& columns = AddRow(dialog.body, "Columns", {}, Theme::Margin);
   SoundAndCameraRows({columns, manager});
   ScreenAndSystemRows({columns, manager}, manager);
-  AddMenuButton(dialog.body, "Close Settings", "common.close", [&call] { call.DoSettings(false); },
-                {.place = Place::Sized(360, kRowHeight), .primary = true});
+  SelectableButton& close =
+      AddMenuButton(dialog.body, "Close Settings", "common.close", [&call] { call.DoSettings(false); },
+                    {.place = Place::Sized(360, kRowHeight), .primary = true});
+  // The back control is left to the rows.
+  ModalScreen& modal = MakeModal(dialog.root, {}, {});
+  modal.onMenu = [&manager] { manager.DoSettings(false); };
+  MarkWithMenuKey(modal, close.object);
   dialog.root.SetActive(false);
   return call;
 }

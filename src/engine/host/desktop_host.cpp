@@ -43,6 +43,22 @@ std::string NoDisplayReason() {
   return fmt::format("there is no X display at {}", display);
 }
 
+/// The place of a window of that size in the middle of a display, where SDL would put it.
+WindowPlace Centred(PixelSize size, int display) {
+  SDL_Rect bounds{0, 0, size.width, size.height};
+  SDL_GetDisplayBounds(display, &bounds);
+  return {bounds.x + (bounds.w - size.width) / 2, bounds.y + (bounds.h - size.height) / 2, size.width, size.height};
+}
+
+/// What panels leave of a display, less what the window manager adds around a window.
+WindowPlace UsableArea(SDL_Window* window, int display) {
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return {};
+  int top = 0, left = 0, bottom = 0, right = 0;
+  if (window && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  return {usable.x + left, usable.y + top, usable.w - left - right, usable.h - top - bottom};
+}
+
 std::string PreferredLocale() {
   const std::unique_ptr<SDL_Locale, void (*)(void*)> locale(SDL_GetPreferredLocales(), SDL_free);
   if (!locale || !locale->language) return "en";
@@ -78,8 +94,10 @@ class DesktopHost : public Host {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     for (SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstWindow.width,
-                                  kFirstWindow.height,
+    // Where full screen is not granted, as with no window manager, this is how the window stays: on a small screen,
+    // as large as it can be in the picture's shape.
+    const WindowPlace first = FitWindow(Centred(kFirstWindow, 0), UsableArea(nullptr, 0));
+    window.reset(SDL_CreateWindow(title.c_str(), first.x, first.y, first.width, first.height,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (window) context.reset(SDL_GL_CreateContext(window.get()));
     if (!context) {
@@ -90,6 +108,7 @@ class DesktopHost : public Host {
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     info.dataDirectory = DesktopDataDirectory();
+    disk.UseDataFolder(info.dataDirectory);
     info.locale = PreferredLocale();
     MeasureWindow();
   }
@@ -141,7 +160,16 @@ class DesktopHost : public Host {
   void SetWindow(PixelSize size, bool fullScreen) override {
     SDL_SetWindowFullscreen(window.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // A window as large as the display would look like full screen, so it keeps the size it last had.
-    if (!fullScreen && size.height < DisplaySize().height) SDL_SetWindowSize(window.get(), size.width, size.height);
+    if (!fullScreen && size.height < DisplaySize().height) {
+      // Which takes in what the window manager has said since, such as the frame that it gives a window again when
+      // it leaves full screen.
+      SDL_PumpEvents();
+      WindowPlace place{.width = size.width, .height = size.height};
+      SDL_GetWindowPosition(window.get(), &place.x, &place.y);
+      place = FitWindow(place, UsableArea(window.get(), Display()));
+      SDL_SetWindowSize(window.get(), place.width, place.height);
+      SDL_SetWindowPosition(window.get(), place.x, place.y);
+    }
     MeasureWindow();
   }
 
@@ -214,6 +242,17 @@ class DesktopHost : public Host {
 };
 
 }  // namespace
+
+WindowPlace FitWindow(WindowPlace window, WindowPlace usable) {
+  if (window.width <= 0 || window.height <= 0 || usable.width <= 0 || usable.height <= 0) return window;
+  const double scale = std::min(
+      {1.0, static_cast<double>(usable.width) / window.width, static_cast<double>(usable.height) / window.height});
+  const int width = std::max(1, static_cast<int>(window.width * scale));
+  const int height = std::max(1, static_cast<int>(window.height * scale));
+  const int x = window.x + (window.width - width) / 2, y = window.y + (window.height - height) / 2;
+  return {std::clamp(x, usable.x, usable.x + usable.width - width),
+          std::clamp(y, usable.y, usable.y + usable.height - height), width, height};
+}
 
 std::string DesktopDataDirectory() {
   const auto read = [](const char* name) { return std::string(SDL_getenv(name) ? SDL_getenv(name) : ""); };

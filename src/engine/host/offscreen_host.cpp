@@ -12,6 +12,12 @@
 #include "engine/input/input_system.h"
 
 namespace vandrel {
+namespace {
+
+/// Every device with OpenGL ES 3.0 draws a screen this wide and this high.
+constexpr int kSureSize = 2048;
+
+}  // namespace
 
 /// An OpenGL ES context whose screen is a buffer in memory.
 struct OffscreenHost::Surface {
@@ -24,7 +30,15 @@ struct OffscreenHost::Surface {
     if (eglInitialize(display, nullptr, nullptr) && eglChooseConfig(display, wanted, &config, 1, &count) && count > 0) {
       context = eglCreateContext(display, config, EGL_NO_CONTEXT, version);
     }
-    if (context == EGL_NO_CONTEXT) throw FatalError("Vandrel needs OpenGL ES 3.0, which this machine does not offer.");
+    if (context == EGL_NO_CONTEXT || !eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+      throw FatalError("Vandrel needs OpenGL ES 3.0, which this machine does not offer.");
+    }
+    // The device may make a buffer larger than it can draw, and then fail in the middle of a frame.
+    GLint viewport[2] = {}, texture = 0, renderbuffer = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    largest = {std::min({viewport[0], texture, renderbuffer}), std::min({viewport[1], texture, renderbuffer})};
   }
 
   ~Surface() {
@@ -34,10 +48,17 @@ struct OffscreenHost::Surface {
   }
 
   void Resize(PixelSize wanted) {
-    if (std::exchange(size, wanted) == wanted) return;
+    if (wanted == size) return;
+    if (wanted.width > largest.width || wanted.height > largest.height) {
+      throw FatalError(fmt::format("The drawing device takes a screen of at most {}x{} pixels, not {}x{}.",
+                                   largest.width, largest.height, wanted.width, wanted.height));
+    }
+    size = wanted;
     const EGLint dimensions[] = {EGL_WIDTH, size.width, EGL_HEIGHT, size.height, EGL_NONE};
     const EGLSurface old = std::exchange(buffer, eglCreatePbufferSurface(display, config, dimensions));
-    if (!eglMakeCurrent(display, buffer, buffer, context)) throw FatalError("There is no room for a screen that size.");
+    if (buffer == EGL_NO_SURFACE || !eglMakeCurrent(display, buffer, buffer, context)) {
+      throw FatalError("There is no room for a screen that size.");
+    }
     if (old != EGL_NO_SURFACE) eglDestroySurface(display, old);
   }
 
@@ -46,9 +67,15 @@ struct OffscreenHost::Surface {
   EGLContext context = EGL_NO_CONTEXT;
   EGLSurface buffer = EGL_NO_SURFACE;
   PixelSize size;
+  PixelSize largest;
 };
 
 OffscreenHost::OffscreenHost(PixelSize size, std::string dataDirectory) : size(size) {
+  // A screen that the device may not take is refused now, rather than at the first picture.
+  if (size.width > kSureSize || size.height > kSureSize) {
+    surface = std::make_unique<Surface>();
+    surface->Resize(size);
+  }
   if (dataDirectory.empty()) {
     temporaryDirectory = std::filesystem::temp_directory_path() / "vandrel-XXXXXX";
     if (!mkdtemp(temporaryDirectory.data())) throw FatalError("Cannot create " + temporaryDirectory);
@@ -61,6 +88,11 @@ OffscreenHost::OffscreenHost(PixelSize size, std::string dataDirectory) : size(s
 OffscreenHost::~OffscreenHost() {
   std::error_code ignored;
   if (!temporaryDirectory.empty()) std::filesystem::remove_all(temporaryDirectory, ignored);
+}
+
+Disk& OffscreenHost::GetDisk() {
+  if (disk->DataFolderPath() != info.dataDirectory) disk->UseDataFolder(info.dataDirectory);
+  return *disk;
 }
 
 void OffscreenHost::RunFrame(Application& application, double seconds) {

@@ -38,7 +38,8 @@ class OffscreenHost : public Host {
   std::vector<uint8_t> ReadPixels() const;
 
   const HostInfo& Info() const override { return info; }
-  Disk& GetDisk() override { return *disk; }
+  /// Also a disk that a test has put in keeps to the data folder and takes its lock.
+  Disk& GetDisk() override;
   double Now() const override { return now; }
   void PollEvents(Application& application, InputSystem& input) override;
   bool BeginDrawing() override { return std::exchange(drawNextFrame, false); }

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/log.h"
+#include "engine/storage/data_folder.h"
 
 namespace vandrel {
 namespace {
@@ -44,8 +45,8 @@ size_t RegularFileSize(const File& file, const char* verb, const std::string& pa
   throw UnusableFile(fmt::format("cannot read {}: it holds more than {} MB", path, Disk::kLargestFile >> 20));
 }
 
-void WriteAll(const std::string& path, std::string_view bytes, int flags) {
-  const File file(path, O_WRONLY | O_CREAT | flags);
+void WriteAll(const std::string& path, const std::string& opened, std::string_view bytes, int flags) {
+  const File file(opened, O_WRONLY | O_CREAT | flags);
   if (file.descriptor < 0) Fail("write", path);
   RegularFileSize(file, "write", path);
   while (!bytes.empty()) {
@@ -57,8 +58,33 @@ void WriteAll(const std::string& path, std::string_view bytes, int flags) {
 
 }  // namespace
 
+Disk::Disk() = default;
+Disk::~Disk() = default;
+
+void Disk::UseDataFolder(const std::string& folder) {
+  dataFolder.reset();  // Lets go of the lock first, should the folder be the same.
+  dataFolder = std::make_unique<DataFolder>(folder);
+}
+
+const std::string& Disk::DataFolderPath() const {
+  static const std::string none;
+  return dataFolder ? dataFolder->Given() : none;
+}
+
+bool Disk::DataFolderInUse() const { return dataFolder && dataFolder->InUse(); }
+
+std::pair<std::string, bool> Disk::Opened(const char* verb, const std::string& path) const {
+  if (!dataFolder || !dataFolder->Holds(path)) return {path, false};
+  return {dataFolder->Within(verb, path), true};
+}
+
+void Disk::MayChange(const char* verb, const std::string& path) {
+  if (dataFolder && dataFolder->Holds(path)) dataFolder->RequireLock(verb, path);
+}
+
 std::optional<std::string> Disk::Read(const std::string& path) {
-  const File file(path, O_RDONLY);
+  const auto [opened, isPlayers] = Opened("read", path);
+  const File file(opened, O_RDONLY | (isPlayers ? O_NOFOLLOW : 0));
   if (file.descriptor < 0 && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
   if (file.descriptor < 0) Fail("read", path);
   if (RegularFileSize(file, "read", path) > kLargestFile) FailTooLarge(path);
@@ -86,8 +112,17 @@ std::optional<std::string> Disk::ReadPatiently(const std::string& path) {
   }
 }
 
-void Disk::Write(const std::string& path, std::string_view bytes) { WriteAll(path, bytes, O_TRUNC); }
-void Disk::Append(const std::string& path, std::string_view bytes) { WriteAll(path, bytes, O_APPEND); }
+void Disk::Write(const std::string& path, std::string_view bytes) {
+  MayChange("write", path);
+  const auto [opened, isPlayers] = Opened("write", path);
+  WriteAll(path, opened, bytes, O_TRUNC | (isPlayers ? O_NOFOLLOW : 0));
+}
+
+void Disk::Append(const std::string& path, std::string_view bytes) {
+  MayChange("write", path);
+  const auto [opened, isPlayers] = Opened("write", path);
+  WriteAll(path, opened, bytes, O_APPEND | (isPlayers ? O_NOFOLLOW : 0));
+}
 
 void Disk::Flush(const std::string& path) {
   const File file(path, O_RDONLY);
@@ -95,14 +130,18 @@ void Disk::Flush(const std::string& path) {
 }
 
 void Disk::Rename(const std::string& from, const std::string& to) {
+  MayChange("rename", from);
+  MayChange("rename", to);
   if (rename(from.c_str(), to.c_str()) != 0) Fail("rename", from);
 }
 
 void Disk::Remove(const std::string& path) {
+  MayChange("remove", path);
   if (unlink(path.c_str()) != 0 && errno != ENOENT) Fail("remove", path);
 }
 
 void Disk::MakeFolders(const std::string& path) {
+  MayChange("create", path);
   std::error_code error;
   std::filesystem::create_directories(path, error);
   if (error) Fail("create", path, error.value());
@@ -123,6 +162,8 @@ void Disk::Replace(const std::string& path, std::string_view bytes) {
 }
 
 void Disk::RemoveUnfinished(const std::string& path) {
+  // What another copy of the game left may be what it is writing now.
+  if (DataFolderInUse()) return;
   try {
     Remove(path + ".tmp");
   } catch (const DiskError& error) {
@@ -130,10 +171,13 @@ void Disk::RemoveUnfinished(const std::string& path) {
   }
 }
 
-std::string Disk::SetAside(const std::string& path) {
-  std::string aside = path + ".damaged";
+std::string Disk::SetAside(const std::string& path, std::string_view suffix) {
+  std::string aside = fmt::format("{}{}", path, suffix);
   std::error_code ignored;
-  for (int n = 2; std::filesystem::exists(aside, ignored); ++n) aside = fmt::format("{}.damaged{}", path, n);
+  // A link there that leads nowhere is something too.
+  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(aside, ignored)); ++n) {
+    aside = fmt::format("{}{}{}", path, suffix, n);
+  }
   Rename(path, aside);
   return aside;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,14 @@ class UnusableFile : public DiskError {
   using DiskError::DiskError;
 };
 
+/// Another copy of the game holds the data folder, so this one may change nothing in it.
+class FolderInUse : public DiskError {
+ public:
+  using DiskError::DiskError;
+};
+
+class DataFolder;
+
 /// The file operations, each of which throws `DiskError`. They are virtual so that a test can make any of them fail.
 /// Only regular files are read or written, and opening never waits.
 class Disk {
@@ -26,7 +35,16 @@ class Disk {
   /// More than any file of ours holds.
   static constexpr size_t kLargestFile = 16 << 20;
 
-  virtual ~Disk() = default;
+  Disk();
+  virtual ~Disk();
+
+  /// From now on the files in `folder` are the player's: nothing in it is changed unless this disk holds the folder's
+  /// lock, which it keeps for as long as it lives, and a link in it is followed only as far as it stays in it.
+  void UseDataFolder(const std::string& folder);
+  /// As it was given to `UseDataFolder`; empty before.
+  const std::string& DataFolderPath() const;
+  /// Another copy of the game holds the data folder, so nothing in it is written in this run.
+  bool DataFolderInUse() const;
 
   /// Nothing when there is no such file; throws `UnusableFile` for what is not a regular file or is larger than
   /// `kLargestFile`.
@@ -47,8 +65,16 @@ class Disk {
   void Replace(const std::string& path, std::string_view bytes);
   /// Removes what a `Replace` that never finished left beside the file; a failure is only logged.
   void RemoveUnfinished(const std::string& path);
-  /// Renames a file to a free name beside it, and answers that name.
-  std::string SetAside(const std::string& path);
+  /// Renames a file to a free name beside it, made with `suffix`, and answers that name.
+  std::string SetAside(const std::string& path, std::string_view suffix = ".damaged");
+
+ private:
+  /// Where to open `path`, and whether it is the player's, so that a link there must not be followed.
+  std::pair<std::string, bool> Opened(const char* verb, const std::string& path) const;
+  /// Throws unless `path` may be changed.
+  void MayChange(const char* verb, const std::string& path);
+
+  std::unique_ptr<DataFolder> dataFolder;
 };
 
 }  // namespace vandrel

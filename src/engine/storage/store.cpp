@@ -69,7 +69,7 @@ void Store::DeleteKey(std::string_view key) {
 
 void Store::DeleteFile() {
   values = Data::Map();
-  if (unreadable) return;
+  if (KeepsToMemory()) return;
   behind = !Attempt("Not erased, until the next save", [&] {
     MoveDamagedFile();
     disk.Remove(path);
@@ -77,7 +77,7 @@ void Store::DeleteFile() {
 }
 
 void Store::Write() {
-  if (unreadable) return;
+  if (KeepsToMemory()) return;
   behind = !Attempt("Not saved, until the next save", [&] {
     MoveDamagedFile();
     disk.Replace(path, values.ToJson(true));
@@ -89,6 +89,8 @@ void Store::MoveDamagedFile() {
   LogWarning("The unreadable file is kept as {}", disk.SetAside(path));
   damagedFileInTheWay = false;
 }
+
+bool Store::KeepsToMemory() const { return unreadable || disk.DataFolderInUse(); }
 
 Store& SaveFile() { return ProcessState<SaveStore>(); }
 Store& Preferences() { return ProcessState<PreferenceStore>(); }

@@ -9,7 +9,8 @@ class Disk;
 
 /// Typed values by key in one JSON file, which is written whole and safely on every change. A failed write is logged
 /// and tried again with the next change. A damaged file is renamed aside, never overwritten. A file that cannot be
-/// read at all is left alone: the store keeps its values in memory only, until the game starts again.
+/// read at all is left alone: the store keeps its values in memory only, until the game starts again. So it does while
+/// another copy of the game holds the data folder.
 class Store {
  public:
   Store(Disk& disk, std::string path);
@@ -39,6 +40,12 @@ class Store {
 
   /// The file is there but could not be read, so nothing is written to it in this run.
   bool IsUnreadable() const { return unreadable; }
+  /// Nothing is written in this run: the file could not be read, or another copy of the game holds the data folder.
+  bool KeepsToMemory() const;
+  /// The last change could not be written, so the file holds less than the store until a write succeeds.
+  bool IsBehind() const { return behind; }
+  /// Every value is in the file: no save has failed since the last that worked, and this run may write it.
+  bool IsSaved() const { return !KeepsToMemory() && !behind; }
   const std::string& Path() const { return path; }
 
  private:

@@ -1,20 +1,33 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/component.h"
+#include "framework/save/saving_state.h"
 
 namespace vandrel {
 
-/// Shows `notice` while saving is off because a saved file could not be read, so that the player knows before playing
-/// that this run will not be kept.
+class LocalizedText;
+
+/// Shows `notice` while what the player does is not being kept, with `label` saying why: on the title, so that the
+/// player knows before playing, and in play, so that a save that fails does not go unseen. It goes away once a save
+/// succeeds.
 class SavingOffNotice : public Component {
  public:
   Ref<Object> notice;
+  Ref<LocalizedText> label;
 
-  /// Whether the save file, the preferences or the key-value file could not be read, and so is not written to.
-  static bool SavingIsOff();
+  /// Looks at the save file, the preferences, the key-value file and the data folder.
+  static SavingState State();
+  /// The text that tells the player.
+  static const char* Term(SavingState state);
 
  private:
-  void OnStart() override;
+  void OnStart() override { Show(); }
+  void OnLateFrame() override { Show(); }
+  void Show();
+
+  std::optional<SavingState> shown;
 };
 
 }  // namespace vandrel

@@ -101,6 +101,7 @@ void XPrefs::Save() {
 }
 
 bool XPrefs::IsUnreadable() { return PreCheckSaveData().IsUnreadable(); }
+bool XPrefs::IsBehind() { return PreCheckSaveData().IsBehind(); }
 
 std::string XPrefs::GetSaveDirectory() {
   const HostInfo& host = Host::Current().Info();

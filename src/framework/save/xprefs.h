@@ -41,6 +41,8 @@ class XPrefs {
   static void Save();
   /// The file could not be read, nor its copy, so `Save` writes nothing in this run.
   static bool IsUnreadable();
+  /// The last save of the file could not be written.
+  static bool IsBehind();
 
   /// On Android the activity's files directory, else the data directory.
   static std::string GetSaveDirectory();

@@ -132,4 +132,28 @@ struct XPrefsPools {
   }
 };
 
+/// A pool of the wrong type is left out as a whole, as an entry of the wrong type is, and the other pools are kept.
+template <>
+struct Codec<XPrefsPools> {
+  static void Read(const DataReader& reader, XPrefsPools& pools) {
+    reader.data.Entries();  // A payload that is no object holds no store at all.
+    auto pool = [&](std::string_view name, auto& read) {
+      const Data* inner = reader.data.Find(name);
+      if (!inner) return;
+      try {
+        reader.At(*inner, name).Read(read);
+      } catch (const DataError& error) {
+        LogWarning("[XPrefs]Left out the stored pool {}", error.what());
+      }
+    };
+    pools.Fields(pool);
+  }
+  static Data Write(XPrefsPools pools) {
+    Data::Map map;
+    auto pool = [&](std::string_view name, const auto& written) { map.emplace_back(name, ToData(written)); };
+    pools.Fields(pool);
+    return map;
+  }
+};
+
 }  // namespace vandrel

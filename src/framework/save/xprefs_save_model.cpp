@@ -51,7 +51,9 @@ void XPrefsSaveModel::LoadFromData(const std::string& directory, const std::stri
   const bool restored = LoadFromBackup(name);
   if (restored || damaged) {
     try {
-      LogWarning("{} is kept as {}{}", path, disk.SetAside(path), restored ? ", and its copy is used" : "");
+      // A file that could not be read may well be sound, and its new name must not say otherwise.
+      const std::string aside = disk.SetAside(path, damaged ? ".damaged" : ".unread");
+      LogWarning("{} is kept as {}{}", path, aside, restored ? ", and its copy is used" : "");
       return;
     } catch (const DiskError& error) {
       LogError("{}", error.what());
@@ -81,14 +83,17 @@ bool XPrefsSaveModel::TakeOver(std::string_view image) {
 
 void XPrefsSaveModel::Save(const std::string& directory, const std::string& name,
                            const std::function<void()>& completion) {
-  if (!isChanged || inFSWrite || unreadable) return;
+  // A second copy of the game keeps its pools to itself; the notice says so.
+  if (!isChanged || inFSWrite || unreadable || Host::Current().GetDisk().DataFolderInUse()) return;
   inFSWrite = true;
   isChanged = false;
   try {
     Write(directory, name);
+    behind = false;
   } catch (const std::exception& error) {
     LogError("{}", error.what());
     isChanged = true;
+    behind = true;
   }
   inFSWrite = false;
   if (!isChanged) completion();
@@ -110,6 +115,10 @@ void XPrefsSaveModel::Write(const std::string& directory, const std::string& nam
   Disk& disk = Host::Current().GetDisk();
   disk.MakeFolders(directory);
   Preferences().Save(BackupKey(name), ToBase64(chunkdata));
+  // Were the file rewritten all the same, a write that broke off half way would leave nothing to restore it from.
+  if (!Preferences().IsSaved()) {
+    throw DiskError(fmt::format("{}/{} is left as it was, since its copy could not be stored", directory, name));
+  }
   disk.Replace(directory + "/" + name, chunkdata);
   lastCrc = crc;
 }

@@ -19,6 +19,8 @@ class XPrefsSaveModel {
   bool IsLoaded() const { return isLoaded; }
   /// The file is there but could not be read, nor its copy: nothing is written over either in this run.
   bool IsUnreadable() const { return unreadable; }
+  /// The last save could not be written, so the file holds less than the pools until a save succeeds.
+  bool IsBehind() const { return behind; }
 
   /// A file that cannot be used is replaced by its copy, and set aside; a missing one is an empty store.
   void LoadFromData(const std::string& directory, const std::string& name);
@@ -35,6 +37,7 @@ class XPrefsSaveModel {
   XPrefsPools pools;
   bool isLoaded = false;
   bool unreadable = false;
+  bool behind = false;
   bool isChanged = false;
   bool inFSWrite = false;
   /// Of the last payload that reached the disk.

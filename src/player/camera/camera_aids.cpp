@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "framework/layers.h"
 
@@ -26,12 +27,39 @@ void SCCameraCoverTransparent::OnDisable() {
   AtPhase(Phase::Particles).Remove(*this);
 }
 
+namespace {
+
+/// What a hit on `collider` is a hit on: a car, a walker or a swinging sign draws from other objects than those of its
+/// colliders, but all of it sits below the body that moves them.
+Object& Thing(const Collider& collider) {
+  const Ref<RigidBody> body = collider.Body();
+  return body ? body->object : collider.object;
+}
+
+}  // namespace
+
 void SCCameraCoverTransparent::Cover() {
   const Refs<Renderer> rendererHitsPrevs_ = std::exchange(rendererHitsList_, {});
   if (subject_) {
-    const Vec3 toSubject = subject_->Position() - object.Position();
-    for (const RayHit& hit : Physics::RaycastAll(object.Position(), toSubject, Length(toSubject), layerMask_)) {
-      if (&hit.collider->object != subject_.Get()) Hide(hit.collider->object, rendererHitsPrevs_);
+    const Vec3 eye = object.Position();
+    const Vec3 toSubject = subject_->Position() - eye;
+    const Object& figure = figure_ ? *figure_ : *subject_;
+    Refs<Object> leantOn;
+    if (reach_ > 0) {
+      for (const Ref<Collider>& touched : Physics::OverlapSphere(subject_->Position(), reach_, layerMask_)) {
+        leantOn.push_back(Thing(*touched));
+      }
+    }
+    const std::vector<RayHit> hits =
+        radius_ > 0 ? Physics::SphereCastAll(eye, radius_, toSubject, Length(toSubject), layerMask_)
+                    : Physics::RaycastAll(eye, toSubject, Length(toSubject), layerMask_);
+    for (const RayHit& hit : hits) {
+      Object& cover = Thing(*hit.collider);
+      // Its own figure, and what carries the subject, as a car carries its driver.
+      if (cover.IsChildOf(figure) || subject_->IsChildOf(cover) || std::ranges::count(leantOn, Ref(cover)) > 0) {
+        continue;
+      }
+      Hide(cover, rendererHitsPrevs_);
     }
   }
   for (const Ref<Renderer>& cover : rendererHitsPrevs_) {
@@ -40,13 +68,7 @@ void SCCameraCoverTransparent::Cover() {
 }
 
 void SCCameraCoverTransparent::Hide(Object& cover, const Refs<Renderer>& hiddenBefore) {
-  Refs<Renderer> renderers;
-  if (const auto own = cover.Get<Renderer>()) {
-    renderers.push_back(own);
-  } else {
-    renderers = cover.GetAllInChildren<Renderer>();
-  }
-  for (const Ref<Renderer>& renderer : renderers) {
+  for (const Ref<Renderer>& renderer : cover.GetAllInChildren<Renderer>()) {
     const bool ours = std::ranges::count(hiddenBefore, renderer) > 0;
     if ((!renderer->Enabled() && !ours) || std::ranges::count(rendererHitsList_, renderer) > 0) continue;
     renderer->SetEnabled(false);

@@ -3,6 +3,7 @@
 #include "engine/host/screen.h"
 #include "framework/ui/input_utility.h"
 #include "framework/ui/menu/menu_manager.h"
+#include "framework/ui/menu/modal_screen.h"
 #include "framework/ui/menu/selectable_button_parent.h"
 #include "framework/ui/stick_input_manager.h"
 
@@ -37,7 +38,7 @@ bool StepPages(const Refs<Object>& pages, int& index) {
 bool IsMenuOpen() { return MenuManagerWithoutUIManager::IsOpen(); }
 
 void OpenMenuOnPress() {
-  if (!InputUtility::GetButtonDown("Menu")) return;
+  if (ModalScreen::TakePresses() || !InputUtility::GetButtonDown("Menu")) return;
   if (const auto menu = MenuManagerWithoutUIManager::Instance()) menu->DoMenu(true);
 }
 

@@ -77,5 +77,28 @@ TEST(DesktopHost, SaysWhereTheDataGoesWithNoHome) {
   }
 }
 
+TEST(DesktopHost, FitsItsWindowToTheUsablePartOfTheScreenInTheSameShape) {
+  struct Case {
+    const char* screen;
+    WindowPlace window, usable, fitted;
+  };
+  const Case cases[] = {
+      {"800x600", {-240, -60, 1280, 720}, {0, 0, 800, 600}, {0, 75, 800, 450}},
+      {"800x600 with a panel at the top", {-240, -60, 1280, 720}, {0, 40, 800, 560}, {0, 75, 800, 450}},
+      {"800x600 with a panel at the foot", {-240, -60, 1280, 720}, {0, 0, 800, 500}, {0, 50, 800, 450}},
+      {"800x600 with a panel at the side", {-240, -60, 1280, 720}, {0, 0, 640, 600}, {0, 120, 640, 360}},
+      {"600x800, standing", {-340, 40, 1280, 720}, {0, 0, 600, 800}, {0, 231, 600, 337}},
+      {"800x600 to the right of another", {1680, -60, 1280, 720}, {1920, 0, 800, 600}, {1920, 75, 800, 450}},
+      {"1920x1080 with a panel", {320, 180, 1280, 720}, {0, 0, 1920, 1040}, {320, 180, 1280, 720}},
+      {"1920x1080, the window half off it", {1000, 700, 1280, 720}, {0, 0, 1920, 1080}, {640, 360, 1280, 720}},
+      {"one whose usable part is unknown", {-240, -60, 1280, 720}, {}, {-240, -60, 1280, 720}},
+  };
+  for (const auto& [screen, window, usable, fitted] : cases) {
+    const WindowPlace place = FitWindow(window, usable);
+    EXPECT_EQ(place, fitted) << screen << ": " << place.x << ", " << place.y << ", " << place.width << "x"
+                             << place.height;
+  }
+}
+
 }  // namespace
 }  // namespace vandrel

@@ -44,8 +44,11 @@ struct FailingDisk : Disk {
 };
 
 struct StoreTest : EngineTest {
+  StoreTest() { disk.MakeFolders(folder); }
+
   Disk disk;
-  const std::string path = host.info.dataDirectory + "/store.json";
+  const std::string folder = host.info.dataDirectory + "/player";
+  const std::string path = folder + "/store.json";
 };
 
 TEST_F(StoreTest, ValuesSurviveAndBadOnesGiveTheDefault) {
@@ -84,10 +87,12 @@ TEST_F(StoreTest, AFailureAtAnyOperationLosesNothing) {
     store.Save("count", 2);
     if (failing.untilFailure >= 0) break;
 
+    EXPECT_TRUE(store.IsBehind());
     const Store afterCrash(disk, path);
     EXPECT_EQ(afterCrash.Load("old", 0), 1);
     EXPECT_NE(afterCrash.Load("count", 0), 0);
     store.Save("count", 2);
+    EXPECT_FALSE(store.IsBehind());
     EXPECT_EQ(Store(disk, path).Load("count", 0), 2);
   }
   EXPECT_GE(failures, 4);
@@ -124,6 +129,8 @@ struct Trouble {
 
 TEST_F(StoreTest, WhatCannotBeReadIsNeverWrittenOver) {
   const std::string good = R"({"count": 12, "name": "Bambi"})";
+  const std::string outsideFile = host.info.dataDirectory + "/elsewhere.json";
+  Disk().Write(outsideFile, good);
   const auto holds = [](std::string bytes) {
     return [bytes](const std::string& file) { return Disk().Read(file) == bytes; };
   };
@@ -144,11 +151,22 @@ TEST_F(StoreTest, WhatCannotBeReadIsNeverWrittenOver) {
        IsPipe},
       {"a file that never ends", [](const std::string& file, auto&) { Disk().Remove(file), MakeEndless(file); },
        Trouble::SetAside, IsEndless},
+      // Only the link is set aside; what it leads to is not the game's.
+      {"a link out of the data folder",
+       [&](const std::string& file, auto&) { Disk().Remove(file), MakeLink(file, outsideFile); }, Trouble::SetAside,
+       [&](const std::string& aside) { return IsLinkTo(aside, outsideFile) && Disk().Read(outsideFile) == good; }},
+      {"a link to nothing",
+       [&](const std::string& file, auto&) { Disk().Remove(file), MakeLink(file, folder + "/gone.json"); },
+       Trouble::SetAside,
+       [&](const std::string& aside) {
+         return IsLinkTo(aside, folder + "/gone.json") && !std::filesystem::exists(folder + "/gone.json");
+       }},
   };
   for (const Trouble& trouble : troubles) {
     SCOPED_TRACE(trouble.what);
     disk.Write(path, good);
     TroubledDisk troubled;
+    troubled.UseDataFolder(folder);
     trouble.arrange(path, troubled);
     std::optional<Store> store;
     EXPECT_FALSE(HungOnPipe(path, [&] { store.emplace(troubled, path); }));

@@ -123,6 +123,8 @@ struct Trouble {
     LeftAlone,  // Nothing comes back this time, and neither it nor its copy is written over: they are back next time.
   } outcome;
   std::function<bool(const std::string& asideOrFile)> isAsItWas = nullptr;
+  /// What a file set aside is called after: a file that could not be read is not known to be damaged.
+  const char* keptAs = ".damaged";
 };
 
 TEST_F(KeyValueFile, WhatCannotBeReadIsNeverWrittenOver) {
@@ -139,7 +141,7 @@ TEST_F(KeyValueFile, WhatCannotBeReadIsNeverWrittenOver) {
   const Trouble troubles[] = {
       {"a read that fails once", [](auto&, TroubledDisk& disk) { disk.failingReads = 1; }, true, Trouble::Read},
       {"a read that always fails", [](auto&, TroubledDisk& disk) { disk.failingReads = 100; }, true, Trouble::Restored,
-       holds(file)},
+       holds(file), ".unread"},
       {"a read that always fails, with no copy", [](auto&, TroubledDisk& disk) { disk.failingReads = 100; }, false,
        Trouble::LeftAlone, holds(file)},
       {"a payload that is no object, under a sound checksum", replace(Image("[1]")), true, Trouble::Restored,
@@ -147,6 +149,9 @@ TEST_F(KeyValueFile, WhatCannotBeReadIsNeverWrittenOver) {
       {"a payload that is no object, with no copy", replace(Image("[1]")), false, Trouble::Restored,
        holds(Image("[1]"))},
       {"an entry of the wrong type", replace(holding(1, R"(,"m":{"Value":"x"})")), false, Trouble::Read},
+      {"pools of the wrong type, and a bad copy",
+       replace(Image(R"({"floatPool":[1,2,3],"intPool":{"n":{"Key":"n","Value":1}},"boolPool":7})")), false,
+       Trouble::Read},
       {"a full disk, and a temporary file left by the last one",
        [](const std::string& path, TroubledDisk& disk) {
          Disk().Write(path + ".tmp", "SAVE");
@@ -161,7 +166,7 @@ TEST_F(KeyValueFile, WhatCannotBeReadIsNeverWrittenOver) {
   for (const Trouble& trouble : troubles) {
     SCOPED_TRACE(trouble.what);
     LaunchWith(file, trouble.withCopy ? copy : "");
-    const std::string path = XPrefs::GetSavePath(), aside = path + ".damaged";
+    const std::string path = XPrefs::GetSavePath(), aside = path + trouble.keptAs;
     trouble.arrange(path, *disk);
     int loaded = -1;
     EXPECT_FALSE(HungOnPipe(path, [&] { loaded = XPrefs::GetInt("n"); }));
@@ -201,6 +206,36 @@ TEST_F(KeyValueFile, WritesOnlyWhatIsNewAndTriesAgainAfterAFailure) {
   XPrefs::Save();
   EXPECT_EQ(log.Count("was saved"), 2);
   EXPECT_EQ(disk->writes, 1);
+}
+
+TEST_F(KeyValueFile, IsNeverNewerThanItsCopy) {
+  const std::string path = XPrefs::GetSavePath();
+  disk->troubled = "preferences.json";
+  struct Trouble {
+    const char* what;
+    std::function<void()> arrange;
+    int kept;  // Once the trouble has passed.
+  };
+  const Trouble troubles[] = {{"a full disk", [&] { disk->full = true; }, 2},
+                              {"a preference store that could not be read", [&] { disk->failingReads = 100; }, 1}};
+  for (const auto& [what, arrange, kept] : troubles) {
+    SCOPED_TRACE(what);
+    XPrefs::SetInt("n", 1);
+    XPrefs::Save();
+    const std::optional<std::string> saved = disk->Read(path);
+    Launch({.runLaunchHooks = false});
+    arrange();
+    XPrefs::SetInt("n", 2);
+    XPrefs::Save();
+    EXPECT_EQ(disk->Read(path), saved);
+    // Quitting saves again, and the next start reads the preference store again.
+    disk->full = false;
+    disk->failingReads = 0;
+    Launch({.runLaunchHooks = false});
+    EXPECT_EQ(Preferences().Load(kBackupKey, ""s), ToBase64(disk->Read(path).value_or("")));
+    EXPECT_EQ(XPrefs::GetInt("n"), kept);
+  }
+  EXPECT_EQ(log.Count("its copy could not be stored"), 3);
 }
 
 TEST_F(KeyValueFile, IsSavedInTheBackgroundAndOnQuitting) {

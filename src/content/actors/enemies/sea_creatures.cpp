@@ -1,5 +1,5 @@
-// What fights at sea: dolphins, and the sharks and penguins that the tornado throws out. They stand up on their tails
-// in the shallows, as fish do when they mean business.
+// What fights at sea: dolphins, and the sharks and penguins that the tornado throws out. The shark and the dolphin
+// swim level, back and fin out of the water; the penguin waddles.
 
 #include "combat/enemies/enemy_attacks.h"
 #include "combat/enemies/remains.h"
@@ -19,8 +19,12 @@ namespace {
 
 using namespace Palette;
 
-/// A fish's body from tail to snout, up the spine of a biped whose legs it hides. Its belly faces forward.
-void FishBody(Model& model, const Skeleton& skeleton, Color back, Color belly, float girth) {
+/// How a fish carries its tail: a shark's stands up, a dolphin's lies flat.
+enum class Tail { Upright, Flat };
+
+/// A fish's body from tail to snout, up the spine of a biped whose legs it hides. Its belly faces forward, and `Level`
+/// lays it down.
+void FishBody(Model& model, const Skeleton& skeleton, Color back, Color belly, float girth, Tail tail) {
   const Vec3 hips = skeleton.At("Hips"), neck = skeleton.At("Neck");
   const std::vector<Section> spine{{hips + Vec3(0, -0.5f, -0.25f), Vec2(0.05f * girth), {}, {"Hips"}},
                                    {hips + Vec3(0, -0.2f, -0.1f), Vec2(0.14f * girth)},
@@ -28,40 +32,41 @@ void FishBody(Model& model, const Skeleton& skeleton, Color back, Color belly, f
                                    {Lerp(hips, neck, 0.55f), Vec2(0.26f * girth), {}, {"Chest"}},
                                    {neck + kDown * 0.05f, Vec2(0.22f * girth), {}, {"Chest", "Neck"}}};
   model.Loft(spine, back).Paint(belly, [](Vec3, Vec3 normal) { return normal.z > 0.35f; });
-  // The tail fans out on the ground behind, which it stands on.
-  const Vec3 tail = hips + Vec3(0, -0.5f, -0.3f);
+  // The tail fin stands up and down, or lies from side to side, and beats about the bone "Tail".
+  const Vec3 end = hips + Vec3(0, -0.5f, -0.25f);
   model
-      .Profile(tail,
+      .Profile(end,
                {{-0.05f, 0}, {-0.45f, -0.2f}, {-0.35f, 0.1f}, {0, 0.05f}, {0.35f, 0.1f}, {0.45f, -0.2f}, {0.05f, 0}},
                0.05f, back)
-      .Turn(Vec3(90, 0, 0), tail)
-      .Bone("Hips");
+      .Turn(Vec3(0, tail == Tail::Flat ? 90.f : 0.f, 0), end)
+      .Bone("Tail");
   // The fin on its back.
   const Vec3 fin = Lerp(hips, neck, 0.5f) + kBack * 0.22f * girth;
   model.Profile(fin, {{0, -0.18f}, {-0.32f, 0.12f}, {0, 0.16f}}, 0.04f, back).Bone("Chest");
 }
 
-BipedLook SeaLook(std::string name, Color back, Color belly, float girth) {
-  return {.name = std::move(name),
-          .hipHeight = 0.55f,
-          .torso = 0.6f,
-          .chest = {0.12f, 0.05f},
-          .waist = {0.1f, 0.05f},
-          .armLength = 0.3f,
-          .arm = 0.05f,
-          .leg = 0.04f,
-          .neckLength = 0.25f,
-          .neckRadius = 0.12f * girth,
-          .skin = back,
-          .hands = back,
-          .trousers = back,
-          .feet = back,
-          .footLength = 2,
-          .extras = [=](Model& model, const Skeleton& skeleton) { FishBody(model, skeleton, back, belly, girth); }};
+BipedLook SeaLook(std::string name, Color back, Color belly, float girth, Tail tail) {
+  return {
+      .name = std::move(name),
+      .hipHeight = 0.55f,
+      .torso = 0.6f,
+      .chest = {0.12f, 0.05f},
+      .waist = {0.1f, 0.05f},
+      .armLength = 0.3f,
+      .arm = 0.05f,
+      .leg = 0.04f,
+      .neckLength = 0.25f,
+      .neckRadius = 0.12f * girth,
+      .skin = back,
+      .hands = back,
+      .trousers = back,
+      .feet = back,
+      .footLength = 2,
+      .extras = [=](Model& model, const Skeleton& skeleton) { FishBody(model, skeleton, back, belly, girth, tail); }};
 }
 
 BipedLook SharkLook() {
-  BipedLook look = SeaLook("Shark", Lerp(Slate, Grey, 0.4f), White, 1.25f);
+  BipedLook look = SeaLook("Shark", Lerp(Slate, Grey, 0.4f), White, 1.25f, Tail::Upright);
   look.head = {.radius = 0.25f,
                .coat = look.skin,
                .muzzleLength = 1.5f,
@@ -81,7 +86,7 @@ BipedLook SharkLook() {
 }
 
 BipedLook DolphinLook() {
-  BipedLook look = SeaLook("Dolphin", Lerp(Sky, Slate, 0.45f), Lerp(Sky, White, 0.7f), 1);
+  BipedLook look = SeaLook("Dolphin", Lerp(Sky, Slate, 0.45f), Lerp(Sky, White, 0.7f), 1, Tail::Flat);
   look.head = {.radius = 0.22f,
                .coat = look.skin,
                .muzzleLength = 1.6f,
@@ -124,8 +129,20 @@ BipedLook PenguinLook() {
                    .ears = {.length = 0}}};
 }
 
-const Pose kCoiled = Pose().Shift(kDown * 0.1f).Turn("Chest", {-25, 0, 0}).Turn("Neck", {-20, 0, 0});
-const Pose kLunge = Pose().Shift({0, 0.05f, 0.25f}).Turn("Chest", {40, 0, 0}).Turn("Neck", {30, 0, 0});
+/// Lays the upright fish along the water, back up and snout ahead, its legs trailing inside its tail and its arms along
+/// its sides as fins.
+Pose Level(Pose pose) { return pose.Airborne().Turn("Hips", {90, 0, 0}).Turn("Head", {-90, 0, 0}); }
+
+/// Level, its body swaying from side to side and its tail beating against the sway, and its fins with the stroke.
+void Swim(Pose& pose, float phase) {
+  pose = Level(pose);
+  pose.Turn("Hips", {0, 0, 5 * Wave(phase)}).Turn("Chest", {0, 0, -7 * Wave(phase - 0.15f)});
+  pose.Turn("Tail", {0, 0, -22 * Wave(phase + 0.2f)}).Turn("Arm.*", {0, 0, -50 - 15 * Wave(phase)});
+}
+
+/// It draws back with its head out of the water, then surges forward and snaps down.
+const Pose kCoiled = Level(Pose().Shift({0, 0.05f, -0.3f})).Turn("Chest", {-22, 0, 0}).Turn("Head", {-10, 0, 0});
+const Pose kLunge = Level(Pose().Shift({0, 0, 0.45f})).Turn("Chest", {12, 0, 0}).Turn("Head", {15, 0, 0});
 
 // A shark fires little sharks of its own, which home on the player with a wobble until they fade.
 
@@ -174,7 +191,7 @@ const TemplateRecipe kSharkMissile("Prefabs/Enemies/SharkMissile", [](Object& mi
 });
 
 const EnemyRecipe kShark(
-    {.type = EnemyType::DLC_Shark, .size = {0.9f, 1.7f, 0.9f}, .speed = 4.5f, .mass = 90}, SharkLook,
+    {.type = EnemyType::DLC_Shark, .size = {0.9f, 1.7f, 0.9f}, .speed = 4.5f, .mass = 90, .bearing = Swim}, SharkLook,
     [](EnemyRig& shark) {
       shark.voice = "Shark";
       const MoveStates missile = shark.AddMove({.name = "Missile",
@@ -188,7 +205,7 @@ const EnemyRecipe kShark(
                                                 .windUp = kCoiled,
                                                 .strike = kLunge,
                                                 .sound = "Audio/Hits/Swing"});
-      Object& mouth = shark.mount.AddChild("Launcher", {0, 1.5f, 0.7f});
+      Object& mouth = shark.mount.AddChild("Launcher", {0, 0.6f, 1.5f});
       missile.strike.Do([&mouth] {
         Template::At("Prefabs/Enemies/SharkMissile").Instantiate({mouth.Position(), mouth.Rotation()});
       });
@@ -200,24 +217,25 @@ const EnemyRecipe kShark(
                      .dash = 2,
                      .windUp = kCoiled,
                      .strike = kLunge},
-                    {0, 1.2f, 1}, 0.7f);
+                    {0, 0.8f, 1.4f}, 0.7f);
       shark.Hunt(1.8f);
     });
 
-const EnemyRecipe kDolphin({.type = EnemyType::DLC_Dolphin, .size = {0.8f, 1.6f, 0.8f}, .speed = 5.5f, .mass = 80},
-                           DolphinLook, [](EnemyRig& dolphin) {
-                             dolphin.voice = "Dolphin";
-                             dolphin.AddBlow({.name = "Nose",
-                                              .attack = 0,
-                                              .furthest = 2.4f,
-                                              .warning = 0.6f,
-                                              .recovery = 0.8f,
-                                              .dash = 3,
-                                              .windUp = kCoiled,
-                                              .strike = kLunge},
-                                             {0, 1.1f, 1.1f}, 0.7f);
-                             dolphin.Hunt(2);
-                           });
+const EnemyRecipe kDolphin(
+    {.type = EnemyType::DLC_Dolphin, .size = {0.8f, 1.6f, 0.8f}, .speed = 5.5f, .mass = 80, .bearing = Swim},
+    DolphinLook, [](EnemyRig& dolphin) {
+      dolphin.voice = "Dolphin";
+      dolphin.AddBlow({.name = "Nose",
+                       .attack = 0,
+                       .furthest = 2.4f,
+                       .warning = 0.6f,
+                       .recovery = 0.8f,
+                       .dash = 3,
+                       .windUp = kCoiled,
+                       .strike = kLunge},
+                      {0, 0.8f, 1.4f}, 0.7f);
+      dolphin.Hunt(2);
+    });
 
 const EnemyRecipe kPenguin({.type = EnemyType::DLC_Penguin, .size = {0.6f, 1, 0.6f}, .speed = 3, .mass = 25},
                            PenguinLook, [](EnemyRig& penguin) {

@@ -9,6 +9,7 @@
 #include "packages/animal/riding.h"
 #include "player/riding/v_vehicle.h"
 #include "player/v_hit_collider.h"
+#include "world/crowd_presence.h"
 
 namespace vandrel {
 
@@ -74,6 +75,9 @@ void AddSaddle(const Body& body, const QuadrupedLook& look, const MountPlan& pla
   reach.SetTag(ConstantScriptable::Tag_MountTrigger);
   reach.Add<SphereCollider>(look.length / 2 + kMountingReach).SetTrigger(true);
   reach.Add<MountTrigger>();
+
+  // Walkers go round it, standing or ridden.
+  animal.AddChild("Crowd presence").Add<CrowdPresence>().radius = look.length / 2 + look.girth.x;
 
   auto& hooks = animal.Add<VVehicle>();
   hooks.vehicleType = plan.kind;

@@ -92,12 +92,20 @@ void AddCameraRig(PlayerRig& player) {
   player.manager.VandrelCamera->cullingMask = ~LayerMask::Of(Layer::Minimap);
   lens.Add<CameraBrain>();
   lens.Add<CameraBrainChanger>();
-  // Walls keep the camera out; what is still in the way (a tree, a passer-by, an awning over the deer) is hidden while
-  // it hides the deer's head or its body.
-  for (Object& subject : {std::ref(*player.manager.HeadControllerScript->headTransform), std::ref(player.hitBox)}) {
+  // Walls keep the camera out; what is still in the way (a tree, a lamppost, a passer-by, a passing car, an awning over
+  // the deer) is hidden while it hides some of the deer's head or its body. The wall that it climbs, the car that it
+  // stands on and the lamppost that it leans on stay.
+  const struct {
+    Object& subject;
+    float radius;
+  } subjects[] = {{*player.manager.HeadControllerScript->headTransform, 0.2f}, {player.hitBox, 0.35f}};
+  for (const auto& [subject, radius] : subjects) {
     auto& cover = lens.Add<SCCameraCoverTransparent>();
     cover.subject_ = subject;
-    cover.coverLayerNameList_ = {"Default", "Actors", "Cover"};
+    cover.figure_ = player.root;
+    cover.coverLayerNameList_ = {"Default", "Actors", "Vehicle", "Cover"};
+    cover.radius_ = radius;
+    cover.reach_ = radius + 0.35f;
   }
   AddAim(player, pivot);
 }

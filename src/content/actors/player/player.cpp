@@ -17,6 +17,7 @@
 #include "player/v_input_manager.h"
 #include "player/v_status.h"
 #include "player/v_treasure_checker.h"
+#include "world/crowd_presence.h"
 
 namespace vandrel {
 namespace {
@@ -51,6 +52,9 @@ void AddPoliceSense(PlayerRig& player) {
   player.manager.VEnemyChecker = sense.Add<VEnemyChecker>();
 }
 
+/// Walkers keep out of the player's way, whatever form it takes.
+void AddCrowdPresence(PlayerRig& player) { player.hitBox.AddChild("Crowd presence").Add<CrowdPresence>(); }
+
 /// It rides on the hit box, which goes wherever the player does in any form.
 void AddCivilianSense(PlayerRig& player) {
   auto& sense = player.hitBox.Add<VCivilChecker>();
@@ -78,6 +82,7 @@ void Player(Object& root) {
   AddHitBox(player);
   AddPoliceSense(player);
   AddCivilianSense(player);
+  AddCrowdPresence(player);
   AddDeerBody(player);
   AddDeerAttacks(player);
   AddHumanForm(player);

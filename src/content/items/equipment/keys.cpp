@@ -7,7 +7,6 @@
 #include "engine/core/resources.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/text.h"
-#include "framework/ui/menu/selectable_button_manager.h"
 #include "framework/ui/ui_animation.h"
 #include "framework/ui/ui_manager.h"
 
@@ -61,28 +60,6 @@ Mesh OpenCageMesh() {
   return open.Build();
 }
 
-/// While its object is active, only the buttons below it can be chosen.
-class KeyPanelMenu : public Component {
- private:
-  void OnEnable() override {
-    if (const Ref<SelectableButtonManager> manager = SelectableButtonManager::Instance()) {
-      covered = manager->SelectableButtonList;
-    }
-    SelectableButtonManager::RemoveButtons(covered);
-    own = object.GetAllInChildren<SelectableButton>();
-    SelectableButtonManager::SetupButton(own);
-  }
-
-  void OnDisable() override {
-    SelectableButtonManager::RemoveButtons(std::exchange(own, {}));
-    std::erase_if(covered, [](const Ref<SelectableButton>& button) { return !button || !button->object.IsActive(); });
-    SelectableButtonManager::SetupButton(std::exchange(covered, {}));
-  }
-
-  Refs<SelectableButton> own;
-  Refs<SelectableButton> covered;
-};
-
 void AddShowcase(Object& root, KeyManager& keys, const Site& site, ZoneType zone, VEquipType item) {
   Object& place = root.AddChild(fmt::format("Showcase {}", static_cast<int>(zone)), site.position, site.Rotation());
   place.AddChild("Plinth").Add<MeshRenderer>(Shared<Mesh>("Showcase/Plinth", PlinthMesh));
@@ -113,7 +90,7 @@ void AddPanel(Object& screen, KeyManager& keys) {
   Object& less = AddColumn(dialog.body, "Less3");
   AddLabel(less, "keys.less", RowPlace(70), {.size = 24, .color = Theme::FaintInk, .name = "Note"});
   AddMenuButton(dialog.body, "Close Showcase", "common.close", [&keys] { keys.PanelClose(); });
-  dialog.root.Add<KeyPanelMenu>();
+  MakeModal(dialog.root, "common.close", [&keys] { keys.PanelClose(); }).offerButtonsAfter = 0;
   auto& panel = dialog.root.Add<UIAnimation>();
   panel.duration = 0;
   dialog.root.SetActive(false);

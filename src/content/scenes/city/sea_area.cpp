@@ -21,6 +21,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "framework/data/constant_scriptable.h"
 #include "framework/layers.h"
@@ -522,17 +523,39 @@ void AddGullsOnThePier(Object& area) {
   flock.Add<RandomActiveChildren>().percent = 40;
 }
 
+/// Holds the tagging gull's perch above the deer, beyond it and off to one side as the camera sees it, so that the gull
+/// is neither between the two nor in the middle of the picture; on the gull's own side, so that it never crosses over.
+class GullPerch : public Component {
+ public:
+  Ref<Object> deer, gull;
+
+ private:
+  static constexpr float kHeight = 3.2f, kBeyond = 1.2f, kAside = 2.4f;
+
+  void OnLateFrame() override {
+    const Ref<Camera> camera = Camera::Main();
+    if (!deer || !gull || !camera) return;
+    const Vec3 ahead = Normalized(Flat(deer->Position() - camera->object.Position()));
+    if (ahead == kZero) return;
+    const Vec3 right = Cross(kUp, ahead);
+    const float side = Dot(gull->Position() - deer->Position(), right) < 0 ? -1 : 1;
+    object.SetPosition(deer->Position() + kUp * kHeight + ahead * kBeyond + right * side * kAside);
+  }
+};
+
 /// One gull has taken a liking to the deer: it keeps close over its head, wherever it goes.
 void AddTaggingGull(Object& area) {
   const Ref<VHitbox> deer = Find<VHitbox>();
   if (!deer) return;
-  Object& perch = deer->object.AddChild("Gull Perch", {0, 2.2f, 0.6f});
   Object& gull = AddFlappingGull(area, "Tagging Gull", {City::kPier.min.x, City::kKerb + 2.5f, City::kPier.min.y + 3});
+  auto& perch = area.AddChild("Gull Perch", deer->object.Position()).Add<GullPerch>();
+  perch.deer = deer->object;
+  perch.gull = gull;
   gull.Add<Fly>();
   auto& follow = gull.Add<FlyFollower>();
-  follow.target = perch;
-  follow.speed = 2.5f;
-  follow.distance = 1.2f;
+  follow.target = perch.object;
+  follow.speed = 3;
+  follow.distance = 0.5f;
 }
 
 // A beach hut whose door swings open for whoever walks up to it.

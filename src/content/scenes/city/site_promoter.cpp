@@ -122,6 +122,7 @@ const CityFeature kSitePromoter("Site promoter", CityStage::Inhabitants, [](Scen
   developing.lookTarget = area;
   developing.distance = kKeepOff;
   developing.speed = kCatchUp;
+  developing.armSide = kSignSide;
 });
 
 }  // namespace

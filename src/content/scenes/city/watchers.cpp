@@ -1,5 +1,5 @@
 // What keeps an eye on the deer: a liner out at sea that keeps abreast of it along the shore, a news helicopter that
-// films it from high above, and in the future a news drone that films it from close by.
+// films it from well off over the rooftops, and in the future a news drone that films it from close by.
 
 #include "content/art/model.h"
 #include "content/art/palette.h"
@@ -20,8 +20,9 @@ using namespace Palette;
 
 /// How far out the liner steams, beyond the breakwater.
 constexpr float kLinerOffshore = -340;
-/// Where the helicopter hovers from the deer: above the tallest towers, a little off to one side.
-constexpr Vec3 kHelicopterOffset{-24, 68, 18};
+/// Where the helicopter hovers from the deer: off toward the sea, low enough in the sky to come into view when the
+/// camera turns that way, and high enough that no roof or mast under it reaches it, wherever the deer is.
+constexpr Vec3 kHelicopterOffset{-50, 47, -120};
 
 Mesh LinerMesh() {
   Model model;

@@ -14,6 +14,7 @@
 #include "framework/title/promotional_video.h"
 #include "packages/cinematic/virtual_camera.h"
 #include "packages/timeline/storyboard.h"
+#include "world/crowd_presence.h"
 
 namespace vandrel {
 namespace {
@@ -24,10 +25,14 @@ struct Leg {
 
 // From the plaza through downtown to the farm, the power plant, the arena, the airstrip and the harbour.
 constexpr Leg kTour[] = {
-    {{-8, 2.4f, -21}, {9, 2.8f, -16}, {0, 1.5f, -8}}, {{-30, 70, 20}, {-30, 80, 60}, {0, 20, 110}},
-    {{-20, 20, -74}, {-82, 24, -62}, {-50, 2, -40}},  {{-90, 14, 80}, {-140, 10, 90}, {-120, 1, 110}},
-    {{55, 22, -125}, {58, 26, -90}, {110, 3, -100}},  {{60, 20, 50}, {120, 24, 60}, {90, 1, 90}},
-    {{-40, 8, 150}, {40, 10, 160}, {14, 2, 177}},     {{40, 10, -200}, {120, 16, -204}, {88, 2, -222}},
+    {{-15, 2.8f, -16.5f}, {10, 3.2f, -14.5f}, {0, 1.5f, -8}},
+    {{-30, 70, 20}, {-30, 80, 60}, {0, 20, 110}},
+    {{-20, 20, -74}, {-82, 24, -62}, {-50, 2, -40}},
+    {{-90, 14, 80}, {-140, 10, 90}, {-120, 1, 110}},
+    {{55, 22, -125}, {58, 26, -90}, {110, 3, -100}},
+    {{60, 20, 50}, {120, 24, 60}, {90, 1, 90}},
+    {{-40, 8, 150}, {40, 10, 160}, {14, 2, 177}},
+    {{40, 10, -200}, {120, 16, -204}, {88, 2, -222}},
     {{150, 90, -150}, {90, 110, 10}, {0, 0, 0}},
 };
 constexpr float kLegSeconds = 6.5f;
@@ -49,7 +54,7 @@ void AddOverlay(Scene& scene) {
 }
 
 /// The tour opens on the deer trotting across the plaza.
-constexpr Vec3 kDeerFrom{-7, 0, -13}, kDeerTo{5, 0, -6};
+constexpr Vec3 kDeerFrom{-8, 0, -10.5f}, kDeerTo{5, 0, -6};
 
 void PromotionalVideo(Scene& scene) {
   BuildCity(scene, EraType::Normal, CityStage::Ground, CityStage::Scenery);
@@ -68,7 +73,10 @@ void PromotionalVideo(Scene& scene) {
   tour.unscaledTime = false;
   tour.playOnStart = true;
   const float ground = Sites::kPlayerStart.position.y;
-  Object& deer = AddActor(video, DeerLook(), kDeerFrom + kUp * ground, Yaw(kDeerTo - kDeerFrom)).owner;
+  const Body actor = AddActor(video, DeerLook(), kDeerFrom + kUp * ground, Yaw(kDeerTo - kDeerFrom));
+  Object& deer = actor.owner;
+  // The people on the plaza make way for it, as they do for the player.
+  actor.Bone("Chest").AddChild("Crowd presence").Add<CrowdPresence>();
   Storyboard board(tour);
   board.Play(deer, "Move").Walk(deer, kDeerTo + kUp * ground, kLegSeconds);
   for (const Leg& leg : kTour) {

@@ -15,6 +15,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/layers.h"
 #include "framework/scene_name.h"
+#include "player/body/body_parts.h"
 #include "player/v_status.h"
 #include "world/era_manager.h"
 #include "world/steam_achievements.h"
@@ -23,12 +24,14 @@ namespace vandrel {
 namespace {
 
 constexpr float kMoonDepth = 30;
+/// How far below the surface a fall ends, just under the moon's lowest rock.
+constexpr float kFallOutDepth = kMoonDepth + 5;
 
 struct Crater {
   Vec2 at;
   float radius;
 };
-constexpr Crater kCraters[] = {{{12, 9}, 3.6f},  {{-15, 4}, 5.2f},  {{-6, 20}, 3.0f}, {{20, -12}, 4.4f},
+constexpr Crater kCraters[] = {{{12, 9}, 3.6f},    {{-15, 4}, 5.2f}, {{-6, 20}, 3.0f},  {{20, -12}, 4.4f},
                                {{-20, -16}, 3.4f}, {{5, -22}, 5.6f}, {{-27, 14}, 2.6f}, {{26, 10}, 2.8f}};
 
 /// Dust that swells a little, and bowls with raised rims where the craters are, none deep enough to trip in.
@@ -83,7 +86,8 @@ void Moon(Model& moon) {
       .Roughen(0.6f)
       .Mottle(0.08f);
   // The lip, smooth so that it stays under the edge of the ground.
-  moon.Lathe(kZero, {{kMoonRadius + 3, -4}, {kMoonRadius + 0.3f, -0.35f}, {0, -0.35f}}, Palette::Grey, 64).Mottle(0.08f);
+  moon.Lathe(kZero, {{kMoonRadius + 3, -4}, {kMoonRadius + 0.3f, -0.35f}, {0, -0.35f}}, Palette::Grey, 64)
+      .Mottle(0.08f);
   MoonSurface(moon);
   for (int i = 0; i < 14; ++i) {
     const float bearing = i * 360.f / 14;
@@ -134,11 +138,13 @@ void AddAir(Scene& scene) {
 void AddMoon(Scene& scene) {
   Object& moon = scene.Create("Moon");
   moon.SetLayer(Layer::Ground);
-  moon.Add<BoxCollider>(Vec3(kMoonRadius * 2, 4, kMoonRadius * 2), kDown * 2);
+  // Round like the moon, so that there is no ground to stand on past its edge.
+  Model disc;
+  disc.Lathe(kZero, {{0, -4}, {kMoonRadius + 0.5f, -4}, {kMoonRadius + 0.5f, 0}, {0, 0}}, Palette::Grey, 48);
+  moon.Add<MeshCollider>(std::make_shared<Mesh>(disc.Build()), MeshFit::Convex);
   AddStageProp(moon, "Surface", kZero, Moon).Get<MeshRenderer>()->castShadows = false;
   AddStageProp(scene.Create("Earth", {-95, 85, 260}), "Globe", kZero, Earth);
   scene.Create("Navigation").Add<NavMesh>().area = {{-kMoonRadius, -2, -kMoonRadius}, {kMoonRadius, 10, kMoonRadius}};
-  // A fall off the edge ends in the stars.
   Object& edge = scene.Create("Edge Wall");
   for (int i = 0; i < 24; ++i) {
     const Vec3 at = AngleAxis(i * 15.f, kUp) * kForward * (kMoonRadius + 1);
@@ -147,14 +153,19 @@ void AddMoon(Scene& scene) {
     post.SetTag("Wall");
     post.Add<BoxCollider>(Vec3(10.5f, 6, 1), kUp * 3);
   }
+  // The posts can be climbed or reached over, and a fall off the edge ends in the stars: under the moon, the deer dies.
+  Object& fall = scene.Create("Fall-out", kDown * (kFallOutDepth + 100));
+  fall.SetLayer(Layer::Volume);
+  fall.Add<BoxCollider>(Vec3(4000, 200, 4000)).SetTrigger(true);
+  fall.Add<DeadCollider>();
 }
 
 void Space(Scene& scene) {
   scene.Create("EraManager").Add<EraManager>()._CurrentEra = EraType::Space;
   AddAir(scene);
   AddMoon(scene);
-  const Hud hud = AddHud(
-      scene, {.showLevel = false, .showClock = false, .showTutorial = false, .diedNote = "hud.diedNoteSpace"});
+  const Hud hud =
+      AddHud(scene, {.showLevel = false, .showClock = false, .showTutorial = false, .diedNote = "hud.diedNoteSpace"});
   // A heart must last a while against a crowd, though the first attempt is still the hardest.
   AddPlayer(scene, kSpaceStart).object.Get<VStatus>()->Durability = 3;
   BattleOptions options;

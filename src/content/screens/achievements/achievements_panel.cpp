@@ -4,7 +4,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/enum.h"
 #include "framework/data/constant_scriptable.h"
-#include "framework/ui/input_utility.h"
 #include "framework/ui/ui_animation.h"
 #include "framework/ui/watcher.h"
 #include "world/achievements_ugui.h"
@@ -51,20 +50,6 @@ UIAnimationPopup& AddPopup(Object& screen, std::string name, const Words& words,
   return popup;
 }
 
-/// The menu or the back control closes the open panel, as its button does.
-class CloseOnBack : public Component {
- public:
-  Ref<SelectableButtonParent> panel;
-
- private:
-  void OnFrame() override {
-    if (!panel->IsOpen()) return;
-    if (InputUtility::GetButtonDown("Menu") || InputUtility::GetButtonDown_Cancel()) {
-      object.Get<AchievementsCall>()->DoAchievements(false);
-    }
-  }
-};
-
 }  // namespace
 
 SteamAchievements& AddAchievements(Scene& scene) {
@@ -84,7 +69,7 @@ SteamAchievements& AddAchievements(Scene& scene) {
   }
   AddMenuButton(menu.body, "Close", "common.close", [&call] { call.DoAchievements(false); },
                 {.place = Place::Sized(320, Theme::RowHeight), .primary = true});
-  screen.Add<CloseOnBack>().panel = menu.parent;
+  MakeModal(menu.parent.object, "common.close", [&manager] { manager.DoAchievements(false); });
 
   manager.popup = AddPopup(screen, "Popup", "achievements.unlocked", Theme::Margin);
   manager.popupImage = AddIcon(*manager.popup->object.FindChild("Medal"), "Trophy", Place::Fill(10), Theme::Light);

@@ -2,6 +2,7 @@
 #include "content/screens/battle/battle_screens.h"
 #include "content/screens/kit/menu_kit.h"
 #include "engine/ui/widgets/input_field.h"
+#include "framework/ui/menu/menu_manager.h"
 #include "framework/ui/menu/selectable_button_group.h"
 #include "world/enemy_manager.h"
 
@@ -64,11 +65,21 @@ Object& AddCover(Object& half, std::string name, std::function<void()> onClick) 
   return cover.object;
 }
 
-/// The two halves of an editor's dialog.
+/// An editor's dialog and its two halves.
 struct Halves {
+  Object& root;
   Object& menu;
   Object& grid;
 };
+
+/// The menu control brings the pause menu, which comes over the editor. `onBack` answers the back control.
+void MakeEditorModal(Object& root, std::function<void()> onBack) {
+  ModalScreen& screen = MakeModal(root, "controls.menu", std::move(onBack));
+  screen.onMenu = [] {
+    if (const Ref<MenuManager> menu = MenuManager::Instance()) menu->DoMenu(true);
+  };
+  screen.menuMayCover = true;
+}
 
 /// A closed dialog of `editor`'s: its menu on the left, the counts of the era's waves on the right.
 /// With `backButton`, the grid starts with a button that gives the focus back to the menu.
@@ -95,7 +106,7 @@ Halves AddPanel(Object& screen, EnemyEditorPanel& editor, std::string name, bool
                   {.icon = "ArrowLeft"});
   }
   FillGrid(grid);
-  return {left, right};
+  return {dialog.root, left, right};
 }
 
 }  // namespace
@@ -106,6 +117,8 @@ void AddEnemyEditor(Scene& scene) {
   const Halves halves = AddPanel(screen, editor, "Enemy Editor Panel", false);
   editor.editorButtonCover = AddCover(halves.menu, "Menu Cover", [&editor] { editor.ChangeSettings(false); });
   editor.editorCover = AddCover(halves.grid, "Grid Cover", [&editor] { editor.ChangeSettings(true); });
+  // The pause menu closes this one as it opens; the back control leaves the counts for the menu half.
+  MakeEditorModal(halves.root, [&editor] { editor.ChangeSettings(false); });
 }
 
 void AddFutureEnemyEditor(Scene& scene) {
@@ -113,7 +126,7 @@ void AddFutureEnemyEditor(Scene& scene) {
   Object& screen = AddScreen(scene.Create("Future Enemy Editor"), CanvasOrder::Menu - 1);
   auto& editor = screen.Add<EnemyEditorManagerFuture>();
   // Without covers, and out of the cancel key's reach, its grid needs a way back to the menu of its own.
-  AddPanel(screen, editor, "Future Enemy Editor Panel", true);
+  MakeEditorModal(AddPanel(screen, editor, "Future Enemy Editor Panel", true).root, {});
 }
 
 }  // namespace vandrel

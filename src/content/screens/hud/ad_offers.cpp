@@ -1,7 +1,6 @@
 #include "content/screens/hud/ad_offers.h"
 
 #include "content/screens/kit/menu_kit.h"
-#include "framework/ui/menu/selectable_button_manager.h"
 #include "framework/ui/ui_animation.h"
 
 namespace vandrel {
@@ -10,35 +9,8 @@ namespace {
 constexpr float kWidth = 620;
 constexpr float kPictureSize = 150;
 
-/// While its object is active, only the buttons below it can be chosen. They are offered after a moment, so that a
-/// jump meant for the game chooses nothing.
-class ModalMenu : public Component {
- private:
-  static constexpr float kDelay = 0.3f;
-
-  void OnEnable() override {
-    if (const Ref<SelectableButtonManager> manager = SelectableButtonManager::Instance()) {
-      covered = manager->SelectableButtonList;
-    }
-    SelectableButtonManager::RemoveButtons(covered);
-    Run(OfferSoon());
-  }
-
-  void OnDisable() override {
-    SelectableButtonManager::RemoveButtons(std::exchange(own, {}));
-    std::erase_if(covered, [](const Ref<SelectableButton>& button) { return !button || !button->object.IsActive(); });
-    SelectableButtonManager::SetupButton(std::exchange(covered, {}));
-  }
-
-  Routine OfferSoon() {
-    co_await RealSeconds(kDelay);
-    own = object.GetAllInChildren<SelectableButton>();
-    SelectableButtonManager::SetupButton(own);
-  }
-
-  Refs<SelectableButton> own;
-  Refs<SelectableButton> covered;
-};
+/// Offers take input after a moment, so that a jump meant for the game chooses nothing.
+constexpr float kOfferDelay = 0.3f;
 
 const IconRecipe kShiningChest("ShiningChest", [](Drawing& d) {
   d.Ink(Palette::Butter).Fill(StarPoints({50, 50}, 12, 48, 36), 1.5f);
@@ -49,13 +21,15 @@ const IconRecipe kShiningChest("ShiningChest", [](Drawing& d) {
   d.Ink(Palette::DarkBrown).Disc({50, 50}, 2.8f).Line({{50, 50}, {50, 56}}, 2.6f);
 });
 
-/// A hidden dialog with a picture and the terms `topic`.title and `topic`.note.
-Dialog AddOffer(Object& screen, std::string name, const std::string& topic, const char* icon, Color color = kWhite) {
+/// A hidden dialog with a picture and the terms `topic`.title and `topic`.note. The menu and back controls answer it
+/// with `back`, as the button of `backWords` does.
+Dialog AddOffer(Object& screen, std::string name, const std::string& topic, const char* icon, const Words& backWords,
+                std::function<void()> back, Color color = kWhite) {
   const Dialog dialog = AddDialog(screen, std::move(name), topic + ".title", kWidth);
   AddIcon(AddGroup(dialog.body, "Picture", RowPlace(kPictureSize)), icon, Place::Sized(kPictureSize, kPictureSize),
           color);
   AddLabel(dialog.body, topic + ".note", RowPlace(76), {.size = 24, .color = Theme::FaintInk, .name = "Note"});
-  dialog.root.Add<ModalMenu>();
+  MakeModal(dialog.root, backWords, std::move(back)).offerButtonsAfter = kOfferDelay;
   dialog.root.SetActive(false);
   return dialog;
 }
@@ -72,21 +46,25 @@ AdManager& AddAdOffers(Scene& scene) {
   Object& screen = AddScreen(scene.Create("Ad Offers"), CanvasOrder::Popup);
   auto& ads = screen.Add<AdManager>();
 
-  const Dialog box = AddOffer(screen, "Ad Box", "ads.box", "ShiningChest");
+  const auto decline = [&ads] { ads.DeclineBox(); };
+  const Dialog box = AddOffer(screen, "Ad Box", "ads.box", "ShiningChest", "ads.box.decline", decline);
   AddMenuButton(box.body, "Accept Gift", "ads.box.accept", [&ads] { ads.Get_Inter_Box(); },
                 {.icon = "Film", .primary = true});
-  AddMenuButton(box.body, "Decline Gift", "ads.box.decline", [&ads] { ads.DeclineBox(); });
+  AddMenuButton(box.body, "Decline Gift", "ads.box.decline", decline);
   ads.panel_Interstitial = box.root;
 
-  const Dialog chest = AddOffer(screen, "Treasure Popup", "ads.chest", "ShiningChest");
+  const auto leave = [&ads] { ads.CancelPopupCheck(); };
+  const Dialog chest = AddOffer(screen, "Treasure Popup", "ads.chest", "ShiningChest", "common.cancel", leave);
   AddMenuButton(chest.body, "Open With Ad", "ads.chest.watch", [&ads] { ads.ShowReward_Treasure(); },
                 {.icon = "Film", .primary = true});
   AddMenuButton(chest.body, "Open Chest", "ads.chest.open", [&ads] { ads.Get_Treasure(); }, {.icon = "Chest"});
-  AddMenuButton(chest.body, "Leave Chest", "common.cancel", [&ads] { ads.CancelPopupCheck(); });
+  AddMenuButton(chest.body, "Leave Chest", "common.cancel", leave);
   ads.popup_Check = AsPopup(chest);
 
-  const Dialog failure = AddOffer(screen, "Ad Failed Popup", "ads.failed", "Warning", Theme::Accent);
-  AddMenuButton(failure.body, "Dismiss Failure", "common.ok", [&ads] { ads.DismissFailure(); }, {.primary = true});
+  const auto dismiss = [&ads] { ads.DismissFailure(); };
+  const Dialog failure =
+      AddOffer(screen, "Ad Failed Popup", "ads.failed", "Warning", "common.ok", dismiss, Theme::Accent);
+  AddMenuButton(failure.body, "Dismiss Failure", "common.ok", dismiss, {.primary = true});
   ads.popup_Failed = AsPopup(failure);
   return ads;
 }

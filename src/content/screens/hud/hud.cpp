@@ -7,6 +7,7 @@
 #include "framework/ui/menu/menu_manager.h"
 #include "framework/ui/watcher.h"
 #include "packages/bars/floating_numbers.h"
+#include "packages/localization/localized_text.h"
 
 namespace vandrel {
 namespace {
@@ -171,6 +172,8 @@ Hud AddHud(Scene& scene, const HudOptions& options) {
       {0, -60});
   menus.Add<Watcher>().Watch([] { return MenuManager::IsOpen() && Input::LastUsed() != InputKind::Touch; },
                              [&hud](bool shown) { hud.MenuGuid->SetActive(shown); });
+  SayBackOverAnotherScreen(*hud.MenuParent->object.Get<ModalScreen>(),
+                           *hud.MenuGuid->object.GetInChildren<LocalizedText>());
 
   return {hud,
           screen,

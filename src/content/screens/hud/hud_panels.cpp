@@ -3,10 +3,13 @@
 #include "content/screens/hud/hud_parts.h"
 #include "content/screens/kit/prompts.h"
 #include "framework/platform_switches.h"
+#include "framework/save/saving_off_notice.h"
 #include "framework/scene_managers.h"
+#include "framework/ui/menu/modal_screen.h"
 #include "framework/ui/touch/touch_button_manager.h"
 #include "framework/ui/ui_animation.h"
 #include "framework/ui/watcher.h"
+#include "packages/localization/localized_text.h"
 #include "player/vandrel_manager.h"
 
 namespace vandrel {
@@ -23,6 +26,18 @@ UIAnimation& AddNotice(Object& column, std::string name, const Words& words, con
   AddIcon(card.object, icon, Place::At(Anchor::Left, {16, 0}, {52, 52}), iconColor);
   AddLabel(card.object, words, Place::Inset(82, 8, 18, 8), {.size = 24, .align = Anchor::Left});
   return Slides(card.object, {0, 60});
+}
+
+/// Over the game, while what the player does is not being kept, so that a save that fails does not go unseen.
+void AddSavingNotice(UIManager& hud, Object& column) {
+  Image& card = AddPlate(column, "Not Saved", Theme::Paper, Place::Sized(kNoticeWidth, 96), 22);
+  card.shadow = {Palette::Black.WithAlpha(0.3f), {0, -4}, 8};
+  AddIcon(card.object, "Warning", Place::At(Anchor::Left, {16, 0}, {52, 52}), Theme::Danger);
+  const Text& label =
+      AddLabel(card.object, "saving.failed", Place::Inset(82, 8, 18, 8), {.size = 22, .align = Anchor::Left});
+  SavingOffNotice& notice = hud.object.Add<SavingOffNotice>();
+  notice.notice = card.object;
+  notice.label = label.object.Get<LocalizedText>();
 }
 
 void AddCivilPanel(UIManager& hud, Object& column) {
@@ -66,6 +81,13 @@ void FollowTouchButtons(UIManager& hud, TouchButtonManager& touch, UIAnimation& 
   showWith(hud.CivilButtonsPanel, touch.Button_Up);
 }
 
+/// Under a screen that is up, the game's prompts would promise what the keys do not do; the screen's own prompt takes
+/// their place.
+void HideUnderScreens(UIManager& hud, Object& prompts) {
+  CanvasGroup& group = prompts.Add<CanvasGroup>();
+  hud.object.Add<Watcher>().Watch(ModalScreen::IsAnyUp, [&group](bool covered) { group.alpha = covered ? 0 : 1; });
+}
+
 }  // namespace
 
 void AddPromptPanels(UIManager& hud, TouchButtonManager& touch) {
@@ -100,10 +122,13 @@ void AddPromptPanels(UIManager& hud, TouchButtonManager& touch) {
   hud.UpDownButton = add("Up Down Prompt", {{Jump, "hud.climb"}, {Human, "hud.descend"}});
   hud.SushiExplodeButton = add("Detonate Prompt", {{Down, "hud.detonate"}});
   FollowTouchButtons(hud, touch, open);
+  HideUnderScreens(hud, column);
+  HideUnderScreens(hud, hud.CivilButtonsPanel->object);
 }
 
 void AddNoticePanels(UIManager& hud, bool showTutorial) {
   Object& column = AddColumn(hud.object, "Notices", Place::At(Anchor::Top, {0, -116}, {kNoticeWidth, kFit}));
+  AddSavingNotice(hud, column);
   hud.CautionZone_Reset = AddNotice(column, "Reset Caution", "hud.cautionReset", "Warning", Theme::Accent);
   hud.CautionZone_Dog = AddNotice(column, "Dog Caution", "hud.cautionDog", "Lock", Theme::Danger);
   hud.CautionZone_TimeTravel = AddNotice(column, "Time Travel Caution", "hud.cautionTime", "Clock", Palette::Purple);
@@ -121,6 +146,7 @@ void AddNoticePanels(UIManager& hud, bool showTutorial) {
   tutorial.CheckMarks = {AddPrompt(hints, "Move Hint", {{Move, "controls.move"}, {Look, "controls.look"}}),
                          AddPrompt(hints, "Neck Hint", {{Neck, "hud.neckHint"}})};
   hud.TutorialPanel = Slides(hints, {0, 60});
+  HideUnderScreens(hud, hints);
   hints.SetActive(showTutorial);
   hud.After(kTutorialSeconds, [&hud] { hud.TutorialPanel->SetActive(false); });
 }

@@ -35,7 +35,9 @@ void ToggleOnMenuPress(Scene& scene) {
   const auto toggle = [](bool pressed) {
     if (pressed) Manager::Instance()->DoMenu(!Manager::IsOpen());
   };
-  scene.Create("Menu Key").Add<Watcher>().Watch([] { return InputUtility::GetButtonDown("Menu"); }, toggle);
+  scene.Create("Menu Key")
+      .Add<Watcher>()
+      .Watch([] { return !ModalScreen::TakePresses() && InputUtility::GetButtonDown("Menu"); }, toggle);
 }
 
 const SceneRecipe kHud("Test/HUD", [](Scene& scene) {

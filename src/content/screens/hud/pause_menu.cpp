@@ -12,6 +12,7 @@
 #include "framework/ui/settings/settings_gui_manager.h"
 #include "framework/ui/watcher.h"
 #include "packages/localization/localization.h"
+#include "packages/localization/localized_text.h"
 #include "world/steam_achievements.h"
 
 namespace vandrel {
@@ -125,11 +126,21 @@ void AddChoices(Object& column, Object& screen, const PauseOptions& options) {
 
 }  // namespace
 
+void SayBackOverAnotherScreen(ModalScreen& menu, LocalizedText& label) {
+  menu.object.GetOrAdd<Watcher>().Watch([&menu] { return static_cast<bool>(menu.Below()); },
+                                        [&label](bool over) { label.SetTerm(over ? "common.back" : "menu.resume"); });
+}
+
 SelectableButtonParent& AddPauseMenu(Object& menuScreen, const PauseOptions& options) {
   const Menu menu = AddMenu(menuScreen, "Pause Menu", "menu.paused", 1120, 588);
   Object& halves = AddRow(menu.body, "Halves", {}, Theme::Margin);
   AddChoices(AddColumn(halves, "Choices", Place::Sized(kButtonsWidth, 0), 14), menuScreen, options);
   AddControls(halves, options.controls.empty() ? DeerControls() : options.controls);
+  ModalScreen& screen = MakeModal(menu.parent.object, {}, [] {
+    if (const auto hud = MenuManager::Instance()) hud->DoMenu(false);
+    if (const auto own = MenuManagerWithoutUIManager::Instance()) own->DoMenu(false);
+  });
+  SayBackOverAnotherScreen(screen, *menu.body.FindDescendant("Resume")->GetInChildren<LocalizedText>());
   return menu.parent;
 }
 

@@ -6,7 +6,9 @@
 
 namespace vandrel {
 
+class LocalizedText;
 class MenuManagerWithoutUIManager;
+class ModalScreen;
 
 struct PauseOptions {
   /// The controls page. Left empty, it is the deer's.
@@ -20,6 +22,10 @@ struct PauseOptions {
 /// own manager reads "Menu" and calls `DoMenu`; its other menus can go on the same canvas.
 MenuManagerWithoutUIManager& AddStandalonePauseMenu(Scene& scene,
                                                     const PauseOptions& options = {.achievements = false});
+
+/// Closing the menu resumes the game, unless it came over another screen, which it then goes back to: `label` says
+/// which.
+void SayBackOverAnotherScreen(ModalScreen& menu, LocalizedText& label);
 
 /// The panel that this and the HUD share, closed, and the settings that it opens.
 SelectableButtonParent& AddPauseMenu(Object& menuScreen, const PauseOptions& options = {});

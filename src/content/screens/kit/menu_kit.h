@@ -8,6 +8,7 @@
 //     pause.parent.Open();
 
 #include "content/screens/kit/kit.h"
+#include "framework/ui/menu/modal_screen.h"
 #include "framework/ui/menu/selectable_button_parent.h"
 
 namespace vandrel {
@@ -32,6 +33,13 @@ Entry& MakeSelectable(Object& widget) {
 
 SelectableButton& AddMenuButton(Object& parent, std::string name, const Words& words, std::function<void()> onChosen,
                                 const ButtonStyle& style = {});
+
+/// Makes a dialog's `root` a screen that pauses the game and answers the menu and back controls (`ModalScreen`), both
+/// with `onBack`. While it is on top, a prompt at the foot of the screen names the menu control and `words`, what it
+/// does, unless the player is using touch. Empty `words` leave the prompt out.
+ModalScreen& MakeModal(Object& root, const Words& words, std::function<void()> onBack);
+/// For a screen whose panel leaves no room under it: the menu control's glyph on the button that does the same.
+void MarkWithMenuKey(ModalScreen& screen, Object& button);
 
 /// A switch at the right end of `place`, which a click anywhere in `place` flips.
 Toggle& AddWideToggle(Object& parent, std::string name, const Place& place = {});

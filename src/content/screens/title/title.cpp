@@ -14,6 +14,7 @@
 #include "framework/ui/controller/cursor_controller.h"
 #include "framework/ui/language/language_utility.h"
 #include "framework/ui/language/localize_english.h"
+#include "packages/localization/localized_text.h"
 #include "packages/tween/tweens.h"
 #include "world/steam_achievements.h"
 
@@ -82,13 +83,15 @@ void HintReminder(TitleManager& title) {
   title.hinttoggle->changed.Add(dot, [&dot](bool hidden) { dot.SetActive(!hidden); });
 }
 
-/// Across the top, only while a saved file could not be read: the player should know that this run is not kept.
+/// Across the top, only while what the player does is not being kept: the player should know before playing.
 void SavingOffBanner(Object& panel) {
   Image& plate = AddPlate(panel, "Saving Off", Theme::Glass, Place::At(Anchor::Top, {0, -Theme::Margin}, {660, 84}));
   AddIcon(plate.object, "Warning", Place::At(Anchor::Left, {18, 0}, {44, 44}), Theme::Accent);
-  AddLabel(plate.object, "title.savingOff", Place::Inset(78, 4, 18, 4),
-           {.size = Theme::SmallSize, .color = Theme::Light, .align = Anchor::Left});
-  panel.Add<SavingOffNotice>().notice = plate.object;
+  const Text& label = AddLabel(plate.object, "saving.off", Place::Inset(78, 4, 18, 4),
+                               {.size = Theme::SmallSize, .color = Theme::Light, .align = Anchor::Left});
+  SavingOffNotice& notice = panel.Add<SavingOffNotice>();
+  notice.notice = plate.object;
+  notice.label = label.object.Get<LocalizedText>();
 }
 
 VDropDown& LanguageSelector(Object& panel, const Logos& logos) {

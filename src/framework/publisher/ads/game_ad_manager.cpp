@@ -4,6 +4,8 @@
 #include "framework/publisher/ads/lumoras_ad_mgr.h"
 #include "framework/publisher/lm_core_utils.h"
 #include "framework/time_scale_manager.h"
+#include "framework/ui/ui_animation.h"
+#include "framework/ui/ui_manager.h"
 #include "world/enemy_manager.h"
 
 namespace vandrel {
@@ -88,7 +90,11 @@ bool GameAdManager::IsAdBoxDue() const {
   if (!canShowInst || m_time < auto_show_time) return false;
   // Without the offers there would be a pause and no button to end it.
   const Ref<EnemyManager> enemies = EnemyManager::Instance();
-  return enemies && enemies->EnemyCount <= 0 && AdManager::Instance();
+  if (!enemies || enemies->EnemyCount > 0 || !AdManager::Instance()) return false;
+  // Nor does a gift come over the death panel, whose menu it would hide and whose keys it would take; the retry or the
+  // way to the title shows an ad of its own.
+  const Ref<UIManager> hud = UIManager::Instance();
+  return !hud || !hud->DiedPanel || !hud->DiedPanel->IsActive();
 }
 
 }  // namespace vandrel

@@ -2,11 +2,19 @@
 
 #include "combat/enemy_editor_manager.h"
 #include "framework/time_scale_manager.h"
+#include "framework/ui/menu/modal_screen.h"
 #include "framework/ui/ui_manager.h"
 #include "world/space_manager.h"
 
 namespace vandrel {
 namespace {
+
+/// A menu never opens under a screen that is up, nor over one that does not let it.
+bool Refused(bool open) {
+  if (!open || ModalScreen::MayMenuOpen()) return false;
+  Log("The menu waits for the screen that is up");
+  return true;
+}
 
 void ShowAndPause(SelectableButtonParent& panel, bool open) {
   panel.SetActive(open);
@@ -18,12 +26,15 @@ void ShowAndPause(SelectableButtonParent& panel, bool open) {
 bool MenuManager::IsOpen() { return Instance() && UIManager::Instance()->MenuParent->IsOpen(); }
 
 void MenuManager::DoMenu(bool open) {
+  if (Refused(open)) return;
   if (const auto editor = EnemyEditorManager::Instance(); editor && open) editor->PanelClose();
   if (const auto space = SpaceManager::Instance()) space->DoMenu(open);
   ShowAndPause(*UIManager::Instance()->MenuParent, open);
 }
 
-void MenuManagerWithoutUIManager::DoMenu(bool open) { ShowAndPause(*MenuParent, open); }
+void MenuManagerWithoutUIManager::DoMenu(bool open) {
+  if (!Refused(open)) ShowAndPause(*MenuParent, open);
+}
 
 Routine MenuCall::DoMenuNextFrame(bool open) {
   co_await NextFrame();

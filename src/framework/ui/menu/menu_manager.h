@@ -5,7 +5,8 @@
 
 namespace vandrel {
 
-/// Opens and closes the HUD's pause menu. Opening always pauses and closing always resumes.
+/// Opens and closes the HUD's pause menu. Opening always pauses and closing always resumes. It does not open while a
+/// screen is up that the menu may not come over (`ModalScreen`).
 class MenuManager : public SingletonBehaviour<MenuManager> {
  public:
   static bool IsOpen();
