@@ -73,7 +73,7 @@ TEST_F(Walls, ATowersLobbyStandsOutAsSolidAsItLooks) {
   EXPECT_NEAR(face(3.3f), shaft + 0.3f, 0.01f) << "the course over it";
 }
 
-TEST_F(Walls, AStreetTreesLeavesLetTheDeerThroughAndTheCameraSeePastThem) {
+TEST_F(Walls, AStreetTreesLeavesLetTheDeerAndTheCameraThroughButAreFound) {
   const Refs<Object> trees = FindAllNamed("Tree");
   const auto street =
       std::ranges::find_if(trees, [](const Ref<Object>& tree) { return tree->Path() == "Streets/Tree"; });
@@ -85,11 +85,10 @@ TEST_F(Walls, AStreetTreesLeavesLetTheDeerThroughAndTheCameraSeePastThem) {
 
   // Across the leaves, clear of the trunk.
   const Vec3 from = leaves + kLeft * whole.Size().x, to = leaves + kRight * whole.Size().x;
-  EXPECT_FALSE(Physics::Linecast(from, to, kWalls, Triggers::Ignore)) << "nothing there to bump or to take hold of";
-  const auto seen = Physics::RaycastAll(from, to - from, Distance(from, to), LayerMask::Of(Layer::Cover));
-  EXPECT_TRUE(std::ranges::any_of(seen, [&](const RayHit& hit) {
-    return hit.collider->object.Parent().Get() == &tree;
-  })) << "the camera finds them in its way";
+  EXPECT_FALSE(Physics::Linecast(from, to, kWalls, Triggers::Ignore)) << "nothing there to bump into";
+  const auto seen = Physics::RaycastAll(from, to - from, Distance(from, to), kWalls);
+  EXPECT_TRUE(std::ranges::any_of(seen, [&](const RayHit& hit) { return &hit.collider->object == &tree; }))
+      << "the camera, and the neck, find them";
 
   const Vec3 above = Vec3(leaves.x, whole.max.y + 1, leaves.z) + kRight * 0.8f;
   game.Do(fmt::format("warp {} {} {}", above.x, above.y, above.z));

@@ -7,11 +7,6 @@ Piece FixtureBuilder::Solid(Piece piece) {
   return piece;
 }
 
-Piece FixtureBuilder::Crown(Piece piece) {
-  crowns.push_back(piece.GetBounds());
-  return piece;
-}
-
 void FixtureBuilder::Overhang(const std::function<void(Model&)>& build) {
   overhangs.push_back(overhang.Group([&] { build(overhang); }));
 }

@@ -33,8 +33,8 @@ struct Fixture {
   /// the box around each piece of it; null and empty if it has none. `simpleMesh` has it too.
   std::shared_ptr<Mesh> overhang;
   std::vector<Bounds> overhangBoxes;
-  /// Leaves: nothing bumps into them and the deer's head does not take them, but the player's camera finds them, to
-  /// look past them.
+  /// Leaves: nothing bumps into them and the camera does not keep out of them, but it finds them, to look past them,
+  /// and the deer's head can take hold of them.
   std::vector<Bounds> crowns;
 };
 
@@ -56,8 +56,8 @@ class FixtureBuilder {
   /// Makes the box around `piece` solid.
   Piece Solid(Piece piece);
   void Solid(Vec3 center, Vec3 size) { boxes.push_back(Bounds::Around(center, size)); }
-  /// Makes the box around `piece` leaves.
-  Piece Crown(Piece piece);
+  /// Makes a box of leaves.
+  void Crown(Vec3 center, Vec3 size) { crowns.push_back(Bounds::Around(center, size)); }
   /// Adds what `build` models to the overhang as one piece.
   void Overhang(const std::function<void(Model&)>& build);
   /// Adds what `build` models to the bulk, and makes its convex hull solid.

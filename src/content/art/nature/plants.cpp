@@ -22,7 +22,8 @@ Piece Foliage(Model& model, Vec3 center, Vec3 radii, Color color, int sides) {
 FixturePtr RoundTree(const std::string& name, Color leaves) {
   return SharedFixture(name, WreckSize::Medium, [=](FixtureBuilder& b) {
     Trunk(b, 3.2f, 0.24f);
-    b.Crown(Foliage(b.bulk, {0, 4.5f, 0}, {1.9f, 1.7f, 1.9f}, leaves, 7));
+    Foliage(b.bulk, {0, 4.5f, 0}, {1.9f, 1.7f, 1.9f}, leaves, 7);
+    b.Crown({0, 4.4f, 0}, Vec3(2.4f));
     Foliage(b.marks, {1.3f, 3.6f, 0.5f}, {1.2f, 1, 1.2f}, leaves * 0.92f, 5);
     Foliage(b.detail, {-1.1f, 3.8f, -0.8f}, {1.2f, 1, 1.2f}, leaves * 1.05f, 6);
     b.detail.Tube({0, 2, 0}, {1, 3.2f, 0.4f}, 0.1f, 0.07f, Brown, 3);
@@ -41,9 +42,10 @@ FixturePtr AutumnTree() { return RoundTree("Autumn Tree", Lerp(Orange, Gold, 0.5
 FixturePtr Poplar() {
   return SharedFixture("Poplar", WreckSize::Medium, [](FixtureBuilder& b) {
     Trunk(b, 2.8f, 0.2f);
-    b.Crown(b.bulk.Lathe(kZero, {{0.3f, 2.2f}, {1.25f, 3.4f}, {1.1f, 5.6f}, {0, 8.4f}}, Lerp(Green, Lime, 0.3f), 6)
-                .Roughen(0.15f)
-                .Mottle(0.06f));
+    b.bulk.Lathe(kZero, {{0.3f, 2.2f}, {1.25f, 3.4f}, {1.1f, 5.6f}, {0, 8.4f}}, Lerp(Green, Lime, 0.3f), 6)
+        .Roughen(0.15f)
+        .Mottle(0.06f);
+    b.Crown({0, 5, 0}, {1.4f, 4.4f, 1.4f});
   });
 }
 

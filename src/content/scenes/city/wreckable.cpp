@@ -99,11 +99,8 @@ Object& PlaceFixture(Object& parent, const Fixture& fixture, Vec3 position, floa
   if (fixture.size >= WreckSize::Large && !fixture.core.IsEmpty()) object.Add<Occluder>(fixture.core);
   for (const Bounds& box : fixture.boxes) object.Add<BoxCollider>(box.Size(), box.Center());
   for (const auto& hull : fixture.hulls) object.Add<MeshCollider>(hull, MeshFit::Convex);
-  if (!fixture.crowns.empty()) {
-    Object& leaves = object.AddChild("Crown");
-    leaves.SetLayer(Layer::Cover);
-    for (const Bounds& box : fixture.crowns) leaves.Add<BoxCollider>(box.Size(), box.Center()).SetTrigger(true);
-  }
+  // Leaves push nothing, and the camera's clearance passes over triggers; its cover test still finds them.
+  for (const Bounds& box : fixture.crowns) object.Add<BoxCollider>(box.Size(), box.Center()).SetTrigger(true);
   if (fixture.overhang) {
     Object& overhang = object.AddChild("Awning");
     overhang.SetLayer(Layer::Cover);
