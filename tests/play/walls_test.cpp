@@ -34,9 +34,15 @@ struct Approach {
 
 TEST_F(Walls, TheHangarsAndTheArenasWallsTakeTheNeckAndHaulTheDeerUpToItsHead) {
   const Approach approaches[] = {
-      {"Airstrip/Hangar", {-60, 0.3f, 158}, 0, 30},  {"Airstrip/Hangar", {-32, 0.3f, 192}, 180, 30},
-      {"Airstrip/Hangar", {-80, 0.3f, 175}, 90, 25}, {"Arena/Grandstand", {90, 0.3f, 146}, 180, 30},
-      {"Arena/Grandstand", {90, 0.3f, 112}, 0, 15},  {"Arena/Arena Arch", {82, 0.3f, 30}, 0, 30},
+      {"Airstrip/Hangar", {-60, 0.3f, 158}, 0, 30},
+      {"Airstrip/Hangar", {-32, 0.3f, 192}, 180, 30},
+      {"Airstrip/Hangar", {-80, 0.3f, 175}, 90, 25},
+      {"Arena/Grandstand", {90, 0.3f, 146}, 180, 30},
+      // From across the road, straight at each hangar's door: no lamp stands in the way.
+      {"Airstrip/Hangar", {-60, 0.3f, 146}, 0, 5},
+      {"Airstrip/Hangar", {-32, 0.3f, 146}, 0, 5},
+      {"Arena/Grandstand", {90, 0.3f, 112}, 0, 15},
+      {"Arena/Arena Arch", {82, 0.3f, 30}, 0, 30},
   };
   const HeadController& head = *VandrelManager::Instance()->HeadControllerScript;
   const auto neck = [&] { return Distance(head.headTransform->Position(), head.neckTransform->Position()); };

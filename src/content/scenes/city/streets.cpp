@@ -13,6 +13,9 @@ using namespace City;
 constexpr float kSetback = 0.7f;
 
 /// The kerb along one side of a road.
+/// How far from the middle of a stretch of road with no block beside it its lamp stands, between the hangars there.
+constexpr float kOpenRoadLamp = -14;
+
 struct Kerbside {
   Vec2 middle;
   /// Toward the road.
@@ -63,7 +66,9 @@ const PlotFeature kStreets("Streets", {0, 0}, [](Plot& plot) {
       if (const Block* block = BlockAt(side.middle)) {
         Furnish(plot, side, block->district);
       } else {
-        PutStreetLamp(plot, side.At(0), yaw);
+        // Off the middle of the stretch, which is where what stands back from an open road faces it: a lamp there
+        // would stand before a hangar's door and take the neck thrown at the hangar.
+        PutStreetLamp(plot, side.At(kOpenRoadLamp), yaw);
       }
     }
   }
