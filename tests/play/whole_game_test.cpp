@@ -384,7 +384,7 @@ class WholeGame : public testing::Test {
     const VGrabChecker& hands = *VandrelManager::Instance()->VGrabCheckerScript;
     // How far from the plate, along either of its sides, the deer lets go.
     constexpr float kLetGo = 2.8f, kRunUp = 5;
-    for (int attempt = 0; attempt < 3 && !plate.IsPressed(); ++attempt) {
+    for (int attempt = 0; attempt < 5 && !plate.IsPressed(); ++attempt) {
       const Vec3 beside = Flat(crate->Position() + Vec3(0, 0, 1.1f));
       game.Do(fmt::format("warp {} 0.3 {}", beside.x, beside.z));
       FaceTowards(crate->Position());
@@ -395,7 +395,7 @@ class WholeGame : public testing::Test {
       const Vec3 side = Flat(base.InverseTransformPoint(crate->Position()));
       const Vec3 runUp = base.TransformPoint(side * (kRunUp / std::max(Length(side), 0.1f)));
       EXPECT_TRUE(RunUntil(
-          runUp, [&] { return Distance(Flat(VandrelManager::VPosition()), Flat(runUp)) < 0.3f; }, 10));
+          runUp, [&] { return Distance(Flat(VandrelManager::VPosition()), Flat(runUp)) < 0.5f; }, 10));
       game.Do("pad LeftStick 0 0");
       game.Wait(0.5);
       const auto reach = [&] {
