@@ -51,8 +51,8 @@ class DevelopingArea : public UpdateFromEx {
 
  private:
   void OnStart() override;
-  /// The way from the player to his place: away from the site, but not on the camera's side of the player, and reached
-  /// round the player's far side.
+  /// The way from the player to his place: away from the site, but kept to the player's far side from the camera, and
+  /// reached round that side.
   Vec3 AwayFromSite(Vec3 player) const;
   /// The first place near `wanted`, on its bearing from the player or a little round, that is outside the camera's
   /// side and where he would stand in nothing solid; `wanted` itself when there is none.
@@ -62,9 +62,14 @@ class DevelopingArea : public UpdateFromEx {
   Vec3 StepToward(Vec3 place, Vec3 player) const;
   /// `feet`, or a little farther from the camera when it has come too near him.
   Vec3 OutOfTheLens(Vec3 feet) const;
+  /// How far from the player he keeps: `distance`, unless that is near the camera's own distance from the player.
+  float Reach(Vec3 player) const;
+  /// Follows how fast and which way the player goes along the ground.
+  void KeepPace(Vec3 player);
   void HoldArmAside(Vec3 player);
   /// How far the bottom arm stands above the developer's feet.
   float armLift = 0;
+  Vec3 lastPlayer, pace;
 };
 
 /// Snaps back to its place beside `target` when it falls too far behind.
