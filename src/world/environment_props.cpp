@@ -18,28 +18,39 @@ namespace {
 /// The hinge bones lie on their side.
 constexpr float kHingeRoll = -90;
 
-/// The developer keeps at least this many degrees off the way from the player back to the camera, so that he never
-/// stands in the camera's sight of the player nor beside the lens.
-constexpr float kOffSight = 60;
-/// The most he turns about the player at once, in degrees: his path to his place then passes no nearer to the player
-/// than his distance times cos 45 degrees.
-constexpr float kRoundStep = 90;
+/// The developer keeps at least this many degrees off the way from the player back to the camera: on the player's far
+/// side from the camera, where he stands well inside the picture, a good way from the lens, and out of the camera's
+/// sight of the player.
+constexpr float kOffSight = 140;
+/// Where the far side is walled off, he keeps at least this many degrees off that way, at the player's side.
+constexpr float kBesideSight = 90;
+/// The most he turns about the player at once, in degrees: his path to his place then keeps almost his whole distance
+/// from the player (his distance times cos 15 degrees), and so out of the part of the picture near the lens.
+constexpr float kRoundStep = 30;
+/// How quickly his sense of the player's pace follows it, per second.
+constexpr float kPaceFollow = 8;
+/// Faster than the player goes under its own legs: a ride or a warp, which he does not try to run ahead of.
+constexpr float kFastestPace = 25;
 /// Above the tallest tower: where the search for his ground begins.
 constexpr float kSkyHeight = 400;
 /// The developer's body, from above his knees, so that kerbs and steps do not count; and what he keeps out of.
-constexpr float kBodyRadius = 0.3f, kKnee = 0.5f, kCrown = 1.8f;
+constexpr float kBodyRadius = 0.3f, kKnee = 0.3f, kCrown = 1.8f;
 constexpr LayerMask kSolid = LayerMask::Of(Layer::Default);
 /// Where he looks for a free place: turned so many degrees round the player, at such a share of his distance.
-constexpr std::pair<float, float> kPlaces[] = {
-    {0, 1},      {0, 0.75f}, {0, 1.3f},   {0, 0.55f}, {0, 1.6f}, {20, 1}, {-20, 1}, {40, 1},    {-40, 1},   {20, 0.6f},
-    {-20, 0.6f}, {40, 1.4f}, {-40, 1.4f}, {60, 1},    {-60, 1},  {80, 1}, {-80, 1}, {60, 0.6f}, {-60, 0.6f}};
+constexpr std::pair<float, float> kPlaces[] = {{0, 1},      {0, 0.75f}, {0, 1.3f}, {0, 0.55f}, {0, 1.6f},   {20, 1},
+                                               {-20, 1},    {40, 1},    {-40, 1},  {20, 0.6f}, {-20, 0.6f}, {40, 1.4f},
+                                               {-40, 1.4f}, {60, 1},    {-60, 1},  {80, 1},    {-80, 1},    {60, 0.6f},
+                                               {-60, 0.6f}, {100, 1},   {-100, 1}, {120, 1},   {-120, 1}};
 /// So far behind his place, the player has left him behind by a ride or a return to the start: he goes straight there,
 /// since walking round everything on the way would leave him behind for good.
-constexpr float kOutOfSight = 20;
+constexpr float kOutOfSight = 30;
 
 /// A camera swinging round the player comes no nearer to him than this along the ground: he hurries out of its way,
 /// at up to this many metres a second, before he fills the edge of the picture.
 constexpr float kLensMargin = 3.5f, kDodgeSpeed = 6;
+
+/// The nearest he keeps to the player, so as not to crowd it or stand in the camera's sight of it.
+constexpr float kNearestReach = 4;
 
 /// Whether he can walk straight from `from` to `to` without meeting anything solid.
 bool Clear(Vec3 from, Vec3 to) {
@@ -102,6 +113,7 @@ void DevelopingArea::OnStart() {
   r = object.LocalScale().x / 2;
   armY = buttomArm->Position().y;
   armLift = armY - developper->Position().y;
+  if (vHitBox) lastPlayer = vHitBox->Position();
 }
 
 Vec3 DevelopingArea::AwayFromSite(Vec3 player) const {
@@ -112,12 +124,12 @@ Vec3 DevelopingArea::AwayFromSite(Vec3 player) const {
   if (back == kZero) return away;
   // Bearings round the player from the way back to the camera, 0 to 360; he keeps to those outside the camera's side.
   const auto bearing = [&](Vec3 way) { return Repeat(SignedAngle(back, way, kUp), 360); };
-  const auto outside = [](float degrees) { return Clamp(degrees, kOffSight, 360 - kOffSight); };
   const Vec3 standing = Flat(developper->Position() - player);
-  const float now = outside(standing == kZero ? bearing(away) : bearing(standing));
+  const float now = standing == kZero ? bearing(away) : bearing(standing);
   float wanted = bearing(away);
   if (wanted < kOffSight || wanted > 360 - kOffSight) wanted = now <= 180 ? kOffSight : 360 - kOffSight;
-  // He goes round the far side of the player, a quarter turn at a time, so that he never cuts across the sight.
+  // He goes round the far side of the player a little at a time, never through the bearing of the camera, so that he
+  // neither cuts across the sight nor comes in near the lens.
   return AngleAxis(now + Clamp(wanted - now, -kRoundStep, kRoundStep), kUp) * back;
 }
 
@@ -126,16 +138,23 @@ Vec3 DevelopingArea::FreePlace(Vec3 player, Vec3 wanted) const {
   const Ref<Camera> camera = Camera::Main();
   const Vec3 back = camera ? Normalized(Flat(camera->object.Position() - player)) : kZero;
   const Vec3 from = developper->Position();
+  const float ring = camera ? Distance(Flat(camera->object.Position()), Flat(player)) : 0;
   const bool near = Distance(Flat(from), Flat(wanted)) <= kOutOfSight;
-  // Nearer or farther first, which keeps him on his bearing; then a little round the player.
-  for (const auto& [turn, reach] : kPlaces) {
-    const Vec3 offset = AngleAxis(turn, kUp) * way * reach;
-    if (back != kZero && std::abs(SignedAngle(back, offset, kUp)) < kOffSight) continue;
-    Vec3 place = Flat(player) + offset;
-    if (camera && Distance(place, Flat(camera->object.Position())) < kLensMargin) continue;
-    place.y = GroundUnder(place).value_or(wanted.y);
-    if (Blocked(place) || (near && !Clear(from, place))) continue;
-    return place;
+  // On his way round to the far side he may still be on the camera's side, but no nearer to it than he is bound for.
+  const float offSight = back == kZero ? 0 : Min(kOffSight, std::abs(SignedAngle(back, way, kUp)) - 1);
+  // Where a wall or a shop fills the far side, he stands out at the player's side rather than in it.
+  for (const float least : {offSight, Min(offSight, kBesideSight)}) {
+    // Nearer or farther first, which keeps him on his bearing; then a little round the player.
+    for (const auto& [turn, reach] : kPlaces) {
+      const Vec3 offset = AngleAxis(turn, kUp) * way * reach;
+      if (back != kZero && std::abs(SignedAngle(back, offset, kUp)) < least) continue;
+      Vec3 place = Flat(player) + offset;
+      if (camera && Distance(place, Flat(camera->object.Position())) < kLensMargin) continue;
+      if (camera && std::abs(Distance(place, Flat(player)) - ring) < kLensMargin) continue;
+      place.y = GroundUnder(place).value_or(wanted.y);
+      if (Blocked(place) || (near && !Clear(from, place))) continue;
+      return place;
+    }
   }
   return wanted;
 }
@@ -151,8 +170,15 @@ Vec3 DevelopingArea::StepToward(Vec3 place, Vec3 player) const {
     const Vec3 round = from + AngleAxis(turn, kUp) * step;
     if (!Blocked(round) && FromSight(round, player) >= kSightMargin) return round;
   }
-  // Standing in the camera's sight would hide the player: he had better pass through a hedge.
-  return FromSight(from, player) < kSightMargin ? to : from;
+  if (FromSight(from, player) >= kSightMargin) return from;
+  // Standing in the camera's sight would hide the player: he steps out of it whichever way is open, but never into a
+  // wall.
+  const Vec3 out = Normalized(Flat(from) - NearestInSight(from, player)) * Length(step);
+  for (const float turn : {0.f, 45.f, -45.f, 90.f, -90.f}) {
+    const Vec3 round = from + AngleAxis(turn, kUp) * out;
+    if (!Blocked(round)) return round;
+  }
+  return from;
 }
 
 Vec3 DevelopingArea::OutOfTheLens(Vec3 feet) const {
@@ -164,6 +190,18 @@ Vec3 DevelopingArea::OutOfTheLens(Vec3 feet) const {
   if (near >= kLensMargin || away == kZero) return feet;
   const Vec3 out = feet + away * Min(kLensMargin - near, kDodgeSpeed * Time::Delta());
   return Blocked(out) ? feet : out;
+}
+
+void DevelopingArea::KeepPace(Vec3 player) {
+  const float seconds = Time::Delta();
+  if (seconds <= 0) return;
+  const Vec3 now = Flat(player - lastPlayer) / seconds;
+  lastPlayer = player;
+  if (Length(now) > kFastestPace) {
+    pace = kZero;
+    return;
+  }
+  pace = Lerp(pace, now, Clamp01(seconds * kPaceFollow));
 }
 
 void DevelopingArea::HoldArmAside(Vec3 player) {
@@ -180,12 +218,25 @@ void DevelopingArea::HoldArmAside(Vec3 player) {
   topArm->SetPosition({arm.x, topArm->Position().y, arm.z});
 }
 
+float DevelopingArea::Reach(Vec3 player) const {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return distance;
+  // Keeping off the ring that the camera swings round the player on, he is never beside the lens as it turns.
+  const float ring = Distance(Flat(camera->object.Position()), Flat(player));
+  if (std::abs(distance - ring) >= kLensMargin) return distance;
+  const float inside = ring - kLensMargin, outside = ring + kLensMargin;
+  return inside >= kNearestReach && distance - inside < outside - distance ? inside : outside;
+}
+
 void DevelopingArea::UpdateMe() {
   if (vHitBox && Distance(vHitBox->Position(), object.Position()) > r) {
     const Vec3 player = vHitBox->Position();
-    Vec3 place = Flat(player) + AwayFromSite(player) * distance;
+    KeepPace(player);
+    Vec3 place = Flat(player) + AwayFromSite(player) * Reach(player);
     place.y = GroundUnder(place).value_or(developper->Position().y);
-    developper->SetPosition(OutOfTheLens(StepToward(FreePlace(player, place), player)));
+    // Aimed as far ahead as he would otherwise lag behind, so that he keeps his place beside a running player.
+    const Vec3 ahead = FreePlace(player, place) + pace / Max(speed, 0.1f);
+    developper->SetPosition(OutOfTheLens(StepToward(ahead, player)));
     HoldArmAside(player);
     topArm->LookAt(lookTarget->Position());
     const Vec3 angles = topArm->LocalEulerAngles();

@@ -29,8 +29,8 @@ class DoorOpener : public UpdateFromEx {
 };
 
 /// A building site whose developer keeps pace with the player outside its circle, an arm swinging toward them. He
-/// walks the ground under his place, whatever height the player is at, keeps to the side of the main camera's sight of
-/// the player, and goes round what is solid rather than through it.
+/// walks the ground under his place, whatever height the player is at, keeps to the player's far side from the main
+/// camera and off the ring the camera swings round the player on, and goes round what is solid rather than through it.
 class DevelopingArea : public UpdateFromEx {
  public:
   Ref<Object> developper;
@@ -51,20 +51,26 @@ class DevelopingArea : public UpdateFromEx {
 
  private:
   void OnStart() override;
-  /// The way from the player to his place: away from the site, but not on the camera's side of the player, and reached
-  /// round the player's far side.
+  /// The way from the player to his place: away from the site, but kept to the player's far side from the camera, and
+  /// reached round that side.
   Vec3 AwayFromSite(Vec3 player) const;
-  /// The first place near `wanted`, on its bearing from the player or a little round, that is outside the camera's
-  /// side and where he would stand in nothing solid; `wanted` itself when there is none.
+  /// The first place near `wanted`, on its bearing from the player or a little round, that is on the far side (or,
+  /// where that is walled off, at the player's side), off the camera's ring, and where he would stand in nothing solid;
+  /// `wanted` itself when there is none.
   Vec3 FreePlace(Vec3 player, Vec3 wanted) const;
   /// Where he gets to this frame on his way from where he is to `place`: he goes round what is in the way, unless that
-  /// would take him into the camera's sight of the player.
+  /// would take him into the camera's sight of the player; caught in that sight, he steps out of it where it is open.
   Vec3 StepToward(Vec3 place, Vec3 player) const;
   /// `feet`, or a little farther from the camera when it has come too near him.
   Vec3 OutOfTheLens(Vec3 feet) const;
+  /// How far from the player he keeps: `distance`, unless that is near the camera's own distance from the player.
+  float Reach(Vec3 player) const;
+  /// Follows how fast and which way the player goes along the ground.
+  void KeepPace(Vec3 player);
   void HoldArmAside(Vec3 player);
   /// How far the bottom arm stands above the developer's feet.
   float armLift = 0;
+  Vec3 lastPlayer, pace;
 };
 
 /// Snaps back to its place beside `target` when it falls too far behind.

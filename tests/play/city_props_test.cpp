@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "framework/layers.h"
 #include "framework/props/scene_props.h"
@@ -98,7 +99,8 @@ TEST_F(CityProps, ThePromoterKeepsBesideTheDeerOutsideTheSiteAndPointsItIn) {
   constexpr Vec3 kSite{-60, 0, -120};
   Object& promoter = *FindNamed("Site Promoter");
   const Vec3 before = promoter.Position();
-  Warp({-86, 0, -125});
+  // North of the site, with the camera behind the deer to the south: the way out from the site is the deer's far side.
+  Warp({-60, 0, -96});
   game.Wait(5);
   const Vec3 deer = Flat(HitBox().Position());
   EXPECT_GT(Distance(promoter.Position(), before), 20) << "it came round the site";
@@ -230,6 +232,61 @@ TEST_F(CityProps, ThePromoterGoesRoundStallsAndShopsAndKeepsHisSignOutOfTheCamer
       if (key != ' ') game.Do(fmt::format("key {} up", key));
     }
   }
+}
+
+/// What the promoter, his sign and its pole take up.
+Bounds PromotersBounds() {
+  Bounds bounds;
+  for (const char* part : {"Site Promoter", "Sign Pole"}) {
+    for (const Ref<Renderer>& renderer : FindNamed(part)->GetAllInChildren<Renderer>()) {
+      bounds.Include(renderer->WorldBounds());
+    }
+  }
+  return bounds;
+}
+
+TEST_F(CityProps, ThePromoterStaysAReadableWayOffInThePictureAsTheDeerRunsJumpsAndTheCameraTurns) {
+  game.Wait(2.5);
+  // Each a few seconds of play with the gamepad: the controls set, then let go.
+  const std::vector<std::vector<std::string>> play = {
+      {"RightStick 1 0"},
+      {"LeftStick 0 1"},
+      {"LeftStick 0 1", "RightStick -1 0"},
+      {"LeftStick 0 1", "LeftTrigger 1"},
+      {"RightStick 1 0"},
+      {"LeftStick 1 0", "LeftTrigger 1"},
+      {"LeftStick 0 -1"},
+      {"LeftStick -1 0.5", "Action1 1"},
+      {"RightStick -1 0.3"},
+      {"LeftStick 0 1", "LeftBumper 1"},
+      {"LeftStick 0.7 0.7", "LeftTrigger 1", "RightStick 0.6 0"},
+  };
+  float nearest = kInfinity, largest = 0;
+  for (size_t step = 0; step < play.size(); ++step) {
+    for (const std::string& control : play[step]) game.Do("pad " + control);
+    for (int look = 0; look < 50; ++look) {
+      if (look == 30) {
+        for (const std::string& control : play[step]) {
+          const std::string name = control.substr(0, control.find(' '));
+          game.Do("pad " + name + (name.ends_with("Stick") ? " 0 0" : " 0"));
+        }
+      }
+      game.Wait(0.05);
+      const Camera& camera = *Camera::Main();
+      const Bounds bounds = PromotersBounds();
+      if (!camera.Sees(bounds)) continue;
+      const Vec3 eye = camera.object.Position();
+      const Rect covered = *camera.ViewportRectOf(bounds);
+      const float share = covered.Size().x * covered.Size().y;
+      const float near = Distance(bounds.ClosestPoint(eye), eye);
+      nearest = Min(nearest, near);
+      largest = Max(largest, share);
+      EXPECT_GT(near, 4.5f) << "step " << step << " at " << look * 0.05f << " s";
+      EXPECT_LT(share, 0.05f) << "step " << step << " at " << look * 0.05f << " s";
+    }
+  }
+  RecordProperty("nearest", fmt::format("{}", nearest));
+  RecordProperty("largest", fmt::format("{}", largest));
 }
 
 TEST_F(CityProps, TheDeerStepsOverTheFountainsRimAndWadesInItsWater) {

@@ -4,6 +4,10 @@
 #include "content/items/grabbables.h"
 #include "content/items/swords.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/find.h"
+#include "engine/physics/physics.h"
+#include "engine/ui/text.h"
+#include "framework/layers.h"
 #include "play/human_player.h"
 #include "player/head_controller.h"
 #include "player/human/v_grab_checker.h"
@@ -446,5 +450,48 @@ TEST(HumanInTheCity, ReachesTheRoofsByEachRouteAndTheSwordsWait) {
   EXPECT_TRUE(game.StandsAt(kRoof));
 }
 
+/// The tutorial's hints that are up, one text to a hint.
+std::vector<std::string> Hints() {
+  std::vector<std::string> shown;
+  for (const Ref<Object>& hint : FindNamed("Tutorial")->Children()) {
+    if (!hint->IsActive()) continue;
+    std::string words;
+    for (const Ref<Text>& text : hint->GetAllInChildren<Text>()) words += (words.empty() ? "" : " / ") + text->text;
+    shown.push_back(words);
+  }
+  return shown;
+}
+
+TEST(HumanHints, TheTutorialsHintsSuitTheFormAndTheLedgeItHangsFrom) {
+  HumanPlayer game(60, "City Future");
+  VandrelManager::Instance()->IsNoDamage = true;
+  game.Wait(0.5);
+  // Each with its keys, as the keyboard was used last.
+  const std::vector<std::string> moving = {"W A S D / Move / Turn the camera"};
+  std::vector<std::string> asDeer = moving;
+  asDeer.push_back("F / Face a wall and stretch your neck");
+  EXPECT_EQ(Hints(), asDeer);
+  // Below the first ledge of the market yard's shop wall, upright.
+  const Refs<Object> yards = FindAllNamed("Climbing yard");
+  const Object& yard = **std::ranges::min_element(
+      yards, {}, [](const Ref<Object>& yard) { return Distance(Flat(yard->Position()), Vec3(0, 0, -60)); });
+  Scenes::Active().Create("Under the market's ledge", yard.TransformPoint({-9, 0, 9.3f}));
+  game.StandAt("Under the market's ledge", kZero, Yaw(yard.Forward()));
+  EXPECT_EQ(Hints(), moving) << "upright, with no neck to stretch";
+  game.Hold("W");
+  game.Wait(0.6);
+  game.Release("W");
+  ASSERT_TRUE(game.JumpTo("Climb.Braced"));
+  game.Wait(0.1);
+  std::vector<std::string> hanging = moving;
+  hanging.push_back("W A S D / Climb up / C / Let go");
+  EXPECT_EQ(Hints(), hanging);
+  ASSERT_TRUE(game.Push("C", "Climb.Drop from braced"));
+  game.Wait(1);
+  EXPECT_EQ(Hints(), moving) << "down again";
+  game.Release("Left Shift");
+  game.Wait(0.5);
+  EXPECT_EQ(Hints(), asDeer) << "a deer again";
+}
 }  // namespace
 }  // namespace vandrel

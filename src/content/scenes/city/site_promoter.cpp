@@ -26,8 +26,9 @@ constexpr float kSiteRadius = 23;
 constexpr float kSignHeight = 1.9f;
 /// Far enough to his side that the arrow clears his head from any side.
 constexpr float kSignSide = 0.8f;
-/// Far enough off that he stands clear of the deer and of the camera behind it, near enough to read his sign.
-constexpr float kKeepOff = 5;
+/// Far enough off that he stands clear of the deer and outside the camera's swing round it, near enough to read his
+/// sign.
+constexpr float kKeepOff = 9;
 /// How briskly he closes on his place: twice the default, so that a running deer does not leave him in the camera's
 /// line.
 constexpr float kCatchUp = 2;

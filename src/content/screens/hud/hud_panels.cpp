@@ -10,6 +10,9 @@
 #include "framework/ui/ui_animation.h"
 #include "framework/ui/watcher.h"
 #include "packages/localization/localized_text.h"
+#include "player/human/climbing/climbing_ability.h"
+#include "player/human/kestova.h"
+#include "player/human/v_human.h"
 #include "player/vandrel_manager.h"
 
 namespace vandrel {
@@ -88,6 +91,25 @@ void HideUnderScreens(UIManager& hud, Object& prompts) {
   hud.object.Add<Watcher>().Watch(ModalScreen::IsAnyUp, [&group](bool covered) { group.alpha = covered ? 0 : 1; });
 }
 
+bool IsHuman() { return VandrelManager::StateEquals(VSTATE::Human); }
+
+/// Whether the human form hangs from a ledge.
+bool IsOnALedge() {
+  const Ref<VandrelManager> player = VandrelManager::Instance();
+  if (!player || !IsHuman()) return false;
+  const Ref<Kestova> body = player->VHumanScript->object.Get<Kestova>();
+  return body && dynamic_cast<const ClimbingAbility*>(body->ActiveAbility().Get()) != nullptr;
+}
+
+/// Upright the deer has no long neck, so the neck's hint is only for the deer; hanging from a ledge, the hint says how
+/// to get off it.
+void FollowTheForm(UIManager& hud, Object& neckHint, Object& ledgeHint) {
+  ledgeHint.SetActive(false);
+  Watcher& watcher = hud.object.Add<Watcher>();
+  watcher.Watch([] { return !IsHuman(); }, [&neckHint](bool on) { neckHint.SetActive(on); });
+  watcher.Watch(IsOnALedge, [&ledgeHint](bool on) { ledgeHint.SetActive(on); });
+}
+
 }  // namespace
 
 void AddPromptPanels(UIManager& hud, TouchButtonManager& touch) {
@@ -144,7 +166,9 @@ void AddNoticePanels(UIManager& hud, bool showTutorial) {
   tutorial.IsPlayingTutorial = showTutorial;
   tutorial.content = hints;
   tutorial.CheckMarks = {AddPrompt(hints, "Move Hint", {{Move, "controls.move"}, {Look, "controls.look"}}),
-                         AddPrompt(hints, "Neck Hint", {{Neck, "hud.neckHint"}})};
+                         AddPrompt(hints, "Neck Hint", {{Neck, "hud.neckHint"}}),
+                         AddPrompt(hints, "Ledge Hint", {{Move, "hud.climbUp"}, {Roll, "hud.letGo"}})};
+  FollowTheForm(hud, *tutorial.CheckMarks[1], *tutorial.CheckMarks[2]);
   hud.TutorialPanel = Slides(hints, {0, 60});
   HideUnderScreens(hud, hints);
   hints.SetActive(showTutorial);
