@@ -44,22 +44,24 @@ void SCCameraCoverTransparent::Cover() {
     const Vec3 eye = object.Position();
     const Vec3 toSubject = subject_->Position() - eye;
     const Object& figure = figure_ ? *figure_ : *subject_;
-    Refs<Object> leantOn;
-    if (reach_ > 0) {
-      for (const Ref<Collider>& touched : Physics::OverlapSphere(subject_->Position(), reach_, layerMask_)) {
-        leantOn.push_back(Thing(*touched));
-      }
-    }
     const std::vector<RayHit> hits =
         radius_ > 0 ? Physics::SphereCastAll(eye, radius_, toSubject, Length(toSubject), layerMask_)
                     : Physics::RaycastAll(eye, toSubject, Length(toSubject), layerMask_);
+    // Looked for only once something is in the way, which in most frames nothing is.
+    std::optional<Refs<Object>> leantOn;
     for (const RayHit& hit : hits) {
       Object& cover = Thing(*hit.collider);
       // Its own figure, and what carries the subject, as a car carries its driver.
-      if (cover.IsChildOf(figure) || subject_->IsChildOf(cover) || std::ranges::count(leantOn, Ref(cover)) > 0) {
-        continue;
+      if (cover.IsChildOf(figure) || subject_->IsChildOf(cover)) continue;
+      if (!leantOn) {
+        leantOn.emplace();
+        if (reach_ > 0) {
+          for (const Ref<Collider>& touched : Physics::OverlapSphere(subject_->Position(), reach_, layerMask_)) {
+            leantOn->push_back(Thing(*touched));
+          }
+        }
       }
-      Hide(cover, rendererHitsPrevs_);
+      if (std::ranges::count(*leantOn, Ref(cover)) == 0) Hide(cover, rendererHitsPrevs_);
     }
   }
   for (const Ref<Renderer>& cover : rendererHitsPrevs_) {
